@@ -1,0 +1,20 @@
+#pragma once
+
+#include "diagrams/isometric_geometry.h"
+#include "diagrams/side_geometry.h"
+
+namespace pdc::design {
+
+// Sizes of the window's layout at 96 dots per inch (twips / 15).
+inline constexpr int TwipsPerPixel = 15;
+inline constexpr int ClientWidth = 594;
+inline constexpr int ClientHeight = 389;
+
+// Outer sizes of the two views, border included.
+inline constexpr double View1Width = 453, View1Height = 241;
+inline constexpr double View2Width = 453, View2Height = 113;
+
+IsometricInput isometricControls();
+SideInput sideControls();
+
+}  // namespace pdc::design

@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/frm_main.h"
+#include "app/qt_dialogs.h"
+
+namespace {
+std::unique_ptr<QLockFile> g_instanceLock;
+
+// The one way out: the single-instance lock is released on every end.
+[[noreturn]] void endProgram(int code) {
+    g_instanceLock.reset();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+bool acquireInstanceLock() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    g_instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/projection-distance-calculator.lock"));
+    g_instanceLock->setStaleLockTime(0);  // a lock whose process is gone is stale at once
+    return g_instanceLock->tryLock(0);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("projection-distance-calculator"));
+    // The layout names Windows fonts; these have the same metrics.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+
+    if (!acquireInstanceLock()) {
+        return 0;
+    }
+    pdc::QtDialogs dialogs([] { endProgram(1); });
+    pdc::frmMain window(dialogs);
+    dialogs.setOwner(&window);
+    if (!window.startUp(QCoreApplication::applicationDirPath().toStdString())) endProgram(1);
+    window.show();
+    const int code = app.exec();
+    g_instanceLock.reset();
+    return code;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+namespace pdc {
+
+// A value box that reports focus moves between the window's controls and key presses. The focus
+// leaving for a message box, a dialog, a menu or another application does not count.
+class ValueBox : public QLineEdit {
+public:
+    struct Handlers {
+        std::function<void()> gotFocus;
+        std::function<void()> lostFocus;
+        std::function<void(bool isEnter)> keyDown;
+    };
+    ValueBox(QWidget* parent, Handlers handlers);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Handlers m_handlers;
+};
+
+}  // namespace pdc

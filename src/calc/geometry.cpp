@@ -1,0 +1,127 @@
+#include "calc/geometry.h"
+
+#include <cmath>
+
+#include "common/text.h"
+#include "common/units.h"
+
+namespace pdc {
+
+namespace {
+bool isFourThree(double ah, double aw) { return ah == 3 && aw == 4; }
+
+struct Screen {
+    double distance = 0;
+    double diagonal = 0;
+    double height = 0;
+    double width = 0;
+};
+}  // namespace
+
+double SizeFromDistance(const ModelRecord& row, double distance, int zoom, double ah, double aw) {
+    const ZoomLine line = LineOf(row, zoom);
+    double d = line.slope * distance + line.intercept;
+    if (!isFourThree(ah, aw)) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
+    return d;
+}
+
+double DistanceFromSize(const ModelRecord& row, double diagonal, int zoom, double ah, double aw) {
+    const ZoomLine line = LineOf(row, zoom);
+    double d = diagonal;
+    if (!isFourThree(ah, aw)) d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
+    return (d - line.intercept) / line.slope;
+}
+
+double OffsetFromHeight(double height, double coefficient) { return height * coefficient; }
+
+std::string RangeMessage(const std::string& templ, double limit, int unitIndex) {
+    std::string text = ReplaceText(templ, "%1", FormatGeneral(limit * UnitFactor(unitIndex)));
+    if (unitIndex == 1 || unitIndex == 2) text = ReplaceText(text, "%2", FormatGeneral(limit));
+    return text;
+}
+
+namespace {
+// Mode 1 from a diagonal; a zero slope is reported as the division by zero it is.
+Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const ModelRecord& row, double ratio, double sine) {
+    s.diagonal = diagonal;
+    s.height = sine * diagonal;
+    s.width = ratio * s.height;
+    if (LineOf(row, st.ZoomMode).slope == 0) return errors::divisionByZero("this zoom end of the model has a slope of 0");
+    s.distance = DistanceFromSize(row, diagonal, st.ZoomMode, st.AspectHeight, st.AspectWidth);
+    return std::nullopt;
+}
+
+Failure checkFinite(const Screen& s, double o1, double o2) {
+    for (double v : {s.distance, s.diagonal, s.height, s.width, o1, o2}) {
+        if (!std::isfinite(v)) return errors::overflow("the value is too large to calculate with");
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, double d1, bool clamp,
+                           const RangeTexts& texts) {
+    CalcOutcome out;
+    const double r = st.AspectRatio;
+    const double s = std::sin(std::atan(1 / r));
+    Screen sc;
+    Failure fault;
+    switch (iMode) {
+    case 0:
+        sc.distance = d1;
+        sc.diagonal = SizeFromDistance(row, d1, st.ZoomMode, st.AspectHeight, st.AspectWidth);
+        sc.height = s * sc.diagonal;
+        sc.width = r * sc.height;
+        break;
+    case 1: fault = fromDiagonal(sc, d1, st, row, r, s); break;
+    case 2:
+    case 3: {
+        const double w = iMode == 2 ? d1 : r * d1;
+        const double h = iMode == 2 ? w / r : d1;
+        fault = fromDiagonal(sc, std::sqrt(w * w + h * h), st, row, r, s);
+        sc.width = w;
+        sc.height = h;
+        break;
+    }
+    case 9: fault = fromDiagonal(sc, st.ScreenDiagonal, st, row, r, s); break;
+    default: out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode)); return out;
+    }
+    if (!fault) fault = checkFinite(sc, 0, 0);
+    if (fault) {
+        out.fault = fault;
+        out.inRange = false;
+        return out;
+    }
+
+    const ZoomLine line = LineOf(row, st.ZoomMode);
+    auto limitTo = [&](double limit, const std::string& templ) -> bool {
+        out.messages.push_back(RangeMessage(templ, limit, st.UnitIndex));
+        out.inRange = false;
+        if (!clamp) return false;
+        if (auto f = fromDiagonal(sc, limit, st, row, r, s)) {
+            out.fault = f;
+            return false;
+        }
+        return true;
+    };
+    const int unit = st.UnitIndex >= 0 && st.UnitIndex <= 2 ? st.UnitIndex : 0;
+    if (sc.diagonal > line.maxDiagonal && !limitTo(line.maxDiagonal, texts.AboveMaxText[unit])) return out;
+    if (!(sc.diagonal >= line.minDiagonal) && !limitTo(line.minDiagonal, texts.BelowMinText[unit])) return out;
+
+    const double o1 = OffsetFromHeight(sc.height, line.offsetFactor1);
+    const double o2 = OffsetFromHeight(sc.height, line.offsetFactor2);
+    if (auto f = checkFinite(sc, o1, o2)) {
+        out.fault = f;
+        out.inRange = false;
+        return out;
+    }
+    st.ScreenWidth = sc.width;
+    st.ProjectionDistance = sc.distance;
+    st.ScreenHeight = sc.height;
+    st.ScreenDiagonal = sc.diagonal;
+    st.Offset1 = o1;
+    st.Offset2 = o2;
+    return out;
+}
+
+}  // namespace pdc

@@ -1,0 +1,56 @@
+#include "catalogue/model_info_file.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/text.h"
+#include "common/text_file.h"
+
+namespace pdc {
+
+Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row) {
+    row.reset();
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = line.find(',', start);
+        fields.emplace_back(std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    ModelRecord r;
+    r.ModelName = TrimSpaces(fields[0]);
+    if (r.ModelName.empty()) return std::nullopt;
+    if (fields.size() < 13) {
+        return errors::subscriptOutOfRange("model \"" + r.ModelName + "\" has " +
+                                           std::to_string(fields.size()) + " fields, 13 are needed");
+    }
+    std::array<double, ModelRecord::NumberCount> v{};
+    for (int i = 0; i < ModelRecord::NumberCount; ++i) {
+        v[static_cast<std::size_t>(i)] = ParseLeadingNumber(fields[static_cast<std::size_t>(i) + 1]);
+        if (!std::isfinite(v[static_cast<std::size_t>(i)])) {
+            return errors::overflow("model \"" + r.ModelName + "\", column " + std::to_string(i + 1));
+        }
+    }
+    r.setNumbers(v);
+    row = std::move(r);
+    return std::nullopt;
+}
+
+Failure LoadModelInfo(const std::string& path, ModelTable& table) {
+    std::string text;
+    if (auto err = ReadWholeFile(path, text)) return err;
+    const auto lines = SplitLines(text);
+    // The first line is a header, whatever it holds.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::optional<ModelRecord> row;
+        if (auto err = ParseModelLine(lines[i], row)) return err;
+        if (!row) continue;
+        if (auto err = table.append(*row)) {
+            return errors::subscriptOutOfRange("line " + std::to_string(i + 1) + ": more than 1000 models");
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace pdc

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/model_record.h"
+#include "common/run_error.h"
+
+namespace pdc {
+
+// The in-memory catalogue: at most 1000 rows in file order.
+class ModelTable {
+public:
+    static constexpr int Capacity = 1000;
+
+    std::int16_t ModelCount = 0;
+    std::int16_t CurrentModel = 0;
+
+    void clear();
+    // Appends at row ModelCount; error 9 when all 1000 rows are in use.
+    Failure append(const ModelRecord& row);
+
+    const ModelRecord& row(int index) const;
+    const ModelRecord& current() const { return row(CurrentModel); }
+    // First row with exactly this name, or -1.
+    int findByName(const std::string& name) const;
+
+private:
+    std::vector<ModelRecord> m_rows;
+};
+
+}  // namespace pdc

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pdc {
+
+struct PixelPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// A child control's place; positions keep their fractions (single precision).
+struct ControlBox {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct IsometricInput {
+    double W = 0;  // outer width of the view, border included
+    double H = 0;
+    double ScreenWidth = 0;
+    double ScreenHeight = 0;
+    double ProjectionDistance = 0;
+    double MaxDistance = 0;
+    std::array<ControlBox, 4> txtValue{};   // current sizes are read
+    std::array<ControlBox, 4> cmdEnter{};
+    std::array<ControlBox, 4> lblValue{};
+};
+
+struct IsometricLayout {
+    PixelPoint F, M, TL, TR, BR, BL, P;
+    double L = 0;
+    double scale = 0;
+    double MaxDistance = 0;  // as the fit test left it
+    int retries = 0;
+    std::array<ControlBox, 4> txtValue{};
+    std::array<ControlBox, 4> cmdEnter{};
+    std::array<ControlBox, 4> lblValue{};
+    PixelPoint projectorTopLeft;  // where the 60 x 48 picture goes
+};
+
+inline constexpr int ProjectorLensX = 57;
+inline constexpr int ProjectorLensY = 9;
+
+// The isometric view's numbers: frame, scale, corners, lens point, fit test, control places.
+IsometricLayout LayoutIsometric(const IsometricInput& in);
+
+}  // namespace pdc

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "diagrams/isometric_geometry.h"
+
+namespace pdc {
+
+struct SideInput {
+    double W = 0;
+    double H = 0;
+    int ScreenPosition = 1;  // 0 top, 1 bottom
+    bool hasOffset = true;   // false when both offsets are exactly 0
+    bool twoOffsets = false; // OffsetCount of the zoom end is 2
+    ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
+    float projectorWidth = 71;
+};
+
+struct SideLayout {
+    std::int32_t X = 0, YB = 0, YF = 0, A = 0, E1 = 0, E2 = 0, B = 0;
+    ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
+    bool secondOffsetVisible = false;
+    bool upsideDown = false;         // which side picture
+    PixelPoint projectorTopLeft;
+};
+
+inline constexpr int SideLensX = 80;
+
+SideLayout LayoutSide(const SideInput& in);
+
+}  // namespace pdc

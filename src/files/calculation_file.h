@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "calc/calc_state.h"
+#include "catalogue/model_record.h"
+#include "common/run_error.h"
+
+namespace pdc {
+
+// The 28 values of a calculation file: the model row, then the calculation state.
+struct CalculationFile {
+    ModelRecord model;
+    CalcState state;
+
+    bool operator==(const CalculationFile&) const = default;
+};
+
+// One value per line, each followed by CR LF.
+std::string WriteCalculationText(const CalculationFile& file);
+// Error 62 when the text ends early, 13 for a value that is not what its line needs.
+Failure ReadCalculationText(const std::string& text, CalculationFile& file);
+
+Failure SaveCalculationFile(const std::string& path, const CalculationFile& file);
+Failure LoadCalculationFile(const std::string& path, CalculationFile& file);
+
+}  // namespace pdc

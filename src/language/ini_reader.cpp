@@ -1,0 +1,51 @@
+#include "language/ini_reader.h"
+
+#include <strings.h>
+
+#include "common/text.h"
+#include "common/text_file.h"
+
+namespace pdc {
+
+namespace {
+bool sameName(std::string_view a, const std::string& b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string unquoted(std::string v) {
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') {
+        v = v.substr(1, v.size() - 2);
+    }
+    return v;
+}
+}  // namespace
+
+std::string FindIniValue(const std::string& text, const std::string& section, const std::string& key) {
+    bool inSection = false;
+    for (const std::string& raw : SplitLines(text)) {
+        const std::string line = TrimBlanks(raw);
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            const auto close = line.find(']');
+            const std::string name = TrimBlanks(std::string_view(line).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            inSection = sameName(name, section);
+            continue;
+        }
+        if (!inSection) continue;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        if (!sameName(TrimBlanks(std::string_view(line).substr(0, eq)), key)) continue;
+        std::string value = unquoted(TrimBlanks(std::string_view(line).substr(eq + 1)));
+        if (value.size() > MaxIniValueLength) value.resize(MaxIniValueLength);
+        return value;
+    }
+    return {};
+}
+
+std::string ReadIniString(const std::string& file, const std::string& section, const std::string& key) {
+    std::string text;
+    if (ReadWholeFile(file, text)) return {};
+    return FindIniValue(text, section, key);
+}
+
+}  // namespace pdc

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/run_error.h"
+#include "language/text_store.h"
+
+namespace pdc {
+
+inline constexpr const char* LanguageErrorText = "LANGUAGE.INI ERRER !!!! ";
+
+struct LanguageLoad {
+    TextStore texts;
+    std::optional<std::string> missingKey;  // the first blank or missing key, in key order
+    Failure fault;                          // a font size that is no 16-bit number
+};
+
+// Reads the 41 keys of section "Language" in order; stops at the first blank one.
+LanguageLoad LoadLanguage(const std::string& path);
+
+}  // namespace pdc

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/geometry.h"
+
+namespace pdc {
+
+// Every text read from the language file at start-up.
+struct TextStore {
+    std::string BaseCaption;
+    std::string UiFontName;
+    std::int16_t UiFontSize = 0;
+    std::array<std::string, 4> PrintTexts;
+    std::string NoModelsText;
+    RangeTexts range;                       // AboveMaxText, BelowMinText
+    std::array<std::string, 10> menuCaptions;     // mnuFile .. mnuAboutAbout
+    std::array<std::string, 17> controlCaptions;  // LBL1 .. LBL17, line breaks applied
+};
+
+}  // namespace pdc

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "files/calculation_file.h"
+#include "support/temp_dir.h"
+
+namespace pdc {
+namespace {
+
+CalculationFile sample() {
+    CalculationFile f;
+    f.model.ModelName = "Lumora LX-200";
+    f.model.setNumbers({30, 300, 30, 250, 0.8333, 0.5, 0.6944, 0.3, 0.5, 0.5, 0, 0});
+    CalcState& s = f.state;
+    s.ZoomMode = 1;
+    s.ScreenPosition = 0;
+    s.AspectHeight = 4;
+    s.AspectWidth = 5;
+    s.AspectRatio = 1.25;
+    s.UnitIndex = 2;
+    s.ScreenWidth = 78.0868809005613;
+    s.ScreenHeight = 62.469504720449;
+    s.ScreenDiagonal = 100;
+    s.ProjectionDistance = -0.5;
+    s.Offset1 = 31.2347523602245;
+    s.Offset2 = 0;
+    s.OffsetCount = {1, 2};
+    s.MaxDistance = 1e20;
+    return f;
+}
+
+// Written by hand from the format: one value a line, CR LF after each.
+const char* const Golden =
+    "\"Lumora LX-200\"\r\n30\r\n300\r\n30\r\n250\r\n0.8333\r\n0.5\r\n0.6944\r\n0.3\r\n0.5\r\n0.5\r\n0\r\n0\r\n"
+    "1\r\n0\r\n1.25\r\n4\r\n5\r\n2\r\n78.0868809005613\r\n62.469504720449\r\n100\r\n-0.5\r\n31.2347523602245\r\n"
+    "0\r\n1\r\n2\r\n1E+20\r\n";
+
+TEST(CalculationFile, WritesTheFormatByteForByte) { EXPECT_EQ(WriteCalculationText(sample()), Golden); }
+
+TEST(CalculationFile, ReadsBackWhatItWrote) {
+    CalculationFile back;
+    ASSERT_FALSE(ReadCalculationText(Golden, back));
+    EXPECT_EQ(back, sample());
+}
+
+TEST(CalculationFile, ReaderIsLenientAboutBlanksLeadingZerosAndExponents) {
+    std::string text = Golden;
+    text.replace(text.find("0.8333"), 6, "  .8333");
+    text.replace(text.find("1E+20"), 5, "1e20");
+    CalculationFile back;
+    ASSERT_FALSE(ReadCalculationText(text, back));
+    EXPECT_EQ(back.model.WideSlope, 0.8333);
+    EXPECT_EQ(back.state.MaxDistance, 1e20);
+}
+
+TEST(CalculationFile, QuoteInANameRoundTrips) {
+    CalculationFile f = sample();
+    f.model.ModelName = "Big \"Q\" 5";
+    CalculationFile back;
+    ASSERT_FALSE(ReadCalculationText(WriteCalculationText(f), back));
+    EXPECT_EQ(back.model.ModelName, "Big \"Q\" 5");
+}
+
+TEST(CalculationFile, EveryTruncationIsError62) {
+    const std::string golden = Golden;
+    std::size_t pos = 0;
+    for (int lines = 0; lines < 28; ++lines) {
+        CalculationFile back;
+        const Failure err = ReadCalculationText(golden.substr(0, pos), back);
+        ASSERT_TRUE(err) << lines;
+        EXPECT_EQ(err->number, 62) << lines;
+        pos = golden.find("\r\n", pos) + 2;
+    }
+}
+
+TEST(CalculationFile, NotANumberIsATypeMismatch) {
+    for (const char* bad : {"abc", "", "1.5x", "nan", "inf"}) {
+        std::string text = Golden;
+        text.replace(text.find("\r\n300\r\n") + 2, 3, bad);
+        CalculationFile back;
+        const Failure err = ReadCalculationText(text, back);
+        ASSERT_TRUE(err) << bad;
+        EXPECT_EQ(err->number, 13) << bad;
+    }
+    std::string huge = Golden;
+    huge.replace(huge.find("1E+20"), 5, "1E+400");
+    CalculationFile back;
+    EXPECT_EQ(ReadCalculationText(huge, back)->number, 6);
+}
+
+TEST(CalculationFile, SaveReplacesThePreviousFileWhole) {
+    testing::TempDir dir;
+    const std::string path = dir.write("a.cf", "previous");
+    ASSERT_FALSE(SaveCalculationFile(path, sample()));
+    EXPECT_EQ(dir.read("a.cf"), Golden);
+    CalculationFile back;
+    ASSERT_FALSE(LoadCalculationFile(path, back));
+    EXPECT_EQ(back, sample());
+}
+
+}  // namespace
+}  // namespace pdc

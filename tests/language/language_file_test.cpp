@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "language/language_file.h"
+#include "language/language_keys.h"
+#include "support/temp_dir.h"
+
+namespace pdc {
+namespace {
+
+std::string shipped() { return testing::ReadFile(std::string(PDC_DATA_DIR) + "/Language.ini"); }
+
+// The text with one key's line replaced (or removed when value is null).
+std::string withKey(std::string text, const std::string& key, const char* value) {
+    const std::size_t at = text.find("\r\n" + key + "=");
+    EXPECT_NE(at, std::string::npos) << key;
+    const std::size_t end = text.find("\r\n", at + 2);
+    text.replace(at, end - at, value ? "\r\n" + key + "=" + value : std::string());
+    return text;
+}
+std::string withKey(const std::string& key, const char* value) { return withKey(shipped(), key, value); }
+
+LanguageLoad loadText(const std::string& text) {
+    testing::TempDir dir;
+    return LoadLanguage(dir.write("Language.ini", text));
+}
+
+TEST(LoadLanguage, ShippedFileHasEveryKey) {
+    const LanguageLoad l = loadText(shipped());
+    ASSERT_FALSE(l.missingKey) << *l.missingKey;
+    EXPECT_EQ(l.texts.BaseCaption, "Projection Distance Calculator");
+    EXPECT_EQ(l.texts.UiFontSize, 9);
+    EXPECT_EQ(l.texts.menuCaptions[0], "&File");
+    EXPECT_EQ(l.texts.PrintTexts[3], "Cancel");
+    EXPECT_NE(l.texts.range.AboveMaxText[1].find("%2"), std::string::npos);
+    EXPECT_NE(l.texts.NoModelsText.find("%1"), std::string::npos);
+}
+
+TEST(LoadLanguage, FirstBlankKeyInKeyOrderEndsTheLoad) {
+    EXPECT_EQ(loadText("").missingKey, "Caption");
+    EXPECT_EQ(loadText(withKey("LBL21", nullptr)).missingKey, "LBL21");
+    EXPECT_EQ(loadText(withKey("msg3", "   ")).missingKey, "msg3");
+    EXPECT_FALSE(loadText(withKey("LBL4", ".")).missingKey);
+    testing::TempDir dir;
+    EXPECT_EQ(LoadLanguage(dir.file("Language.ini")).missingKey, "Caption");
+}
+
+TEST(LoadLanguage, LineBreaksOnlyInTheFiveCaptionKeys) {
+    std::string text = withKey("LBL13", "Projection<BR>Distance");
+    text = withKey(text, "LBL17", "<BR><BR>");
+    text = withKey(text, "LBL1", "Mo<BR>del");
+    text = withKey(text, "LBL14", "a<br>b");
+    const LanguageLoad l = loadText(text);
+    ASSERT_FALSE(l.missingKey);
+    const auto& c = l.texts.controlCaptions;
+    EXPECT_EQ(c[12], "Projection\r\nDistance");
+    EXPECT_EQ(c[13], "a<br>b");
+    EXPECT_EQ(c[16], "\r\n\r\n");
+    EXPECT_EQ(c[0], "Mo<BR>del");
+}
+
+TEST(LoadLanguage, FontSizeRoundsHalfToEven) {
+    for (const auto& [value, size] : std::initializer_list<std::pair<const char*, int>>{
+             {"9", 9}, {"9.5", 10}, {"8.5", 8}, {"10pt", 10}, {"abc", 0}}) {
+        const LanguageLoad l = loadText(withKey("FontSize", value));
+        ASSERT_FALSE(l.missingKey) << value;
+        ASSERT_FALSE(l.fault) << value;
+        EXPECT_EQ(l.texts.UiFontSize, size) << value;
+    }
+    const LanguageLoad huge = loadText(withKey("FontSize", "40000"));
+    ASSERT_TRUE(huge.fault);
+    EXPECT_EQ(huge.fault->number, 6);
+}
+
+TEST(LoadLanguage, QuotedValuesLoseTheirQuotes) {
+    EXPECT_EQ(loadText(withKey("Caption", "\"  Quoted  \"")).texts.BaseCaption, "  Quoted  ");
+}
+
+}  // namespace
+}  // namespace pdc

@@ -1,0 +1,183 @@
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/report.h"
+#include "cli/session.h"
+#include "cli/throw_table.h"
+#include "common/text.h"
+
+namespace {
+
+using pdc::OptionGroup;
+using pdc::cli::Session;
+
+constexpr const char* Usage =
+    "usage: projcalc [--folder DIR] ACTION... [--json]\n"
+    "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect 4:3|5:4]\n"
+    "                      [--unit in|ft|cm] [--csv]\n"
+    "actions, replayed in order as a user does them in the window:\n"
+    "  --model NAME | --row N        pick a model from the list\n"
+    "  --wide | --tele               click a zoom end\n"
+    "  --aspect 4:3|5:4  --unit in|ft|cm  --position top|bottom\n"
+    "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter\n"
+    "  --open FILE | --save FILE     open, or save as, a calculation file\n"
+    "  --install-catalogue FILE      install another model catalogue\n"
+    "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n";
+
+struct UsageError {
+    std::string reason;
+};
+
+std::string executableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+
+int indexOf(const std::string& value, std::initializer_list<const char*> names, const std::string& option) {
+    int i = 0;
+    for (const char* n : names) {
+        if (value == n) return i;
+        ++i;
+    }
+    throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
+}
+
+class Args {
+public:
+    Args(int argc, char** argv) : m_args(argv + 1, argv + argc) {}
+    bool done() const { return m_next >= m_args.size(); }
+    std::string next() { return m_args[m_next++]; }
+    std::string value(const std::string& option) {
+        if (done()) throw UsageError{option + " needs a value"};
+        return next();
+    }
+    bool peek(const char* s) const { return !done() && m_args[m_next] == s; }
+
+private:
+    std::vector<std::string> m_args;
+    std::size_t m_next = 0;
+};
+
+int startFailure(const Session& s) {
+    for (const auto& m : s.messages()) std::cout << "message: " << m.text << "\n";
+    return 1;
+}
+
+int runActions(Args& args) {
+    std::string folder = executableFolder();
+    bool json = false;
+    std::vector<std::pair<std::string, std::string>> actions;
+    while (!args.done()) {
+        const std::string a = args.next();
+        if (a == "--folder") folder = args.value(a);
+        else if (a == "--json") json = true;
+        else if (a == "--wide" || a == "--tele") actions.emplace_back(a, "");
+        else if (a == "--model" || a == "--row" || a == "--aspect" || a == "--unit" || a == "--position" ||
+                 a == "--distance" || a == "--diagonal" || a == "--width" || a == "--height" || a == "--open" ||
+                 a == "--save" || a == "--install-catalogue")
+            actions.emplace_back(a, args.value(a));
+        else throw UsageError{"unknown argument \"" + a + "\""};
+    }
+    // Check every value before anything runs.
+    for (const auto& [a, v] : actions) {
+        if (a == "--aspect") indexOf(v, {"4:3", "5:4"}, a);
+        if (a == "--unit") indexOf(v, {"in", "ft", "cm"}, a);
+        if (a == "--position") indexOf(v, {"top", "bottom"}, a);
+        if (a == "--row" && (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)) {
+            throw UsageError{"--row takes a row number, not \"" + v + "\""};
+        }
+    }
+
+    Session s;
+    if (!s.start(folder)) return startFailure(s);
+    for (const auto& [a, v] : actions) {
+        if (a == "--model" && !s.pickModel(v)) throw UsageError{"no model named \"" + v + "\" in the list"};
+        if (a == "--row" && !s.pickRow(std::stoi(v))) throw UsageError{"no list entry " + v};
+        if (a == "--wide") s.clickOption(OptionGroup::Zoom, 0);
+        if (a == "--tele") s.clickOption(OptionGroup::Zoom, 1);
+        if (a == "--aspect") s.clickOption(OptionGroup::Aspect, indexOf(v, {"4:3", "5:4"}, a));
+        if (a == "--unit") s.clickOption(OptionGroup::Units, indexOf(v, {"in", "ft", "cm"}, a));
+        if (a == "--position") s.clickOption(OptionGroup::Position, indexOf(v, {"top", "bottom"}, a));
+        if (a == "--distance") s.typeInto(0, v);
+        if (a == "--diagonal") s.typeInto(1, v);
+        if (a == "--width") s.typeInto(2, v);
+        if (a == "--height") s.typeInto(3, v);
+        if (a == "--open") s.open(absolute(v));
+        if (a == "--save") s.saveAs(absolute(v));
+        if (a == "--install-catalogue") s.installCatalogue(absolute(v));
+        if (s.ended()) return startFailure(s);
+    }
+    std::cout << (json ? pdc::cli::JsonReport(s) : pdc::cli::TextReport(s));
+    return s.messages().empty() ? 0 : 1;
+}
+
+std::optional<double> number(const std::string& text) {
+    std::size_t used = 0;
+    const double v = pdc::ParseLeadingNumber(text);
+    used = text.find_first_not_of("0123456789.+-eE");
+    if (text.empty() || used != std::string::npos) return std::nullopt;
+    return v;
+}
+
+int runTable(Args& args) {
+    std::string folder = executableFolder();
+    pdc::cli::TableRequest req;
+    bool haveDiagonals = false;
+    while (!args.done()) {
+        const std::string a = args.next();
+        if (a == "--folder") folder = args.value(a);
+        else if (a == "--model") req.models.push_back(args.value(a));
+        else if (a == "--aspect") req.aspect = indexOf(args.value(a), {"4:3", "5:4"}, a);
+        else if (a == "--unit") req.unit = indexOf(args.value(a), {"in", "ft", "cm"}, a);
+        else if (a == "--csv") req.csv = true;
+        else if (a == "--diagonals") {
+            const std::string v = args.value(a);
+            const auto c1 = v.find(':'), c2 = v.find(':', c1 == std::string::npos ? c1 : c1 + 1);
+            const auto from = c1 == std::string::npos ? std::nullopt : number(v.substr(0, c1));
+            const auto to = c2 == std::string::npos ? std::nullopt : number(v.substr(c1 + 1, c2 - c1 - 1));
+            const auto step = c2 == std::string::npos ? std::nullopt : number(v.substr(c2 + 1));
+            if (!from || !to || !step || !(*step > 0) || *to < *from || (*to - *from) / *step > 10000) {
+                throw UsageError{"--diagonals takes FROM:TO:STEP with FROM <= TO, a positive STEP, at most 10000 rows"};
+            }
+            req.from = *from;
+            req.to = *to;
+            req.step = *step;
+            haveDiagonals = true;
+        } else throw UsageError{"unknown argument \"" + a + "\""};
+    }
+    if (!haveDiagonals) throw UsageError{"table needs --diagonals FROM:TO:STEP"};
+    Session s;
+    if (!s.start(folder)) return startFailure(s);
+    std::string out, error;
+    if (!pdc::cli::ThrowTable(s, req, out, error)) throw UsageError{error};
+    std::cout << out;
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args(argc, argv);
+    try {
+        if (args.peek("--help") || args.peek("-h")) {
+            std::cout << Usage;
+            return 0;
+        }
+        if (args.done()) throw UsageError{"no action given"};
+        if (args.peek("table")) {
+            args.next();
+            return runTable(args);
+        }
+        return runActions(args);
+    } catch (const UsageError& e) {
+        std::cerr << "projcalc: " << e.reason << "\n";
+        return 2;
+    }
+}

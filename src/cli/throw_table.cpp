@@ -1,0 +1,99 @@
+#include "cli/throw_table.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+
+namespace pdc::cli {
+
+namespace {
+using Row = std::vector<std::string>;
+
+struct EndResult {
+    bool ok = false;
+    std::string width, height, distance, offset;
+};
+
+// The window's figures for one diagonal at one zoom end.
+EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
+    EndResult r;
+    s.clickOption(OptionGroup::Zoom, zoom);
+    if (s.logic().selectedOption(OptionGroup::Zoom) != zoom) return r;  // the model lacks this end
+    s.clearMessages();
+    s.typeInto(1, diagonal);
+    if (!s.messages().empty()) return r;
+    const HeadlessView& v = s.view();
+    r.ok = true;
+    r.width = v.values[2];
+    r.height = v.values[3];
+    r.distance = v.values[0];
+    r.offset = v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0];
+    return r;
+}
+
+std::string csvCell(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    return "\"" + ReplaceText(s, "\"", "\"\"") + "\"";
+}
+
+std::string render(const std::vector<Row>& rows, bool csv) {
+    std::string out;
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const Row& r : rows)
+        for (std::size_t i = 0; i < r.size(); ++i) widths[i] = std::max(widths[i], r[i].size());
+    for (const Row& r : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (csv) {
+                line += (i ? "," : "") + csvCell(r[i]);
+            } else {
+                const std::string pad(widths[i] - r[i].size(), ' ');
+                line += (i ? "  " : "") + (i == 0 ? r[i] + pad : pad + r[i]);
+            }
+        }
+        if (!csv) line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    return out;
+}
+}  // namespace
+
+bool ThrowTable(Session& s, const TableRequest& req, std::string& output, std::string& error) {
+    // Rows, so that two models of the same name both get their lines.
+    std::vector<int> models;
+    for (const std::string& name : req.models) {
+        const auto& list = s.view().modelList;
+        const auto it = std::find(list.begin(), list.end(), name);
+        if (it == list.end()) {
+            error = "no model named \"" + name + "\" in the catalogue";
+            return false;
+        }
+        models.push_back(static_cast<int>(it - list.begin()));
+    }
+    if (req.models.empty()) {
+        for (std::size_t i = 0; i < s.view().modelList.size(); ++i) models.push_back(static_cast<int>(i));
+    }
+    const char* const units[] = {"in", "ft", "cm"};
+    const std::string u = units[req.unit];
+    std::vector<Row> rows{{"model", "diagonal " + u, "width " + u, "height " + u, "distance WIDE " + u,
+                           "distance TELE " + u, "offset WIDE " + u, "offset TELE " + u}};
+    s.clickOption(OptionGroup::Aspect, req.aspect);
+    s.clickOption(OptionGroup::Units, req.unit);
+    for (const int row : models) {
+        const std::string name = s.view().modelList[static_cast<std::size_t>(row)];
+        s.pickRow(row);
+        for (double d = req.from; d <= req.to + req.step * 1e-9; d += req.step) {
+            const std::string diagonal = FormatGeneral(d);
+            const EndResult wide = atZoom(s, 0, diagonal);
+            const EndResult tele = atZoom(s, 1, diagonal);
+            const EndResult& sizes = wide.ok ? wide : tele;
+            rows.push_back({name, diagonal, sizes.width, sizes.height, wide.distance, tele.distance, wide.offset,
+                            tele.offset});
+            s.pickRow(row);  // back to the model's own zoom end for the next diagonal
+        }
+    }
+    output = render(rows, req.csv);
+    return true;
+}
+
+}  // namespace pdc::cli

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/session.h"
+
+namespace pdc::cli {
+
+struct TableRequest {
+    std::vector<std::string> models;  // all when empty
+    double from = 0, to = 0, step = 0;
+    int aspect = 0;  // option index
+    int unit = 0;    // option index
+    bool csv = false;
+};
+
+// One row per model and diagonal; cells as the window shows them, empty where the size is out of
+// that zoom end's range or the model lacks the end. False with a reason for an unknown model.
+bool ThrowTable(Session& session, const TableRequest& request, std::string& output, std::string& error);
+
+}  // namespace pdc::cli

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "app/logic_fixture.h"
+
+namespace pdc::testing {
+namespace {
+
+struct Result {
+    int status;
+    std::string out;
+};
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class ProjcalcTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.addShippedData();
+        dir.write("ModelInfo.ini", TestCatalogue);
+    }
+    Result run(const std::vector<std::string>& args, bool withStderr = false) {
+        std::string cmd = quote(PROJCALC) + " --folder " + quote(dir.path());
+        if (!args.empty() && args[0] == "table") cmd = quote(PROJCALC) + " table --folder " + quote(dir.path());
+        for (std::size_t i = args[0] == "table" ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
+        cmd += withStderr ? " 2>&1" : " 2>/dev/null";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        const int status = ::pclose(p);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+    TempDir dir;
+};
+
+struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> expected;  // pieces of the JSON object
+};
+
+TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
+    const std::vector<Case> cases = {
+        {{}, 0, {R"("model": "Both")", R"("distance": "600", "diagonal": "300", "width": "240", "height": "180")",
+                 R"("offset1": "90.0", "offset2": "0.0", "offset2Visible": false)", R"("messages": [])",
+                 R"("ScreenDiagonal": 300.0)"}},
+        {{"--diagonal", "12.3"}, 1,
+         {R"("diagonal": "300")", R"("messages": ["The screen size is below this model's minimum of 40 inches."])"}},
+        {{"--diagonal", "100.2"}, 0, {R"("diagonal": "101")", R"("ScreenDiagonal": 101.0)"}},
+        {{"--unit", "ft", "--distance", "10"}, 0, {R"("distance": "10")", R"("ProjectionDistance": 120.0,)"}},
+        {{"--unit", "cm", "--distance", "1234"}, 0, {R"("distance": "1240")"}},
+        // Clicking an option takes the focus from the box: its entry runs again with 1240.
+        {{"--unit", "cm", "--distance", "1234", "--position", "top"}, 0,
+         {R"("position": "top")", R"("ProjectionDistance": 488.18897637795277)"}},
+        {{"--tele"}, 1,
+         {R"("zoom": "tele")", R"("diagonal": "250")", R"("offset2Visible": true)",
+          R"("messages": ["The screen size is above this model's maximum of 250 inches."])"}},
+        {{"--diagonal", "100", "--aspect", "5:4"}, 0, {R"("aspect": "5:4")", R"("height": "63", "offset1")"}},
+        {{"--model", "TeleOnly", "--wide"}, 0, {R"("zoom": "tele", "zoomEnabled": false)", R"("distance": "750")"}},
+        {{"--row", "1"}, 0, {R"("model": "WideOnly", "row": 1)", R"("zoomEnabled": false)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--json");
+        const Result r = run(args);
+        SCOPED_TRACE(r.out);
+        EXPECT_EQ(r.status, c.status);
+        for (const std::string& piece : c.expected) EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
+    }
+}
+
+TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--unit", "yards"}, {"--model", "Nope"}, {"--diagonal"}, {"--row", "x"}, {"--row", "9"},
+             {"table"}, {"table", "--diagonals", "100:50:10"}, {"table", "--diagonals", "50:100:0"}}) {
+        const Result r = run(args, true);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+}
+
+TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {
+    std::remove(dir.file("ModelInfo.ini").c_str());
+    const Result r = run({"--json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("message: Err : 53\r\nFile not found", 0), 0u) << r.out;
+}
+
+TEST_F(ProjcalcTest, ThrowTableLeavesCellsEmptyOutsideTheRange) {
+    const Result r = run({"table", "--model", "Both", "--model", "WideOnly", "--diagonals", "240:260:20", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "model,diagonal in,width in,height in,distance WIDE in,distance TELE in,offset WIDE in,offset TELE in\n"
+              "Both,240,192,144,480,600,72.0,36.0 ~ 50.4\n"
+              "Both,260,208,156,520,,78.0,\n"
+              "WideOnly,240,192,144,480,,72.0,\n"
+              "WideOnly,260,208,156,520,,78.0,\n");
+}
+
+TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {
+    const Result saved = run({"--model", "TeleOnly", "--unit", "cm", "--diagonal", "400", "--save", dir.file("t.cf"), "--json"});
+    ASSERT_EQ(saved.status, 0);
+    const Result opened = run({"--open", dir.file("t.cf"), "--json"});
+    ASSERT_EQ(opened.status, 0);
+    auto boxes = [](const std::string& json) { return json.substr(json.find("\"distance\""), json.find("\"offset2Visible\"") - json.find("\"distance\"")); };
+    EXPECT_EQ(boxes(opened.out), boxes(saved.out));
+    EXPECT_NE(opened.out.find(R"("title": "Projection Distance Calculator [t]")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcups2-dev
+  libcups2-dev cups-daemon cups-client
   fonts-liberation2
   xvfb xauth
 )

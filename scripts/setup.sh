@@ -9,6 +9,7 @@ packages=(
   libcups2-dev cups-daemon cups-client
   fonts-liberation2
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

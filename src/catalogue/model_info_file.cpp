@@ -40,6 +40,10 @@ Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row)
 Failure LoadModelInfo(const std::string& path, ModelTable& table) {
     std::string text;
     if (auto err = ReadWholeFile(path, text)) return err;
+    return LoadModelInfoText(text, table);
+}
+
+Failure LoadModelInfoText(const std::string& text, ModelTable& table) {
     const auto lines = SplitLines(text);
     // The first line is a header, whatever it holds.
     for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -20,7 +20,7 @@ std::string unquoted(std::string v) {
 }
 }  // namespace
 
-std::string FindIniValue(const std::string& text, const std::string& section, const std::string& key) {
+IniSection::IniSection(const std::string& text, const std::string& section) {
     bool inSection = false;
     for (const std::string& raw : SplitLines(text)) {
         const std::string line = TrimBlanks(raw);
@@ -31,15 +31,23 @@ std::string FindIniValue(const std::string& text, const std::string& section, co
             inSection = sameName(name, section);
             continue;
         }
-        if (!inSection) continue;
         const auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        if (!sameName(TrimBlanks(std::string_view(line).substr(0, eq)), key)) continue;
+        if (!inSection || eq == std::string::npos) continue;
         std::string value = unquoted(TrimBlanks(std::string_view(line).substr(eq + 1)));
         if (value.size() > MaxIniValueLength) value.resize(MaxIniValueLength);
-        return value;
+        m_entries.emplace_back(TrimBlanks(std::string_view(line).substr(0, eq)), std::move(value));
+    }
+}
+
+std::string IniSection::value(const std::string& key) const {
+    for (const auto& [name, value] : m_entries) {
+        if (sameName(name, key)) return value;
     }
     return {};
+}
+
+std::string FindIniValue(const std::string& text, const std::string& section, const std::string& key) {
+    return IniSection(text, section).value(key);
 }
 
 std::string ReadIniString(const std::string& file, const std::string& section, const std::string& key) {

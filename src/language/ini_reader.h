@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pdc {
 
@@ -14,5 +16,16 @@ std::string ReadIniString(const std::string& file, const std::string& section, c
 
 // The same lookup on text already read.
 std::string FindIniValue(const std::string& text, const std::string& section, const std::string& key);
+
+// One section's keys and values, in file order, read once for many lookups.
+class IniSection {
+public:
+    IniSection(const std::string& text, const std::string& section);
+    // The first value of the key, or empty.
+    std::string value(const std::string& key) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_entries;
+};
 
 }  // namespace pdc

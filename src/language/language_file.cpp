@@ -12,10 +12,11 @@ LanguageLoad LoadLanguage(const std::string& path) {
     LanguageLoad out;
     std::string text;
     if (ReadWholeFile(path, text)) text.clear();
+    const IniSection section(text, "Language");
     std::array<std::string, LanguageKeys.size()> values;
     for (std::size_t i = 0; i < LanguageKeys.size(); ++i) {
         const std::string key(LanguageKeys[i]);
-        values[i] = FindIniValue(text, "Language", key);
+        values[i] = section.value(key);
         if (TrimSpaces(values[i]).empty()) {
             out.missingKey = key;
             return out;

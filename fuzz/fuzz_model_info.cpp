@@ -1,0 +1,38 @@
+// Catalogue reader: never crashes, and whatever it reads reads back the same when written out.
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "catalogue/model_info_file.h"
+
+namespace {
+std::string number(double v) {
+    char buf[64];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    pdc::ModelTable table;
+    const pdc::Failure err = pdc::LoadModelInfoText(text, table);
+    if (err && err->number != 9 && err->number != 6) std::abort();
+    if (table.ModelCount < 0 || table.ModelCount > pdc::ModelTable::Capacity) std::abort();
+
+    std::string written = "header\r\n";
+    for (int i = 0; i < table.ModelCount; ++i) {
+        const pdc::ModelRecord& r = table.row(i);
+        if (r.ModelName.empty() || r.ModelName.front() == ' ' || r.ModelName.back() == ' ') std::abort();
+        written += r.ModelName;
+        for (double v : r.numbers()) written += "," + number(v);
+        written += "\r\n";
+    }
+    pdc::ModelTable again;
+    if (pdc::LoadModelInfoText(written, again)) std::abort();
+    if (again.ModelCount != table.ModelCount) std::abort();
+    for (int i = 0; i < table.ModelCount; ++i) {
+        if (!(again.row(i) == table.row(i))) std::abort();
+    }
+    return 0;
+}

@@ -51,9 +51,12 @@ Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const Mode
     return std::nullopt;
 }
 
+// Every value must also survive being shown in any unit, rounded to tenths: 1e300 leaves room.
+constexpr double DisplayLimit = 1e300;
+
 Failure checkFinite(const Screen& s, double o1, double o2) {
     for (double v : {s.distance, s.diagonal, s.height, s.width, o1, o2}) {
-        if (!std::isfinite(v)) return errors::overflow("the value is too large to calculate with");
+        if (!(std::fabs(v) < DisplayLimit)) return errors::overflow("the value is too large to calculate with");
     }
     return std::nullopt;
 }
@@ -110,7 +113,11 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
 
     const double o1 = OffsetFromHeight(sc.height, line.offsetFactor1);
     const double o2 = OffsetFromHeight(sc.height, line.offsetFactor2);
-    if (auto f = checkFinite(sc, o1, o2)) {
+    // The offsets shown come from the height rounded up to a whole inch.
+    const double shownHeight = std::fabs(sc.height) + 1;
+    Failure f = checkFinite(sc, o1, o2);
+    if (!f) f = checkFinite(sc, shownHeight * line.offsetFactor1, shownHeight * line.offsetFactor2);
+    if (f) {
         out.fault = f;
         out.inRange = false;
         return out;

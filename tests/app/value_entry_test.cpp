@@ -112,3 +112,24 @@ TEST_F(ValueEntryTest, AbsurdNumbersAreReportedAndChangeNothing) {
 
 }  // namespace
 }  // namespace pdc::testing
+
+namespace pdc::testing {
+namespace {
+
+// Found by fuzzing: a huge offset factor made the shown offset overflow to "-Infinity".
+TEST_F(LogicTest, ValuesTooLargeToShowAreRefusedAsAnOverflow) {
+    dir.write("ModelInfo.ini", "h\r\nTiny,0.001,1e300,1e-300,1e300,1e-200,0,1e200,-5,1e100,-1e100,1e-300,0\r\n");
+    ASSERT_TRUE(start());
+    logic->optionClicked(OptionGroup::Zoom, 1);
+    logic->optionClicked(OptionGroup::Aspect, 1);
+    dialogs.messages.clear();
+    const CalcState before = logic->state();
+    type(0, "114414411");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind("Err : 6\r\n", 0), 0u);
+    EXPECT_EQ(logic->state(), before);
+    for (const std::string& t : view.offsets) EXPECT_EQ(t.find("Inf"), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace pdc::testing

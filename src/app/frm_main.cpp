@@ -18,10 +18,11 @@
 
 #include "app/design_sizes.h"
 #include "app/frm_splash.h"
+#include "app/layout_font.h"
 #include "app/value_box.h"
 #include "diagrams/picture_box.h"
 #include "diagrams/pictures.h"
-#include "printing/frm_print.h"
+#include "printing/print_module.h"
 
 namespace pdc {
 
@@ -30,13 +31,6 @@ int tw(double twips) { return static_cast<int>(std::lround(twips / design::Twips
 QRect twRect(int left, int top, int width, int height) { return {tw(left), tw(top), tw(width), tw(height)}; }
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-QFont designFont(bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor CaptionBlue(0, 0, 192);
 
@@ -119,7 +113,7 @@ void frmMain::buildDiagrams(QWidget* client) {
                                         [this, i](bool enter) { m_logic.keyDown(i, enter); }});
         txtValue[i]->setGeometry(valueRects[i]);
         txtValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtValue[i]->setFont(designFont(true));
+        txtValue[i]->setFont(LayoutFont(true));
         txtValue[i]->setText(QString::fromLatin1(designTexts[i]));
 
         cmdEnter[i] = new QToolButton(s1);
@@ -138,7 +132,7 @@ void frmMain::buildDiagrams(QWidget* client) {
         txtOffset[i]->setGeometry(offsetRects[i]);
         txtOffset[i]->setAlignment(Qt::AlignCenter);
         txtOffset[i]->setReadOnly(true);
-        txtOffset[i]->setFont(designFont(true));
+        txtOffset[i]->setFont(LayoutFont(true));
     }
     lblOffset = new QLabel(QStringLiteral("Offset"), s2);
     lblOffset->move(tw(5400), tw(660));
@@ -199,14 +193,14 @@ void frmMain::buildOptions(QWidget* client) {
     lblAspectBox->setBackgroundRole(QPalette::Base);
     lblAspect = new QLabel(QStringLiteral("Label1"), fraAspect);
     lblAspect->move(tw(645), tw(660));
-    lblAspect->setFont(designFont(true));
+    lblAspect->setFont(LayoutFont(true));
     QPalette pal = lblAspect->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblAspect->setPalette(pal);
     lblAspect->adjustSize();
     radios(fraAspect, OptionGroup::Aspect, optAspect, {twRect(240, 1320, 675, 225), twRect(1020, 1320, 675, 225)},
            {"4 : 3", "5 : 4"});
-    for (QRadioButton* b : optAspect) b->setFont(designFont(false));
+    for (QRadioButton* b : optAspect) b->setFont(LayoutFont(false));
 
     picLogo = new QWidget(client);
     picLogo->setGeometry(twRect(6900, 5100, 1935, 675));
@@ -236,8 +230,7 @@ void frmMain::buildMenus() {
     connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
     connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
-        frmPrint print(*this, m_logic.texts(), m_dialogs);
-        print.exec();
+        ShowPrinterWindow({this, &m_logic.texts(), &m_dialogs, [this] { return grabClientArea(); }});
     });
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
     connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
@@ -270,8 +263,8 @@ void frmMain::applyTexts(const TextStore& t) {
         w->setFont(f);
     }
     // A frame's font is its caption's only: its buttons keep their own.
-    for (QRadioButton* b : optAspect) b->setFont(designFont(false));
-    lblAspect->setFont(designFont(true));
+    for (QRadioButton* b : optAspect) b->setFont(LayoutFont(false));
+    lblAspect->setFont(LayoutFont(true));
 
     const auto& c = t.controlCaptions;
     lblModel->setText(qs(c[0]));

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/first_frame.h"
 #include "app/frm_main.h"
+#include "app/layout_font.h"
 #include "app/qt_dialogs.h"
 
 namespace {
@@ -32,9 +34,7 @@ bool acquireInstanceLock() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("projection-distance-calculator"));
-    // The layout names Windows fonts; these have the same metrics.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(pdc::LayoutFont());
 
     if (!acquireInstanceLock()) {
         return 0;
@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     pdc::frmMain window(dialogs);
     dialogs.setOwner(&window);
     if (!window.startUp(QCoreApplication::applicationDirPath().toStdString())) endProgram(1);
+    if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::QuitAfterFirstFrame(window);
     window.show();
     const int code = app.exec();
     g_instanceLock.reset();

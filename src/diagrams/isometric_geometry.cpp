@@ -14,8 +14,13 @@ constexpr double FitShrink = 0.8;
 constexpr int MaxRetries = 5000;
 constexpr float ButtonGap = 2;
 
-// Rounded to a pixel; nothing when the value leaves the 32-bit range.
-std::optional<std::int32_t> px(double v) { return RoundToInt32(v); }
+// Rounded to a pixel; nothing beyond a million pixels, so that sums and differences of
+// coordinates stay far inside the 32-bit range (such a drawing is shrunk until it fits).
+constexpr double CoordinateLimit = 1 << 20;
+std::optional<std::int32_t> px(double v) {
+    if (!(std::fabs(v) <= CoordinateLimit)) return std::nullopt;
+    return RoundToInt32(v);
+}
 
 struct Pass {
     bool ok = false;
@@ -52,8 +57,8 @@ void besideBox(ControlBox& button, const ControlBox& box) {
 
 IsometricLayout LayoutIsometric(const IsometricInput& in) {
     IsometricLayout out;
-    out.F = {*px(in.W * 0.25), *px(in.H * 0.8)};
-    out.M = {*px(in.W * 0.76), *px(in.H * 0.37)};
+    out.F = {px(in.W * 0.25).value_or(0), px(in.H * 0.8).value_or(0)};
+    out.M = {px(in.W * 0.76).value_or(0), px(in.H * 0.37).value_or(0)};
     const double dy = out.F.y - out.M.y, dx = out.F.x - out.M.x;
     out.L = std::sqrt(dy * dy + dx * dx);
 

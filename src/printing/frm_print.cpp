@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/frm_main.h"
-#include "diagrams/pictures.h"
 
 namespace pdc {
 
@@ -34,11 +32,15 @@ Failure PrintImageOnPrinter(const QImage& image, const std::string& printerName)
     return std::nullopt;
 }
 
-frmPrint::frmPrint(frmMain& main, const TextStore& texts, UserDialogs& dialogs,
-                   std::unique_ptr<PrinterService> service, PrintImage print)
-    : QDialog(&main), m_main(main), m_dialogs(dialogs), m_service(std::move(service)), m_print(std::move(print)) {
+frmPrint::frmPrint(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts,
+                   UserDialogs& dialogs, std::unique_ptr<PrinterService> service, PrintImage print)
+    : QDialog(owner),
+      m_grabClientArea(std::move(grabClientArea)),
+      m_dialogs(dialogs),
+      m_service(std::move(service)),
+      m_print(std::move(print)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures::programIcon())));
+    if (owner) setWindowIcon(owner->windowIcon());
     setFixedSize(tw(5415), tw(2595));
     setWindowTitle(qs(texts.PrintTexts[0]));
 
@@ -66,7 +68,7 @@ frmPrint::frmPrint(frmMain& main, const TextStore& texts, UserDialogs& dialogs,
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     load();
     cmdCancel->setFocus();
-    move(main.geometry().center() - rect().center());
+    if (owner) move(owner->geometry().center() - rect().center());
 }
 
 frmPrint::~frmPrint() = default;
@@ -111,7 +113,7 @@ void frmPrint::cmdPrintClick() {
             if (!err) CurrentPrinter = chosen;
         }
         if (!err) {
-            const QImage image = m_main.grabClientArea();
+            const QImage image = m_grabClientArea();
             err = m_print(image, m_service->defaultPrinter());
         }
     }

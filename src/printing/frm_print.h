@@ -17,8 +17,6 @@ class QPushButton;
 
 namespace pdc {
 
-class frmMain;
-
 // Sends an image to the named printer, scaled to the page.
 using PrintImage = std::function<Failure(const QImage& image, const std::string& printer)>;
 Failure PrintImageOnPrinter(const QImage& image, const std::string& printer);
@@ -27,7 +25,7 @@ Failure PrintImageOnPrinter(const QImage& image, const std::string& printer);
 // give the system its previous default back on closing.
 class frmPrint : public QDialog {
 public:
-    frmPrint(frmMain& main, const TextStore& texts, UserDialogs& dialogs,
+    frmPrint(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts, UserDialogs& dialogs,
              std::unique_ptr<PrinterService> service = std::make_unique<CupsPrinterService>(),
              PrintImage print = PrintImageOnPrinter);
     ~frmPrint() override;
@@ -51,7 +49,7 @@ private:
     void load();
     Failure ChangeDefaultPrinter(std::int32_t index);
 
-    frmMain& m_main;
+    std::function<QImage()> m_grabClientArea;
     UserDialogs& m_dialogs;
     std::unique_ptr<PrinterService> m_service;
     PrintImage m_print;

@@ -158,6 +158,14 @@ private slots:
         QCOMPARE(client.size(), QSize(594, 389));
     }
 
+    void printWithoutItsModuleIsReported() {
+        // The tests' folder holds no printing module.
+        w->mnuFilePrint->trigger();
+        QCOMPARE(dialogs->messages.size(), std::size_t{1});
+        QVERIFY(dialogs->messages[0].text.rfind("Err : 53\r\n", 0) == 0);
+        QCOMPARE(dialogs->messages[0].icon, MessageIcon::Critical);
+    }
+
     void aboutWindowShowsTitleAndVersion() {
         QCOMPARE(VersionText(1, 1, 0), std::string("Version 1.10"));
         QCOMPARE(VersionText(1, 0, 1), std::string("Version 1.01"));

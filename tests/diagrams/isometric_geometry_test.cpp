@@ -107,6 +107,11 @@ TEST(LayoutIsometric, BadScaleReferenceStillDraws) {
         EXPECT_TRUE(std::isfinite(l.MaxDistance)) << maxDistance;
         EXPECT_GT(l.TL.y, 0) << maxDistance;
     }
+    // Found by fuzzing: a negative screen height "fits" with corners a billion pixels apart,
+    // whose difference overflowed the box placement.
+    const IsometricLayout far = LayoutIsometric(designInput(10, -3e9, 100, 300));
+    EXPECT_GT(far.retries, 0);
+    EXPECT_LE(std::abs(far.BR.y - far.TR.y), 1 << 21);
     // A huge screen shrinks until it fits, without leaving the 32-bit range.
     const IsometricLayout huge = LayoutIsometric(designInput(1e300, 1e300, 1e300, 300));
     EXPECT_GT(huge.TL.y, 0);

@@ -1,17 +1,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/frm_main.h"
 #include "app/headless_view.h"
 #include "app/logic_fixture.h"
 #include "printing/frm_print.h"
+#include "printing/print_module.h"
 #include "support/temp_dir.h"
 
 namespace pdc {
@@ -36,6 +39,9 @@ class FrmPrintTest : public QObject {
     std::unique_ptr<frmMain> main;
     CupsPrinterService system;
 
+    std::function<QImage()> grab() {
+        return [this] { return main->grabClientArea(); };
+    }
     QString lpoptions() const {
         QFile f(cups.filePath(QStringLiteral("client/lpoptions")));
         if (!f.open(QIODevice::ReadOnly)) {
@@ -88,7 +94,7 @@ private slots:
     }
 
     void listsPrintersSortedWithTheirEnumerationIndex() {
-        frmPrint p(*main, main->logic().texts(), *dialogs);
+        frmPrint p(main.get(), grab(), main->logic().texts(), *dialogs);
         p.show();
         QCOMPARE(p.windowTitle(), QStringLiteral("Print"));
         QCOMPARE(p.lblPrint->text(), QStringLiteral("Print Printer"));
@@ -105,7 +111,7 @@ private slots:
     }
 
     void cancelChangesNothing() {
-        frmPrint p(*main, main->logic().texts(), *dialogs);
+        frmPrint p(main.get(), grab(), main->logic().texts(), *dialogs);
         p.show();
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         QVERIFY(!p.isVisible());
@@ -116,7 +122,7 @@ private slots:
     void printsOnTheChosenPrinterAndRestoresTheDefault() {
         std::string defaultDuringPrint;
         QImage printed;
-        frmPrint p(*main, main->logic().texts(), *dialogs, std::make_unique<CupsPrinterService>(),
+        frmPrint p(main.get(), grab(), main->logic().texts(), *dialogs, std::make_unique<CupsPrinterService>(),
                    [&](const QImage& image, const std::string& printer) {
                        defaultDuringPrint = system.defaultPrinter();
                        printed = image;
@@ -138,7 +144,7 @@ private slots:
 
     void printingOnTheDefaultChangesNoSetting() {
         int prints = 0;
-        frmPrint p(*main, main->logic().texts(), *dialogs, std::make_unique<CupsPrinterService>(),
+        frmPrint p(main.get(), grab(), main->logic().texts(), *dialogs, std::make_unique<CupsPrinterService>(),
                    [&](const QImage&, const std::string& printer) {
                        ++prints;
                        return printer == "alpha" ? Failure{} : Failure{errors::deviceIo("wrong printer")};
@@ -151,7 +157,7 @@ private slots:
     }
 
     void printWithoutASelectionReportsAndCloses() {
-        frmPrint p(*main, main->logic().texts(), *dialogs);
+        frmPrint p(main.get(), grab(), main->logic().texts(), *dialogs);
         p.show();
         p.lstPrinter->clearSelection();
         p.lstPrinter->setCurrentItem(nullptr);
@@ -162,8 +168,25 @@ private slots:
         QVERIFY(!p.isVisible());
     }
 
+    void moduleShowsTheWindowThroughItsEntryPoint() {
+        QLibrary module(QStringLiteral(PDC_PRINT_MODULE));
+        const auto show = reinterpret_cast<ShowPrinterWindowFunction>(module.resolve(ShowPrinterWindowSymbol));
+        QVERIFY2(show, qPrintable(module.errorString()));
+        // Cancel the window as soon as it is up.
+        QTimer::singleShot(100, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                    if (b->text() == QStringLiteral("Cancel")) b->click();
+                }
+            }
+        });
+        show({main.get(), &main->logic().texts(), dialogs.get(), grab()});
+        QVERIFY(dialogs->messages.empty());
+        QCOMPARE(lpoptions(), QString());
+    }
+
     void noPrinterDisablesPrint() {
-        frmPrint p(*main, main->logic().texts(), *dialogs, std::make_unique<NoPrinters>());
+        frmPrint p(main.get(), grab(), main->logic().texts(), *dialogs, std::make_unique<NoPrinters>());
         QVERIFY(!p.cmdPrint->isEnabled());
         QCOMPARE(p.lstPrinter->count(), 0);
     }

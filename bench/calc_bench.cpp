@@ -1,0 +1,52 @@
+// The calculation alone, and one whole entry as the window runs it (without painting).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/headless_view.h"
+#include "app/main_logic.h"
+#include "bench/bench_data.h"
+#include "calc/geometry.h"
+
+namespace pdc {
+namespace {
+
+void BM_CalcScreenSize(benchmark::State& state) {
+    ModelRecord row;
+    row.setNumbers({40, 300, 40, 250, 0.5, 0, 0.4, 0, 0.5, 0.25, 0, 0.35});
+    const int mode = static_cast<int>(state.range(0));
+    const double d1 = mode == 0 ? 200 : mode == 1 ? 100 : mode == 2 ? 80 : 60;
+    RangeTexts texts;
+    CalcState s;
+    s.AspectHeight = 4;
+    s.AspectWidth = 5;
+    s.AspectRatio = 1.25;
+    s.ScreenDiagonal = 100;
+    for (auto _ : state) {
+        CalcOutcome out = CalcScreenSize(s, row, mode, d1, false, texts);
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_CalcScreenSize)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(9);
+
+void BM_OneEntry(benchmark::State& state) {
+    const bench::DataFolder data;
+    HeadlessView view;
+    RecordingDialogs dialogs;
+    MainLogic logic(view, dialogs);
+    if (!logic.startUp(data.path())) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        logic.gotFocus(1);
+        view.values[1] = (i++ & 1) ? "100" : "120";
+        logic.keyDown(1, true);
+    }
+}
+BENCHMARK(BM_OneEntry);
+
+}  // namespace
+}  // namespace pdc

@@ -1,0 +1,42 @@
+// The refresh chain with both diagrams rendered into their images, on the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include "app/frm_main.h"
+#include "app/headless_view.h"
+#include "bench/bench_data.h"
+
+namespace pdc {
+namespace {
+
+struct Window {
+    bench::DataFolder data;
+    RecordingDialogs dialogs;
+    frmMain window{dialogs};
+    bool ok = window.startUp(data.path());
+};
+
+void BM_EntryWithFullRefresh(benchmark::State& state) {
+    Window w;
+    if (!w.ok) return state.SkipWithError("start-up failed");
+    MainLogic& logic = w.window.logic();
+    int i = 0;
+    for (auto _ : state) {
+        logic.gotFocus(1);
+        w.window.setValueText(1, (i++ & 1) ? "100" : "120");
+        logic.keyDown(1, true);
+    }
+}
+BENCHMARK(BM_EntryWithFullRefresh);
+
+void BM_BothDiagrams(benchmark::State& state) {
+    Window w;
+    if (!w.ok) return state.SkipWithError("start-up failed");
+    for (auto _ : state) {
+        w.window.logic().drawScreen1();
+        w.window.logic().drawScreen2();
+    }
+}
+BENCHMARK(BM_BothDiagrams);
+
+}  // namespace
+}  // namespace pdc

@@ -32,7 +32,7 @@ public:
     explicit frmMain(UserDialogs& dialogs);
     ~frmMain() override;
 
-    bool startUp(const std::string& executableFolder) { return m_logic.startUp(executableFolder); }
+    bool startUp(const std::string& dataFolder) { return m_logic.startUp(dataFolder); }
     MainLogic& logic() { return m_logic; }
     // The client area below the menu bar, as it looks now.
     QImage grabClientArea();

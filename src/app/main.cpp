@@ -11,6 +11,7 @@
 #include "app/frm_main.h"
 #include "app/layout_font.h"
 #include "app/qt_dialogs.h"
+#include "files/data_folder.h"
 
 namespace {
 std::unique_ptr<QLockFile> g_instanceLock;
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
     pdc::QtDialogs dialogs([] { endProgram(1); });
     pdc::frmMain window(dialogs);
     dialogs.setOwner(&window);
-    if (!window.startUp(QCoreApplication::applicationDirPath().toStdString())) endProgram(1);
+    const std::string dataFolder =
+        pdc::ChooseDataFolder(QCoreApplication::applicationDirPath().toStdString(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    if (!window.startUp(dataFolder)) endProgram(1);
     if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::QuitAfterFirstFrame(window);
     window.show();
     const int code = app.exec();

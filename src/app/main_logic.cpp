@@ -10,8 +10,8 @@ int OptionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2;
 
 MainLogic::MainLogic(MainView& view, UserDialogs& dialogs) : m_view(view), m_dialogs(dialogs) {}
 
-bool MainLogic::startUp(const std::string& executableFolder) {
-    m_appPath = AddBackslash(executableFolder);
+bool MainLogic::startUp(const std::string& dataFolder) {
+    m_appPath = AddBackslash(dataFolder);
 
     LanguageLoad language = LoadLanguage(dataFile("Language.ini"));
     if (language.missingKey) {

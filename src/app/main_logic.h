@@ -19,7 +19,7 @@ public:
     MainLogic(MainView& view, UserDialogs& dialogs);
 
     // Start-up; false when the program has ended instead (a message was shown).
-    bool startUp(const std::string& executableFolder);
+    bool startUp(const std::string& dataFolder);
     void shutDown();
 
     // Value boxes and their enter buttons.

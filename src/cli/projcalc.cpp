@@ -9,6 +9,7 @@
 #include "cli/session.h"
 #include "cli/throw_table.h"
 #include "common/text.h"
+#include "files/data_folder.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ constexpr const char* Usage =
     "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter\n"
     "  --open FILE | --save FILE     open, or save as, a calculation file\n"
     "  --install-catalogue FILE      install another model catalogue\n"
+    "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
+    "  folder, or of ~/.local/share/projection-distance-calculator when that folder is not writable\n"
     "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n";
 
 struct UsageError {
@@ -36,6 +39,11 @@ std::string executableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// Without --folder: the window's own rule for where its catalogue and language file live.
+std::string dataFolder(const std::optional<std::string>& given) {
+    return given ? *given : pdc::ChooseDataFolder(executableFolder(), pdc::DefaultUserDataFolder());
 }
 
 std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
@@ -71,7 +79,7 @@ int startFailure(const Session& s) {
 }
 
 int runActions(Args& args) {
-    std::string folder = executableFolder();
+    std::optional<std::string> folder;
     bool json = false;
     std::vector<std::pair<std::string, std::string>> actions;
     while (!args.done()) {
@@ -96,7 +104,7 @@ int runActions(Args& args) {
     }
 
     Session s;
-    if (!s.start(folder)) return startFailure(s);
+    if (!s.start(dataFolder(folder))) return startFailure(s);
     for (const auto& [a, v] : actions) {
         if (a == "--model" && !s.pickModel(v)) throw UsageError{"no model named \"" + v + "\" in the list"};
         if (a == "--row" && !s.pickRow(std::stoi(v))) throw UsageError{"no list entry " + v};
@@ -127,7 +135,7 @@ std::optional<double> number(const std::string& text) {
 }
 
 int runTable(Args& args) {
-    std::string folder = executableFolder();
+    std::optional<std::string> folder;
     pdc::cli::TableRequest req;
     bool haveDiagonals = false;
     while (!args.done()) {
@@ -154,7 +162,7 @@ int runTable(Args& args) {
     }
     if (!haveDiagonals) throw UsageError{"table needs --diagonals FROM:TO:STEP"};
     Session s;
-    if (!s.start(folder)) return startFailure(s);
+    if (!s.start(dataFolder(folder))) return startFailure(s);
     std::string out, error;
     if (!pdc::cli::ThrowTable(s, req, out, error)) throw UsageError{error};
     std::cout << out;

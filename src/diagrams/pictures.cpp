@@ -95,10 +95,11 @@ QImage enterArrow() {
     return img;
 }
 
-QImage programIcon() {
-    QImage img = canvas(32, 32, Qt::transparent);
+QImage programIcon(int size) {
+    QImage img = canvas(size, size, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
     // A light cone from a small projector onto a screen.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 90, 200));

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed programs from there: as
+# installed for everyone (a folder the user can't write to, so the user's data folder is used)
+# and as a self-contained folder the user owns.
+set -u
+build=$1
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+prefix=$work/prefix
+app=$prefix/lib/projection-calculator
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; exit 1; }
+
+for f in bin/projection-calculator bin/projcalc lib/projection-calculator/libpdc_print.so \
+         lib/projection-calculator/ModelInfo.ini lib/projection-calculator/Language.ini \
+         share/applications/projection-calculator.desktop share/man/man1/projcalc.1.gz \
+         share/icons/hicolor/32x32/apps/projection-calculator.png \
+         share/icons/hicolor/256x256/apps/projection-calculator.png; do
+  [ -e "$prefix/$f" ] || fail "$f not installed"
+done
+desktop-file-validate "$prefix/share/applications/projection-calculator.desktop" || fail "desktop entry invalid"
+zcat "$prefix/share/man/man1/projcalc.1.gz" | grep -q "install.*catalogue" || fail "man page lacks the actions"
+
+# An ordinary user: root would write anywhere, so the test drops to nobody when run as root.
+home=$work/home
+mkdir -p "$home/run" && chmod 700 "$home/run"
+asUser() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+      setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+  else
+    env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen "$@"
+  fi
+}
+[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$home"
+chmod -R a-w "$app"
+userData=$home/.local/share/projection-distance-calculator
+
+out=$(asUser "$prefix/bin/projcalc" --model "Brightfield BF-7" --diagonal 100)
+echo "$out" | grep -qx "distance: 112" || fail "installed projcalc: $out"
+
+asUser env PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 "$prefix/bin/projection-calculator" 2> "$work/window.log" \
+  || { cat "$work/window.log"; fail "the installed window did not start and show its first frame"; }
+cmp -s "$userData/ModelInfo.ini" "$app/ModelInfo.ini" || fail "the window did not seed the user's catalogue"
+cmp -s "$userData/Language.ini" "$app/Language.ini" || fail "the window did not seed the user's language file"
+
+catalogue=$work/other.ini
+printf 'ModelName,WideMinDiagonal,WideMaxDiagonal,TeleMinDiagonal,TeleMaxDiagonal,WideSlope,WideIntercept,TeleSlope,TeleIntercept,WideOffsetFactor1,TeleOffsetFactor1,WideOffsetFactor2,TeleOffsetFactor2\r\nNew Model N1,40,200,40,200,1,0,0.5,0,0.5,0.5,0,0\r\n' > "$catalogue"
+chmod 644 "$catalogue"
+before=$(sha1sum "$app/ModelInfo.ini")
+out=$(asUser "$prefix/bin/projcalc" --install-catalogue "$catalogue")
+echo "$out" | grep -qx "model: New Model N1 (row 0)" || fail "catalogue not installed for the user: $out"
+cmp -s "$userData/ModelInfo.ini" "$catalogue" || fail "the user's catalogue is not the chosen file"
+cmp -s "$userData/OLD.ini" "$app/ModelInfo.ini" || fail "the previous catalogue was not kept as OLD.ini"
+[ "$(sha1sum "$app/ModelInfo.ini")" = "$before" ] || fail "the shipped catalogue changed"
+out=$(asUser "$prefix/bin/projcalc" --model "New Model N1" --diagonal 100)
+echo "$out" | grep -qx "distance: 100" || fail "the next start did not read the user's catalogue: $out"
+
+# A self-contained folder the user can write to keeps using it.
+chmod -R u+w "$app"
+copy=$work/unpacked
+cp -r "$app" "$copy"
+out=$("$copy/projcalc" --install-catalogue "$catalogue")
+echo "$out" | grep -qx "model: New Model N1 (row 0)" || fail "self-contained folder: $out"
+cmp -s "$copy/ModelInfo.ini" "$catalogue" || fail "self-contained folder did not get the catalogue"
+
+[ $failures -eq 0 ] || exit 1
+echo "install: passed"

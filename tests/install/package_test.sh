@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Debian package on this machine (root): its dependencies, an install, the installed
+# programs run by name as an ordinary user, and a clean removal.
+set -euo pipefail
+deb=$1
+fail() { echo "FAIL: $*"; exit 1; }
+[ "$(id -u)" -eq 0 ] || fail "needs root to install the package"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libqt6printsupport6 libcups2 qt6-qpa-plugins fonts-liberation2; do
+  [[ $depends == *"$d"* ]] || fail "the package does not depend on $d: $depends"
+done
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > /dev/null
+trap 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq projection-calculator > /dev/null 2>&1 || true' EXIT
+
+home=$(mktemp -d)
+mkdir -m 700 "$home/run"
+chown -R 65534:65534 "$home"
+asUser() {
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+}
+out=$(asUser projcalc --model "Brightfield BF-7" --diagonal 100)
+[[ $out == *"distance: 112"* ]] || fail "projcalc from the PATH: $out"
+asUser env PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 projection-calculator || fail "the window did not start by name"
+[ -f "$home/.local/share/projection-distance-calculator/ModelInfo.ini" ] || fail "no per-user catalogue"
+desktop-file-validate /usr/share/applications/projection-calculator.desktop || fail "desktop entry"
+man -w projcalc > /dev/null 2>&1 || [ -f /usr/share/man/man1/projcalc.1.gz ] || fail "no man page"
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq projection-calculator > /dev/null
+trap - EXIT
+for f in /usr/bin/projcalc /usr/bin/projection-calculator /usr/lib/projection-calculator \
+         /usr/share/applications/projection-calculator.desktop; do
+  [ ! -e "$f" ] || fail "$f left behind after removal"
+done
+rm -rf "$home"
+echo "package: passed"

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <chrono>
+#include <cstdio>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "bench/bench_data.h"
@@ -15,27 +15,36 @@ extern char** environ;
 namespace pdc {
 namespace {
 
-// Runs the program to its first frame; seconds taken and peak resident kilobytes.
-bool runOnce(const std::string& program, double& seconds, long& peakKb) {
+// Runs the program to its first frame; seconds taken.
+bool runOnce(const std::string& program, double& seconds) {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    peakKb = usage.ru_maxrss;
     return true;
 }
 
+// The program's peak resident kilobytes, through the small launcher; 0 when it failed.
+long peakKilobytes(const std::string& program) {
+    const std::string command = std::string(PDC_PEAK_MEMORY) + " '" + program + "'";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return 0;
+    long kb = 0;
+    if (std::fscanf(out, "%ld", &kb) != 1) kb = 0;
+    return pclose(out) == 0 ? kb : 0;
+}
+
 void startUp(benchmark::State& state, const std::string& program) {
-    long peak = 0;
     for (auto _ : state) {
         double seconds = 0;
-        if (!runOnce(program, seconds, peak)) return state.SkipWithError("the program did not reach its first frame");
+        if (!runOnce(program, seconds)) return state.SkipWithError("the program did not reach its first frame");
         state.SetIterationTime(seconds);
     }
+    const long peak = peakKilobytes(program);
+    if (peak == 0) return state.SkipWithError("the peak memory could not be measured");
     state.counters["peak_kB"] = static_cast<double>(peak);
 }
 

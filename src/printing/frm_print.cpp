@@ -20,6 +20,8 @@ Failure PrintImageOnPrinter(const QImage& image, const std::string& printerName)
     printer.setPrinterName(qs(printerName));
     if (!printer.isValid()) return errors::deviceIo("the printer \"" + printerName + "\" cannot be used");
     printer.setDocName(QStringLiteral("Projection Distance Calculator"));
+    // A queue without a driver description defaults to grey; the diagrams need their colours.
+    printer.setColorMode(QPrinter::Color);
     QPainter painter;
     if (!painter.begin(&printer)) return errors::deviceIo("the print could not be started");
     const QRect page = painter.viewport();

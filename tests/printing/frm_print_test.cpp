@@ -139,7 +139,10 @@ private slots:
         QFile out(cups.filePath(QStringLiteral("scheduler/out/Zeta.pdf")));
         QTRY_VERIFY_WITH_TIMEOUT(out.exists(), 20000);
         QVERIFY(out.open(QIODevice::ReadOnly));
-        QVERIFY(out.read(4) == "%PDF");
+        const QByteArray pdf = out.readAll();
+        QVERIFY(pdf.startsWith("%PDF"));
+        // The window's image, in colour, at its own size.
+        QVERIFY(pdf.contains("/Subtype /Image\n/Width 594\n/Height 389\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB"));
     }
 
     void printingOnTheDefaultChangesNoSetting() {

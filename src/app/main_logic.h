@@ -40,7 +40,8 @@ public:
     void replaceModelInfo();
 
     // The refresh chain.
-    bool calcScreenSize(int iMode, double d1);
+    // False when the value was refused; *faulted tells a calculation fault from a range message.
+    bool calcScreenSize(int iMode, double d1, bool* faulted = nullptr);
     void showResults();
     void drawScreen1();
     void drawScreen2();

@@ -107,9 +107,13 @@ void MainLogic::SelectModel(int rowIndex) {
     m_view.setZoomOptionsEnabled(m_zoomEnabled);
 
     m_state.MaxDistance = MaxOf(MaxOf(MaxOf(w43, t43), w54), t54);
+    const double previousDiagonal = m_state.ScreenDiagonal;
     m_state.ScreenDiagonal = m_state.ZoomMode == 1 ? row.TeleMaxDiagonal : row.WideMaxDiagonal;
     if (!Loaded) return;
-    calcScreenSize(9, 0);
+    bool faulted = false;
+    calcScreenSize(9, 0, &faulted);
+    // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
+    if (faulted) m_state.ScreenDiagonal = previousDiagonal;
     showResults();
     drawScreen1();
     drawScreen2();

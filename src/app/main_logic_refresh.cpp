@@ -4,10 +4,11 @@
 
 namespace pdc {
 
-bool MainLogic::calcScreenSize(int iMode, double d1) {
+bool MainLogic::calcScreenSize(int iMode, double d1, bool* faulted) {
     const CalcOutcome out = CalcScreenSize(m_state, m_table.current(), iMode, d1, ClampToRange, m_texts.range);
     for (const std::string& message : out.messages) m_dialogs.showMessage(message, MessageIcon::None);
     if (out.fault) reportError(*out.fault);
+    if (faulted) *faulted = out.fault.has_value();
     ClampToRange = false;
     return out.inRange;
 }

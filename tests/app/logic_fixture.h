@@ -18,7 +18,7 @@ inline const std::string TestCatalogue =
     "WideOnly,40,300,0,0,0.5,0,0,0,0.5,0,0,0\r\n"
     "TeleOnly,0,0,40,300,0,0,0.4,0,0,0.5,0,0\r\n"
     "ZeroSlope,40,300,40,300,0,5,0.4,0,0.5,0.5,0,0\r\n"
-    "NoEnds,40,300,40,300,0,0,0,0,0,0,0,0\r\n";
+    "NoEnds,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 
 enum Row { BothRow = 0, WideOnlyRow, TeleOnlyRow, ZeroSlopeRow, NoEndsRow };
 

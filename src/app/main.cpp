@@ -34,7 +34,9 @@ bool acquireInstanceLock() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("projection-distance-calculator"));
+    // Also names the user's data folder, which projcalc finds without Qt.
+    QApplication::setApplicationName(QString::fromLatin1(pdc::ProgramDataName));
+    QGuiApplication::setDesktopFileName(QStringLiteral("projection-calculator"));  // its menu entry and icon
     QApplication::setFont(pdc::LayoutFont());
 
     if (!acquireInstanceLock()) {

@@ -12,7 +12,7 @@ for d in libqt6widgets6 libqt6printsupport6 libcups2 qt6-qpa-plugins fonts-liber
 done
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > /dev/null
-trap 'DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq projection-calculator > /dev/null 2>&1 || true' EXIT
+trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq projection-calculator > /dev/null 2>&1 || true' EXIT
 
 home=$(mktemp -d)
 mkdir -m 700 "$home/run"
@@ -28,7 +28,7 @@ asUser env PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 projection-calculator || fail
 desktop-file-validate /usr/share/applications/projection-calculator.desktop || fail "desktop entry"
 man -w projcalc > /dev/null 2>&1 || [ -f /usr/share/man/man1/projcalc.1.gz ] || fail "no man page"
 
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq projection-calculator > /dev/null
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq projection-calculator > /dev/null
 trap - EXIT
 for f in /usr/bin/projcalc /usr/bin/projection-calculator /usr/lib/projection-calculator \
          /usr/share/applications/projection-calculator.desktop; do

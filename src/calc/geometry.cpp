@@ -1,6 +1,7 @@
 #include "calc/geometry.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "common/text.h"
 #include "common/units.h"
@@ -54,8 +55,8 @@ Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const Mode
 // Every value must also survive being shown in any unit, rounded to tenths: 1e300 leaves room.
 constexpr double DisplayLimit = 1e300;
 
-Failure checkFinite(const Screen& s, double o1, double o2) {
-    for (double v : {s.distance, s.diagonal, s.height, s.width, o1, o2}) {
+Failure checkShowable(std::initializer_list<double> values) {
+    for (double v : values) {
         if (!(std::fabs(v) < DisplayLimit)) return errors::overflow("the value is too large to calculate with");
     }
     return std::nullopt;
@@ -89,7 +90,7 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
     case 9: fault = fromDiagonal(sc, st.ScreenDiagonal, st, row, r, s); break;
     default: out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode)); return out;
     }
-    if (!fault) fault = checkFinite(sc, 0, 0);
+    if (!fault) fault = checkShowable({sc.distance, sc.diagonal, sc.height, sc.width});
     if (fault) {
         out.fault = fault;
         out.inRange = false;
@@ -113,11 +114,11 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
 
     const double o1 = OffsetFromHeight(sc.height, line.offsetFactor1);
     const double o2 = OffsetFromHeight(sc.height, line.offsetFactor2);
-    // The offsets shown come from the height rounded up to a whole inch.
+    // A clamp has recomputed the screen; the offsets shown come from the height rounded up to a
+    // whole inch.
     const double shownHeight = std::fabs(sc.height) + 1;
-    Failure f = checkFinite(sc, o1, o2);
-    if (!f) f = checkFinite(sc, shownHeight * line.offsetFactor1, shownHeight * line.offsetFactor2);
-    if (f) {
+    if (Failure f = checkShowable({sc.distance, sc.diagonal, sc.height, sc.width, o1, o2,
+                                   shownHeight * line.offsetFactor1, shownHeight * line.offsetFactor2})) {
         out.fault = f;
         out.inRange = false;
         return out;

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "cli/report.h"
 #include "cli/session.h"
+#include "cli/shown.h"
 #include "cli/throw_table.h"
 #include "common/text.h"
 #include "files/data_folder.h"
@@ -14,6 +16,9 @@
 namespace {
 
 using pdc::OptionGroup;
+using pdc::cli::AspectNames;
+using pdc::cli::PositionNames;
+using pdc::cli::UnitNames;
 using pdc::cli::Session;
 
 constexpr const char* Usage =
@@ -48,11 +53,10 @@ std::string dataFolder(const std::optional<std::string>& given) {
 
 std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
 
-int indexOf(const std::string& value, std::initializer_list<const char*> names, const std::string& option) {
-    int i = 0;
-    for (const char* n : names) {
-        if (value == n) return i;
-        ++i;
+template <std::size_t N>
+int indexOf(const std::string& value, const std::array<const char*, N>& names, const std::string& option) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (value == names[i]) return static_cast<int>(i);
     }
     throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
 }
@@ -95,9 +99,9 @@ int runActions(Args& args) {
     }
     // Check every value before anything runs.
     for (const auto& [a, v] : actions) {
-        if (a == "--aspect") indexOf(v, {"4:3", "5:4"}, a);
-        if (a == "--unit") indexOf(v, {"in", "ft", "cm"}, a);
-        if (a == "--position") indexOf(v, {"top", "bottom"}, a);
+        if (a == "--aspect") indexOf(v, AspectNames, a);
+        if (a == "--unit") indexOf(v, UnitNames, a);
+        if (a == "--position") indexOf(v, PositionNames, a);
         if (a == "--row" && (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)) {
             throw UsageError{"--row takes a row number, not \"" + v + "\""};
         }
@@ -110,9 +114,9 @@ int runActions(Args& args) {
         if (a == "--row" && !s.pickRow(std::stoi(v))) throw UsageError{"no list entry " + v};
         if (a == "--wide") s.clickOption(OptionGroup::Zoom, 0);
         if (a == "--tele") s.clickOption(OptionGroup::Zoom, 1);
-        if (a == "--aspect") s.clickOption(OptionGroup::Aspect, indexOf(v, {"4:3", "5:4"}, a));
-        if (a == "--unit") s.clickOption(OptionGroup::Units, indexOf(v, {"in", "ft", "cm"}, a));
-        if (a == "--position") s.clickOption(OptionGroup::Position, indexOf(v, {"top", "bottom"}, a));
+        if (a == "--aspect") s.clickOption(OptionGroup::Aspect, indexOf(v, AspectNames, a));
+        if (a == "--unit") s.clickOption(OptionGroup::Units, indexOf(v, UnitNames, a));
+        if (a == "--position") s.clickOption(OptionGroup::Position, indexOf(v, PositionNames, a));
         if (a == "--distance") s.typeInto(0, v);
         if (a == "--diagonal") s.typeInto(1, v);
         if (a == "--width") s.typeInto(2, v);
@@ -142,8 +146,8 @@ int runTable(Args& args) {
         const std::string a = args.next();
         if (a == "--folder") folder = args.value(a);
         else if (a == "--model") req.models.push_back(args.value(a));
-        else if (a == "--aspect") req.aspect = indexOf(args.value(a), {"4:3", "5:4"}, a);
-        else if (a == "--unit") req.unit = indexOf(args.value(a), {"in", "ft", "cm"}, a);
+        else if (a == "--aspect") req.aspect = indexOf(args.value(a), AspectNames, a);
+        else if (a == "--unit") req.unit = indexOf(args.value(a), UnitNames, a);
         else if (a == "--csv") req.csv = true;
         else if (a == "--diagonals") {
             const std::string v = args.value(a);

@@ -1,18 +1,14 @@
 #include "cli/report.h"
 
 #include "cli/json_writer.h"
+#include "cli/shown.h"
 
 namespace pdc::cli {
 
 namespace {
-const char* const ZoomNames[] = {"wide", "tele"};
-const char* const AspectNames[] = {"4:3", "5:4"};
-const char* const UnitNames[] = {"in", "ft", "cm"};
-const char* const PositionNames[] = {"top", "bottom"};
-
 template <std::size_t N>
-const char* nameOf(const char* const (&names)[N], int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? names[index] : "none";
+const char* nameOf(const std::array<const char*, N>& names, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? names[static_cast<std::size_t>(index)] : "none";
 }
 
 struct Shown {
@@ -52,7 +48,7 @@ std::string TextReport(const Session& s) {
     line("diagonal", v.values[1]);
     line("width", v.values[2]);
     line("height", v.values[3]);
-    line("offset", v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0]);
+    line("offset", ShownOffset(v));
     for (const auto& m : s.messages()) line("message", m.text);
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/shown.h"
 #include "common/text.h"
 
 namespace pdc::cli {
@@ -27,7 +28,7 @@ EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
     r.width = v.values[2];
     r.height = v.values[3];
     r.distance = v.values[0];
-    r.offset = v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0];
+    r.offset = ShownOffset(v);
     return r;
 }
 

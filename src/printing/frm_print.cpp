@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <cmath>
 
-
 namespace pdc {
 
 namespace {

@@ -24,23 +24,8 @@ done
 desktop-file-validate "$prefix/share/applications/projection-calculator.desktop" || fail "desktop entry invalid"
 zcat "$prefix/share/man/man1/projcalc.1.gz" | grep -q "install.*catalogue" || fail "man page lacks the actions"
 
-# An ordinary user: root would write anywhere, so the test drops to nobody when run as root.
 home=$work/home
-mkdir -p "$home/run" && chmod 700 "$home/run"
-# A sanitizer build's options go along; its suppressions are copied where nobody can read them.
-lsan=${LSAN_OPTIONS:-}
-if [[ $lsan =~ suppressions=([^:]*) ]]; then
-  cp "${BASH_REMATCH[1]}" "$work/lsan.supp" && chmod 644 "$work/lsan.supp"
-  lsan=${lsan/${BASH_REMATCH[1]}/$work/lsan.supp}
-fi
-asUser() {
-  local drop=()
-  [ "$(id -u)" -eq 0 ] && drop=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan" \
-    "${drop[@]}" "$@"
-}
-[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$home"
+source "$(dirname "$0")/ordinary_user.sh" "$home"
 chmod -R a-w "$app"
 userData=$home/.local/share/projection-distance-calculator
 

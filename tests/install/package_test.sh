@@ -15,12 +15,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > /dev/null
 trap 'DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq projection-calculator > /dev/null 2>&1 || true' EXIT
 
 home=$(mktemp -d)
-mkdir -m 700 "$home/run"
-chown -R 65534:65534 "$home"
-asUser() {
-  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
-    setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
-}
+source "$(dirname "$0")/ordinary_user.sh" "$home"
 out=$(asUser projcalc --model "Brightfield BF-7" --diagonal 100)
 [[ $out == *"distance: 112"* ]] || fail "projcalc from the PATH: $out"
 asUser env PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 projection-calculator || fail "the window did not start by name"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/headless_view.h"
+
+namespace pdc::cli {
+
+// The words for each option group's buttons, in button order: read as arguments, written in reports.
+inline constexpr std::array<const char*, 2> ZoomNames{"wide", "tele"};
+inline constexpr std::array<const char*, 2> AspectNames{"4:3", "5:4"};
+inline constexpr std::array<const char*, 3> UnitNames{"in", "ft", "cm"};
+inline constexpr std::array<const char*, 2> PositionNames{"top", "bottom"};
+
+// The offset box, or both with the second one shown.
+inline std::string ShownOffset(const HeadlessView& v) {
+    return v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0];
+}
+
+}  // namespace pdc::cli

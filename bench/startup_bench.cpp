@@ -2,11 +2,11 @@
 // run as a process of its own; with the peak memory of each. Holds the benchmarks' main.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "bench/bench_data.h"
 

@@ -1,11 +1,11 @@
 // Typing into a value box: any text, in any box, unit, zoom end, aspect and model. No box ever
 // shows "nan", "inf" or a minus zero, and a refused value leaves the calculation unchanged.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "app/headless_view.h"
 #include "app/main_logic.h"

@@ -91,12 +91,12 @@ void frmMain::buildDiagrams(QWidget* client) {
     picDraw1 = new PictureBox(client);
     picDraw1->setGeometry(twRect(60, 420, 6795, 3615));
     QWidget* s1 = picDraw1->surface();
-    const QRect valueRects[] = {twRect(2580, 2880, 555, 285), twRect(2580, 900, 555, 285),
-                                twRect(3840, 180, 555, 285), twRect(5160, 2220, 555, 285)};
-    const QRect enterRects[] = {twRect(3120, 2880, 315, 255), twRect(3180, 900, 315, 255),
-                                twRect(4440, 180, 315, 255), twRect(5760, 2220, 315, 255)};
-    const QRect labelPlaces[] = {twRect(2580, 2640, 1380, 195), twRect(2580, 660, 1530, 195),
-                                 twRect(3840, 0, 420, 195), twRect(5160, 1980, 465, 195)};
+    const QRect valueRects[] = {twRect(2580, 2880, 555, 285), twRect(2580, 900, 555, 285), twRect(3840, 180, 555, 285),
+                                twRect(5160, 2220, 555, 285)};
+    const QRect enterRects[] = {twRect(3120, 2880, 315, 255), twRect(3180, 900, 315, 255), twRect(4440, 180, 315, 255),
+                                twRect(5760, 2220, 315, 255)};
+    const QRect labelPlaces[] = {twRect(2580, 2640, 1380, 195), twRect(2580, 660, 1530, 195), twRect(3840, 0, 420, 195),
+                                 twRect(5160, 1980, 465, 195)};
     const char* designTexts[] = {"Distance", "SSize", "Width", "Height"};
     const char* designCaptions[] = {"Projection Distance", "Screen Size Diagonal", "Width", "Height"};
     const QIcon enterIcon(QPixmap::fromImage(pictures::enterArrow()));
@@ -182,8 +182,8 @@ void frmMain::buildOptions(QWidget* client) {
            {"WIDE", "TELE"});
     fraPosition = frame(client, 6900, 2340, 1935, 1095);
     fraPosition->setTitle(QStringLiteral("Position"));
-    radios(fraPosition, OptionGroup::Position, optPosition,
-           {twRect(120, 240, 1750, 375), twRect(120, 660, 1750, 375)}, {"Top of Screen", "Bottom of Screen"});
+    radios(fraPosition, OptionGroup::Position, optPosition, {twRect(120, 240, 1750, 375), twRect(120, 660, 1750, 375)},
+           {"Top of Screen", "Bottom of Screen"});
     fraAspect = frame(client, 6900, 3480, 1935, 1575);
     fraAspect->setTitle(QStringLiteral("Aspect Ratio"));
     lblAspectBox = new QLabel(fraAspect);
@@ -248,14 +248,22 @@ void frmMain::closeEvent(QCloseEvent* event) {
 QImage frmMain::grabClientArea() { return m_client->grab().toImage(); }
 
 void frmMain::applyTexts(const TextStore& t) {
-    const std::array<QAction*, 10> menus{nmuFile->menuAction(), mnuFileOpen, mnuFileSave, mnuFileSaveAs,
-                                         mnuFilePrint, mnuFileQuit, mnuOption->menuAction(), mnuOptionModelInfo,
-                                         mnuAbout->menuAction(), mnuAboutAbout};
+    const std::array<QAction*, 10> menus{nmuFile->menuAction(),
+                                         mnuFileOpen,
+                                         mnuFileSave,
+                                         mnuFileSaveAs,
+                                         mnuFilePrint,
+                                         mnuFileQuit,
+                                         mnuOption->menuAction(),
+                                         mnuOptionModelInfo,
+                                         mnuAbout->menuAction(),
+                                         mnuAboutAbout};
     for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(qs(t.menuCaptions[i]));
 
-    const std::array<QWidget*, 17> fonted{lblModel, fraUnits, optUnits[0], optUnits[1], optUnits[2], fraWIDE,
-                                          optWIDE[0], optWIDE[1], fraPosition, optPosition[0], optPosition[1],
-                                          fraAspect, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset};
+    const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
+                                          fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
+                                          optPosition[1], fraAspect,  lblValue[0], lblValue[1], lblValue[2],
+                                          lblValue[3],    lblOffset};
     for (QWidget* w : fonted) {
         QFont f = w->font();
         f.setFamily(qs(t.UiFontName));
@@ -277,7 +285,8 @@ void frmMain::applyTexts(const TextStore& t) {
     optPosition[0]->setText(qs(c[9]));
     optPosition[1]->setText(qs(c[10]));
     fraAspect->setTitle(qs(c[11]));
-    for (std::size_t i = 0; i < 4; ++i) lblValue[i]->setText(qs(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (std::size_t i = 0; i < 4; ++i)
+        lblValue[i]->setText(qs(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblOffset->setText(qs(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
 }
@@ -298,7 +307,9 @@ std::string frmMain::valueText(int i) const { return txtValue[static_cast<std::s
 
 void frmMain::setValueText(int i, const std::string& text) { txtValue[static_cast<std::size_t>(i)]->setText(qs(text)); }
 
-void frmMain::setOffsetText(int i, const std::string& text) { txtOffset[static_cast<std::size_t>(i)]->setText(qs(text)); }
+void frmMain::setOffsetText(int i, const std::string& text) {
+    txtOffset[static_cast<std::size_t>(i)]->setText(qs(text));
+}
 
 void frmMain::setEnterButtonVisible(int i, bool visible) { cmdEnter[static_cast<std::size_t>(i)]->setVisible(visible); }
 

@@ -24,7 +24,10 @@ public:
     void setEnterButtonVisible(int i, bool v) override { enterVisible.at(static_cast<std::size_t>(i)) = v; }
     void selectAllValueText(int) override {}
 
-    void clearModelList() override { modelList.clear(); listIndex = -1; }
+    void clearModelList() override {
+        modelList.clear();
+        listIndex = -1;
+    }
     void addModelEntry(const std::string& name) override { modelList.push_back(name); }
     void setModelListIndex(int i) override { listIndex = i; }
 

@@ -1,8 +1,8 @@
 #include "app/main_logic.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 #include "common/text.h"
 #include "common/text_file.h"

@@ -56,8 +56,8 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
 
     const CalcState& saved = file.state;
     const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, saved.ZoomMode},
-                                                    {OptionGroup::Position, saved.ScreenPosition},
-                                                    {OptionGroup::Units, saved.UnitIndex}};
+                                                   {OptionGroup::Position, saved.ScreenPosition},
+                                                   {OptionGroup::Units, saved.UnitIndex}};
     for (const auto& [group, index] : options) {
         if (index < 0 || index >= OptionCount(group)) {
             return errors::noSuchControlElement("option index " + std::to_string(index) + " in the file");

@@ -24,35 +24,35 @@ void MainLogic::selectOption(OptionGroup group, int index) {
 void MainLogic::runOptionHandler(OptionGroup group, int index) {
     const auto i16 = static_cast<std::int16_t>(index);
     switch (group) {
-    case OptionGroup::Units:
-        m_state.UnitIndex = i16;
-        if (Loaded) showResults();
-        return;
-    case OptionGroup::Zoom:
-        m_state.ZoomMode = i16;
-        if (!Loaded) return;
-        ClampToRange = true;
-        calcScreenSize(9, 0);
-        break;
-    case OptionGroup::Position:
-        m_state.ScreenPosition = i16;
-        if (Loaded) drawScreen2();
-        return;
-    case OptionGroup::Aspect: {
-        m_state.AspectHeight = index == 0 ? 3 : 4;
-        m_state.AspectWidth = index == 0 ? 4 : 5;
-        m_state.AspectRatio = m_state.AspectWidth / m_state.AspectHeight;
-        // The preview keeps its height and its horizontal centre.
-        const double oldWidth = RoundHalfEven(m_aspectBox.width);
-        const double newWidth = RoundHalfEven(m_aspectBox.height * m_state.AspectRatio);
-        m_aspectBox.width = newWidth;
-        m_aspectBox.left = m_aspectBox.left + (oldWidth - newWidth) / 2;
-        m_view.setAspectPreview(m_aspectBox,
-                                FormatFixed(m_state.AspectWidth, 0) + " : " + FormatFixed(m_state.AspectHeight, 0));
-        if (!Loaded) return;
-        calcScreenSize(9, 0);
-        break;
-    }
+        case OptionGroup::Units:
+            m_state.UnitIndex = i16;
+            if (Loaded) showResults();
+            return;
+        case OptionGroup::Zoom:
+            m_state.ZoomMode = i16;
+            if (!Loaded) return;
+            ClampToRange = true;
+            calcScreenSize(9, 0);
+            break;
+        case OptionGroup::Position:
+            m_state.ScreenPosition = i16;
+            if (Loaded) drawScreen2();
+            return;
+        case OptionGroup::Aspect: {
+            m_state.AspectHeight = index == 0 ? 3 : 4;
+            m_state.AspectWidth = index == 0 ? 4 : 5;
+            m_state.AspectRatio = m_state.AspectWidth / m_state.AspectHeight;
+            // The preview keeps its height and its horizontal centre.
+            const double oldWidth = RoundHalfEven(m_aspectBox.width);
+            const double newWidth = RoundHalfEven(m_aspectBox.height * m_state.AspectRatio);
+            m_aspectBox.width = newWidth;
+            m_aspectBox.left = m_aspectBox.left + (oldWidth - newWidth) / 2;
+            m_view.setAspectPreview(m_aspectBox,
+                                    FormatFixed(m_state.AspectWidth, 0) + " : " + FormatFixed(m_state.AspectHeight, 0));
+            if (!Loaded) return;
+            calcScreenSize(9, 0);
+            break;
+        }
     }
     showResults();
     drawScreen1();

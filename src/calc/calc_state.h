@@ -12,7 +12,7 @@ struct CalcState {
     double AspectRatio = 0;
     double AspectHeight = 0;
     double AspectWidth = 0;
-    std::int16_t UnitIndex = 0;       // 0 inches, 1 feet, 2 centimeters
+    std::int16_t UnitIndex = 0;  // 0 inches, 1 feet, 2 centimeters
     double ScreenWidth = 0;
     double ScreenHeight = 0;
     double ScreenDiagonal = 0;

@@ -43,11 +43,13 @@ std::string RangeMessage(const std::string& templ, double limit, int unitIndex) 
 
 namespace {
 // Mode 1 from a diagonal; a zero slope is reported as the division by zero it is.
-Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const ModelRecord& row, double ratio, double sine) {
+Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const ModelRecord& row, double ratio,
+                     double sine) {
     s.diagonal = diagonal;
     s.height = sine * diagonal;
     s.width = ratio * s.height;
-    if (LineOf(row, st.ZoomMode).slope == 0) return errors::divisionByZero("this zoom end of the model has a slope of 0");
+    if (LineOf(row, st.ZoomMode).slope == 0)
+        return errors::divisionByZero("this zoom end of the model has a slope of 0");
     s.distance = DistanceFromSize(row, diagonal, st.ZoomMode, st.AspectHeight, st.AspectWidth);
     return std::nullopt;
 }
@@ -71,24 +73,30 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
     Screen sc;
     Failure fault;
     switch (iMode) {
-    case 0:
-        sc.distance = d1;
-        sc.diagonal = SizeFromDistance(row, d1, st.ZoomMode, st.AspectHeight, st.AspectWidth);
-        sc.height = s * sc.diagonal;
-        sc.width = r * sc.height;
-        break;
-    case 1: fault = fromDiagonal(sc, d1, st, row, r, s); break;
-    case 2:
-    case 3: {
-        const double w = iMode == 2 ? d1 : r * d1;
-        const double h = iMode == 2 ? w / r : d1;
-        fault = fromDiagonal(sc, std::sqrt(w * w + h * h), st, row, r, s);
-        sc.width = w;
-        sc.height = h;
-        break;
-    }
-    case 9: fault = fromDiagonal(sc, st.ScreenDiagonal, st, row, r, s); break;
-    default: out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode)); return out;
+        case 0:
+            sc.distance = d1;
+            sc.diagonal = SizeFromDistance(row, d1, st.ZoomMode, st.AspectHeight, st.AspectWidth);
+            sc.height = s * sc.diagonal;
+            sc.width = r * sc.height;
+            break;
+        case 1:
+            fault = fromDiagonal(sc, d1, st, row, r, s);
+            break;
+        case 2:
+        case 3: {
+            const double w = iMode == 2 ? d1 : r * d1;
+            const double h = iMode == 2 ? w / r : d1;
+            fault = fromDiagonal(sc, std::sqrt(w * w + h * h), st, row, r, s);
+            sc.width = w;
+            sc.height = h;
+            break;
+        }
+        case 9:
+            fault = fromDiagonal(sc, st.ScreenDiagonal, st, row, r, s);
+            break;
+        default:
+            out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode));
+            return out;
     }
     if (!fault) fault = checkShowable({sc.distance, sc.diagonal, sc.height, sc.width});
     if (fault) {

@@ -25,14 +25,14 @@ struct RangeTexts {
 std::string RangeMessage(const std::string& templ, double limitInches, int unitIndex);
 
 struct CalcOutcome {
-    bool inRange = true;               // what CalcScreenSize returns
+    bool inRange = true;                // what CalcScreenSize returns
     std::vector<std::string> messages;  // range messages, in the order they are shown
     Failure fault;                      // an arithmetic fault: nothing was stored
 };
 
 // CalcScreenSize on a state: iMode 0 distance, 1 diagonal, 2 width, 3 height, 9 the stored
 // diagonal. Stores the results only when they are accepted (or clamped with clampToRange).
-CalcOutcome CalcScreenSize(CalcState& state, const ModelRecord& row, int iMode, double d1,
-                           bool clampToRange, const RangeTexts& texts);
+CalcOutcome CalcScreenSize(CalcState& state, const ModelRecord& row, int iMode, double d1, bool clampToRange,
+                           const RangeTexts& texts);
 
 }  // namespace pdc

@@ -13,9 +13,12 @@ namespace pdc {
 double RoundForDisplay(double v, int mode, int zoomMode) {
     const bool up = zoomMode == 0;
     switch (mode) {
-    case 0: return 10 * Int(v / 10 + (up ? 0.9 : 0));
-    case 2: return Int(10 * v + (up ? 0.9 : 0)) / 10;
-    default: return Int(v + (up ? 0.9 : 0));
+        case 0:
+            return 10 * Int(v / 10 + (up ? 0.9 : 0));
+        case 2:
+            return Int(10 * v + (up ? 0.9 : 0)) / 10;
+        default:
+            return Int(v + (up ? 0.9 : 0));
     }
 }
 
@@ -32,12 +35,13 @@ ResultTexts FormatResults(const CalcState& st, const ModelRecord& row) {
 
     const double h = RoundForDisplay(st.ScreenHeight, 1, z);
     const ZoomLine line = LineOf(row, z);
-    const std::array<double, 2> offsets{OffsetFromHeight(h, line.offsetFactor1), OffsetFromHeight(h, line.offsetFactor2)};
+    const std::array<double, 2> offsets{OffsetFromHeight(h, line.offsetFactor1),
+                                        OffsetFromHeight(h, line.offsetFactor2)};
     for (std::size_t i = 0; i < 2; ++i) {
         const double o = offsets[i];
-        t.offsets[i] = unit == 2 ? FormatFixed(RoundForDisplay(o * CentimetersPerInch, 1, z), 0)
-                     : unit == 1 ? FormatFixed(RoundForDisplay(o * FeetPerInch, 2, z), 1)
-                                 : FormatFixed(RoundForDisplay(o, 2, z), 1);
+        t.offsets[i] = unit == 2   ? FormatFixed(RoundForDisplay(o * CentimetersPerInch, 1, z), 0)
+                       : unit == 1 ? FormatFixed(RoundForDisplay(o * FeetPerInch, 2, z), 1)
+                                   : FormatFixed(RoundForDisplay(o, 2, z), 1);
     }
     return t;
 }

@@ -14,7 +14,8 @@ Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row)
     std::size_t start = 0;
     while (true) {
         const auto comma = line.find(',', start);
-        fields.emplace_back(std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        fields.emplace_back(
+            std::string_view(line).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -22,8 +23,8 @@ Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row)
     r.ModelName = TrimSpaces(fields[0]);
     if (r.ModelName.empty()) return std::nullopt;
     if (fields.size() < 13) {
-        return errors::subscriptOutOfRange("model \"" + r.ModelName + "\" has " +
-                                           std::to_string(fields.size()) + " fields, 13 are needed");
+        return errors::subscriptOutOfRange("model \"" + r.ModelName + "\" has " + std::to_string(fields.size()) +
+                                           " fields, 13 are needed");
     }
     std::array<double, ModelRecord::NumberCount> v{};
     for (int i = 0; i < ModelRecord::NumberCount; ++i) {

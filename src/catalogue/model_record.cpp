@@ -3,8 +3,8 @@
 namespace pdc {
 
 std::array<double, ModelRecord::NumberCount> ModelRecord::numbers() const {
-    return {WideMinDiagonal, WideMaxDiagonal, TeleMinDiagonal, TeleMaxDiagonal,
-            WideSlope,       WideIntercept,   TeleSlope,       TeleIntercept,
+    return {WideMinDiagonal,   WideMaxDiagonal,   TeleMinDiagonal,   TeleMaxDiagonal,
+            WideSlope,         WideIntercept,     TeleSlope,         TeleIntercept,
             WideOffsetFactor1, TeleOffsetFactor1, WideOffsetFactor2, TeleOffsetFactor2};
 }
 
@@ -25,11 +25,11 @@ void ModelRecord::setNumbers(const std::array<double, NumberCount>& v) {
 
 ZoomLine LineOf(const ModelRecord& r, int zoomMode) {
     if (zoomMode == 0) {
-        return {r.WideMinDiagonal, r.WideMaxDiagonal, r.WideSlope, r.WideIntercept,
-                r.WideOffsetFactor1, r.WideOffsetFactor2};
+        return {r.WideMinDiagonal, r.WideMaxDiagonal,   r.WideSlope,
+                r.WideIntercept,   r.WideOffsetFactor1, r.WideOffsetFactor2};
     }
-    return {r.TeleMinDiagonal, r.TeleMaxDiagonal, r.TeleSlope, r.TeleIntercept,
-            r.TeleOffsetFactor1, r.TeleOffsetFactor2};
+    return {r.TeleMinDiagonal, r.TeleMaxDiagonal,   r.TeleSlope,
+            r.TeleIntercept,   r.TeleOffsetFactor1, r.TeleOffsetFactor2};
 }
 
 }  // namespace pdc

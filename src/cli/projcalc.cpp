@@ -18,8 +18,8 @@ namespace {
 using pdc::OptionGroup;
 using pdc::cli::AspectNames;
 using pdc::cli::PositionNames;
-using pdc::cli::UnitNames;
 using pdc::cli::Session;
+using pdc::cli::UnitNames;
 
 constexpr const char* Usage =
     "usage: projcalc [--folder DIR] ACTION... [--json]\n"
@@ -88,14 +88,18 @@ int runActions(Args& args) {
     std::vector<std::pair<std::string, std::string>> actions;
     while (!args.done()) {
         const std::string a = args.next();
-        if (a == "--folder") folder = args.value(a);
-        else if (a == "--json") json = true;
-        else if (a == "--wide" || a == "--tele") actions.emplace_back(a, "");
+        if (a == "--folder")
+            folder = args.value(a);
+        else if (a == "--json")
+            json = true;
+        else if (a == "--wide" || a == "--tele")
+            actions.emplace_back(a, "");
         else if (a == "--model" || a == "--row" || a == "--aspect" || a == "--unit" || a == "--position" ||
                  a == "--distance" || a == "--diagonal" || a == "--width" || a == "--height" || a == "--open" ||
                  a == "--save" || a == "--install-catalogue")
             actions.emplace_back(a, args.value(a));
-        else throw UsageError{"unknown argument \"" + a + "\""};
+        else
+            throw UsageError{"unknown argument \"" + a + "\""};
     }
     // Check every value before anything runs.
     for (const auto& [a, v] : actions) {
@@ -144,11 +148,16 @@ int runTable(Args& args) {
     bool haveDiagonals = false;
     while (!args.done()) {
         const std::string a = args.next();
-        if (a == "--folder") folder = args.value(a);
-        else if (a == "--model") req.models.push_back(args.value(a));
-        else if (a == "--aspect") req.aspect = indexOf(args.value(a), AspectNames, a);
-        else if (a == "--unit") req.unit = indexOf(args.value(a), UnitNames, a);
-        else if (a == "--csv") req.csv = true;
+        if (a == "--folder")
+            folder = args.value(a);
+        else if (a == "--model")
+            req.models.push_back(args.value(a));
+        else if (a == "--aspect")
+            req.aspect = indexOf(args.value(a), AspectNames, a);
+        else if (a == "--unit")
+            req.unit = indexOf(args.value(a), UnitNames, a);
+        else if (a == "--csv")
+            req.csv = true;
         else if (a == "--diagonals") {
             const std::string v = args.value(a);
             const auto c1 = v.find(':'), c2 = v.find(':', c1 == std::string::npos ? c1 : c1 + 1);
@@ -162,7 +171,8 @@ int runTable(Args& args) {
             req.to = *to;
             req.step = *step;
             haveDiagonals = true;
-        } else throw UsageError{"unknown argument \"" + a + "\""};
+        } else
+            throw UsageError{"unknown argument \"" + a + "\""};
     }
     if (!haveDiagonals) throw UsageError{"table needs --diagonals FROM:TO:STEP"};
     Session s;

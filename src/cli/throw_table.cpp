@@ -88,8 +88,8 @@ bool ThrowTable(Session& s, const TableRequest& req, std::string& output, std::s
             const EndResult wide = atZoom(s, 0, diagonal);
             const EndResult tele = atZoom(s, 1, diagonal);
             const EndResult& sizes = wide.ok ? wide : tele;
-            rows.push_back({name, diagonal, sizes.width, sizes.height, wide.distance, tele.distance, wide.offset,
-                            tele.offset});
+            rows.push_back(
+                {name, diagonal, sizes.width, sizes.height, wide.distance, tele.distance, wide.offset, tele.offset});
             s.pickRow(row);  // back to the model's own zoom end for the next diagonal
         }
     }

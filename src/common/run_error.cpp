@@ -22,23 +22,27 @@ RunError inputPastEnd(const std::string& w) { return make(62, "Input past end of
 RunError permissionDenied(const std::string& w) { return make(70, "Permission denied", w); }
 RunError pathFileAccess(const std::string& w) { return make(75, "Path/File access error", w); }
 RunError pathNotFound(const std::string& w) { return make(76, "Path not found", w); }
-RunError noSuchControlElement(const std::string& w) {
-    return make(340, "Control array element does not exist", w);
-}
+RunError noSuchControlElement(const std::string& w) { return make(340, "Control array element does not exist", w); }
 
 RunError invalidPropertyValue(const std::string& w) { return make(380, "Invalid property value", w); }
 
 RunError fromErrno(int err, const std::string& path) {
     switch (err) {
-    case ENOENT: return fileNotFound(path);
-    case EACCES:
-    case EPERM:
-    case EROFS: return permissionDenied(path);
-    case ENOTDIR: return pathNotFound(path);
-    case ENOSPC:
-    case EDQUOT: return make(61, "Disk full", path);
-    case EIO: return deviceIo(path);
-    default: return pathFileAccess(path);
+        case ENOENT:
+            return fileNotFound(path);
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return permissionDenied(path);
+        case ENOTDIR:
+            return pathNotFound(path);
+        case ENOSPC:
+        case EDQUOT:
+            return make(61, "Disk full", path);
+        case EIO:
+            return deviceIo(path);
+        default:
+            return pathFileAccess(path);
     }
 }
 }  // namespace errors

@@ -14,17 +14,17 @@ struct RunError {
 };
 
 namespace errors {
-RunError invalidArgument(const std::string& what = {});  // 5
-RunError overflow(const std::string& what = {});         // 6
-RunError subscriptOutOfRange(const std::string& what = {});  // 9
-RunError divisionByZero(const std::string& what = {});   // 11
-RunError typeMismatch(const std::string& what = {});     // 13
-RunError fileNotFound(const std::string& what = {});     // 53
-RunError deviceIo(const std::string& what = {});         // 57
-RunError inputPastEnd(const std::string& what = {});     // 62
-RunError permissionDenied(const std::string& what = {}); // 70
-RunError pathFileAccess(const std::string& what = {});   // 75
-RunError pathNotFound(const std::string& what = {});     // 76
+RunError invalidArgument(const std::string& what = {});       // 5
+RunError overflow(const std::string& what = {});              // 6
+RunError subscriptOutOfRange(const std::string& what = {});   // 9
+RunError divisionByZero(const std::string& what = {});        // 11
+RunError typeMismatch(const std::string& what = {});          // 13
+RunError fileNotFound(const std::string& what = {});          // 53
+RunError deviceIo(const std::string& what = {});              // 57
+RunError inputPastEnd(const std::string& what = {});          // 62
+RunError permissionDenied(const std::string& what = {});      // 70
+RunError pathFileAccess(const std::string& what = {});        // 75
+RunError pathNotFound(const std::string& what = {});          // 76
 RunError noSuchControlElement(const std::string& what = {});  // 340
 RunError invalidPropertyValue(const std::string& what = {});  // 380
 RunError fromErrno(int err, const std::string& path);

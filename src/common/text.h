@@ -18,7 +18,7 @@ std::string FormatGeneral(double value);
 // Fixed-point with the given number of decimals; never a minus zero, never grouped.
 std::string FormatFixed(double value, int decimals);
 
-std::string TrimSpaces(std::string_view text);   // spaces only
-std::string TrimBlanks(std::string_view text);   // spaces and tabs
+std::string TrimSpaces(std::string_view text);  // spaces only
+std::string TrimBlanks(std::string_view text);  // spaces and tabs
 
 }  // namespace pdc

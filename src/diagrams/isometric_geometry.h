@@ -26,7 +26,7 @@ struct IsometricInput {
     double ScreenHeight = 0;
     double ProjectionDistance = 0;
     double MaxDistance = 0;
-    std::array<ControlBox, 4> txtValue{};   // current sizes are read
+    std::array<ControlBox, 4> txtValue{};  // current sizes are read
     std::array<ControlBox, 4> cmdEnter{};
     std::array<ControlBox, 4> lblValue{};
 };

@@ -7,9 +7,9 @@ namespace pdc {
 struct SideInput {
     double W = 0;
     double H = 0;
-    int ScreenPosition = 1;  // 0 top, 1 bottom
-    bool hasOffset = true;   // false when both offsets are exactly 0
-    bool twoOffsets = false; // OffsetCount of the zoom end is 2
+    int ScreenPosition = 1;   // 0 top, 1 bottom
+    bool hasOffset = true;    // false when both offsets are exactly 0
+    bool twoOffsets = false;  // OffsetCount of the zoom end is 2
     ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
     float projectorWidth = 71;
 };
@@ -18,7 +18,7 @@ struct SideLayout {
     std::int32_t X = 0, YB = 0, YF = 0, A = 0, E1 = 0, E2 = 0, B = 0;
     ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
     bool secondOffsetVisible = false;
-    bool upsideDown = false;         // which side picture
+    bool upsideDown = false;  // which side picture
     PixelPoint projectorTopLeft;
 };
 

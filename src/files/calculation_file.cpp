@@ -75,7 +75,8 @@ public:
 
 private:
     Failure next(std::string_view& v) {
-        if (m_next >= m_lines.size()) return errors::inputPastEnd("the file ends after " + std::to_string(m_lines.size()) + " of 28 values");
+        if (m_next >= m_lines.size())
+            return errors::inputPastEnd("the file ends after " + std::to_string(m_lines.size()) + " of 28 values");
         v = m_lines[m_next++];
         const auto b = v.find_first_not_of(" \t");
         v = b == std::string_view::npos ? std::string_view{} : v.substr(b);
@@ -93,9 +94,9 @@ std::string WriteCalculationText(const CalculationFile& f) {
     const CalcState& s = f.state;
     for (const std::string& v :
          {integer(s.ZoomMode), integer(s.ScreenPosition), real(s.AspectRatio), real(s.AspectHeight),
-          real(s.AspectWidth), integer(s.UnitIndex), real(s.ScreenWidth), real(s.ScreenHeight),
-          real(s.ScreenDiagonal), real(s.ProjectionDistance), real(s.Offset1), real(s.Offset2),
-          integer(s.OffsetCount[0]), integer(s.OffsetCount[1]), real(s.MaxDistance)}) {
+          real(s.AspectWidth), integer(s.UnitIndex), real(s.ScreenWidth), real(s.ScreenHeight), real(s.ScreenDiagonal),
+          real(s.ProjectionDistance), real(s.Offset1), real(s.Offset2), integer(s.OffsetCount[0]),
+          integer(s.OffsetCount[1]), real(s.MaxDistance)}) {
         out += v + Eol;
     }
     return out;
@@ -111,10 +112,9 @@ Failure ReadCalculationText(const std::string& text, CalculationFile& result) {
     }
     f.model.setNumbers(numbers);
     CalcState& s = f.state;
-    for (Failure e : {r.int16(s.ZoomMode), r.int16(s.ScreenPosition), r.real(s.AspectRatio),
-                      r.real(s.AspectHeight), r.real(s.AspectWidth), r.int16(s.UnitIndex),
-                      r.real(s.ScreenWidth), r.real(s.ScreenHeight), r.real(s.ScreenDiagonal),
-                      r.real(s.ProjectionDistance), r.real(s.Offset1), r.real(s.Offset2),
+    for (Failure e : {r.int16(s.ZoomMode), r.int16(s.ScreenPosition), r.real(s.AspectRatio), r.real(s.AspectHeight),
+                      r.real(s.AspectWidth), r.int16(s.UnitIndex), r.real(s.ScreenWidth), r.real(s.ScreenHeight),
+                      r.real(s.ScreenDiagonal), r.real(s.ProjectionDistance), r.real(s.Offset1), r.real(s.Offset2),
                       r.int16(s.OffsetCount[0]), r.int16(s.OffsetCount[1]), r.real(s.MaxDistance)}) {
         if (e) return e;
     }

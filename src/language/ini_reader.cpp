@@ -27,7 +27,8 @@ IniSection::IniSection(const std::string& text, const std::string& section) {
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             const auto close = line.find(']');
-            const std::string name = TrimBlanks(std::string_view(line).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            const std::string name = TrimBlanks(
+                std::string_view(line).substr(1, close == std::string::npos ? std::string::npos : close - 1));
             inSection = sameName(name, section);
             continue;
         }

@@ -15,7 +15,7 @@ struct TextStore {
     std::int16_t UiFontSize = 0;
     std::array<std::string, 4> PrintTexts;
     std::string NoModelsText;
-    RangeTexts range;                       // AboveMaxText, BelowMinText
+    RangeTexts range;                             // AboveMaxText, BelowMinText
     std::array<std::string, 10> menuCaptions;     // mnuFile .. mnuAboutAbout
     std::array<std::string, 17> controlCaptions;  // LBL1 .. LBL17, line breaks applied
 };

@@ -33,8 +33,8 @@ Failure PrintImageOnPrinter(const QImage& image, const std::string& printerName)
     return std::nullopt;
 }
 
-frmPrint::frmPrint(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts,
-                   UserDialogs& dialogs, std::unique_ptr<PrinterService> service, PrintImage print)
+frmPrint::frmPrint(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts, UserDialogs& dialogs,
+                   std::unique_ptr<PrinterService> service, PrintImage print)
     : QDialog(owner),
       m_grabClientArea(std::move(grabClientArea)),
       m_dialogs(dialogs),

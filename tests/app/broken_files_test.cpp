@@ -13,7 +13,8 @@ struct Breakage {
 };
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size())) s.replace(p, from.size(), to);
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
     return s;
 }
 
@@ -22,12 +23,23 @@ const std::vector<Breakage>& breakages() {
         {"empty", [](const std::string&) { return std::string(); }},
         {"no newline at the end", [](const std::string& g) { return g.substr(0, g.size() - 2); }},
         {"CR only", [](const std::string& g) { return replaceAll(g, "\r\n", "\r"); }},
-        {"NUL bytes", [](const std::string& g) { return replaceAll(g, "0.5", std::string("0.\0" "5", 4)); }},
+        {"NUL bytes",
+         [](const std::string& g) {
+             return replaceAll(g, "0.5",
+                               std::string("0.\0"
+                                           "5",
+                                           4));
+         }},
         {"invalid UTF-8", [](const std::string& g) { return replaceAll(g, "Both", "Bo\xFF\xFEth"); }},
-        {"a 10 MB line", [](const std::string& g) { return g.substr(0, g.find('\n') + 1) + std::string(10 << 20, 'x') + "\r\n" + g.substr(g.find('\n') + 1); }},
-        {"100 000 lines", [](const std::string& g) {
+        {"a 10 MB line",
+         [](const std::string& g) {
+             return g.substr(0, g.find('\n') + 1) + std::string(10 << 20, 'x') + "\r\n" + g.substr(g.find('\n') + 1);
+         }},
+        {"100 000 lines",
+         [](const std::string& g) {
              std::string s = g;
-             for (int i = 0; i < 100000; ++i) s += "M" + std::to_string(i) + ",40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n";
+             for (int i = 0; i < 100000; ++i)
+                 s += "M" + std::to_string(i) + ",40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n";
              return s;
          }},
         {"1e400", [](const std::string& g) { return replaceAll(g, "300", "1e400"); }},
@@ -47,10 +59,15 @@ protected:
 
 // What the user sees when installing each broken catalogue: the program always goes on.
 TEST_F(BrokenFilesTest, CataloguesAreRejectedWithAMessageOrLoaded) {
-    const std::map<std::string, std::string> expected = {
-        {"empty", "The file "},  {"no newline at the end", ""}, {"CR only", ""}, {"NUL bytes", ""},
-        {"invalid UTF-8", ""},   {"a 10 MB line", "Err : 9\r\n"}, {"100 000 lines", "Err : 9\r\n"},
-        {"1e400", "Err : 6\r\n"}, {"-0", ""}};
+    const std::map<std::string, std::string> expected = {{"empty", "The file "},
+                                                         {"no newline at the end", ""},
+                                                         {"CR only", ""},
+                                                         {"NUL bytes", ""},
+                                                         {"invalid UTF-8", ""},
+                                                         {"a 10 MB line", "Err : 9\r\n"},
+                                                         {"100 000 lines", "Err : 9\r\n"},
+                                                         {"1e400", "Err : 6\r\n"},
+                                                         {"-0", ""}};
     for (const Breakage& b : breakages()) {
         SCOPED_TRACE(b.kind);
         dialogs.messages.clear();
@@ -72,9 +89,9 @@ TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
     logic->menuSaveAs();
     const std::string good = dir.read("good.cf");
     const std::map<std::string, std::string> expected = {
-        {"empty", "Err : 62\r\n"}, {"no newline at the end", ""}, {"CR only", ""}, {"NUL bytes", "Err : 13\r\n"},
-        {"invalid UTF-8", ""}, {"a 10 MB line", "Err : 13\r\n"}, {"100 000 lines", ""},
-        {"1e400", "Err : 6\r\n"}, {"-0", ""}};
+        {"empty", "Err : 62\r\n"},     {"no newline at the end", ""}, {"CR only", ""},
+        {"NUL bytes", "Err : 13\r\n"}, {"invalid UTF-8", ""},         {"a 10 MB line", "Err : 13\r\n"},
+        {"100 000 lines", ""},         {"1e400", "Err : 6\r\n"},      {"-0", ""}};
     for (const Breakage& b : breakages()) {
         SCOPED_TRACE(b.kind);
         ASSERT_TRUE(start());
@@ -94,9 +111,15 @@ TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
 // Starting with each broken language file: only a file that loses a key stops the program.
 TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
     const std::string good = ReadFile(std::string(PDC_DATA_DIR) + "/Language.ini");
-    const std::map<std::string, std::string> expected = {
-        {"empty", "LANGUAGE.INI ERRER !!!! "}, {"no newline at the end", ""}, {"CR only", ""}, {"NUL bytes", ""},
-        {"invalid UTF-8", ""}, {"a 10 MB line", ""}, {"100 000 lines", ""}, {"1e400", ""}, {"-0", ""}};
+    const std::map<std::string, std::string> expected = {{"empty", "LANGUAGE.INI ERRER !!!! "},
+                                                         {"no newline at the end", ""},
+                                                         {"CR only", ""},
+                                                         {"NUL bytes", ""},
+                                                         {"invalid UTF-8", ""},
+                                                         {"a 10 MB line", ""},
+                                                         {"100 000 lines", ""},
+                                                         {"1e400", ""},
+                                                         {"-0", ""}};
     for (const Breakage& b : breakages()) {
         SCOPED_TRACE(b.kind);
         dir.write("Language.ini", b.make(good));

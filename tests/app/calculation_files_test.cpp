@@ -1,8 +1,8 @@
 #include "app/logic_fixture.h"
 
+#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace pdc::testing {
 namespace {
@@ -31,7 +31,10 @@ protected:
 };
 
 TEST_F(CalculationFilesTest, RoundTripsRestoreTheSameBoxes) {
-    struct Case { int model, zoom, unit, position, aspect; const char* diagonal; };
+    struct Case {
+        int model, zoom, unit, position, aspect;
+        const char* diagonal;
+    };
     for (const Case c : {Case{BothRow, 0, 0, 0, 0, "100"}, Case{BothRow, 1, 1, 1, 1, "15"},
                          Case{TeleOnlyRow, 1, 2, 0, 1, "400"}, Case{WideOnlyRow, 0, 2, 1, 0, "250"}}) {
         restart();

@@ -38,8 +38,10 @@ TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
         SCOPED_TRACE(c.message);
         TempDir d;
         d.addShippedData();
-        if (c.contents.empty()) std::remove(d.file(c.file).c_str());
-        else d.write(c.file, c.contents);
+        if (c.contents.empty())
+            std::remove(d.file(c.file).c_str());
+        else
+            d.write(c.file, c.contents);
         HeadlessView v;
         RecordingDialogs dl;
         MainLogic l(v, dl);

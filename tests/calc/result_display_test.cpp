@@ -7,7 +7,12 @@ namespace pdc {
 namespace {
 
 TEST(RoundForDisplay, WideRoundsUpFromATenthTeleCutsDown) {
-    struct Case { double v; int mode; double wide; double tele; };
+    struct Case {
+        double v;
+        int mode;
+        double wide;
+        double tele;
+    };
     for (const Case c : {Case{75.05, 1, 75, 75}, Case{75.2, 1, 76, 75}, Case{1234, 0, 1240, 1230},
                          Case{1231, 0, 1240, 1230}, Case{1230.5, 0, 1230, 1230}, Case{76.2, 1, 77, 76},
                          Case{30.0, 2, 30.0, 30.0}, Case{2.54, 2, 2.6, 2.5}, Case{-0.3, 1, 0, -1}}) {

@@ -52,7 +52,8 @@ TEST(LoadModelInfo, BlankNamesAreSkippedWithoutAGap) {
 }
 
 TEST(LoadModelInfo, EveryLineEndingAndTabsInNames) {
-    const Loaded l = load("h\r" + std::string("\tA,1,2,3,4,5,6,7,8,9,10,11,12\n") + "B,1,2,3,4,5,6,7,8,9,10,11,12,extra,more");
+    const Loaded l =
+        load("h\r" + std::string("\tA,1,2,3,4,5,6,7,8,9,10,11,12\n") + "B,1,2,3,4,5,6,7,8,9,10,11,12,extra,more");
     ASSERT_FALSE(l.error);
     ASSERT_EQ(l.table.ModelCount, 2);
     EXPECT_EQ(l.table.row(0).ModelName, "\tA");  // only spaces are trimmed

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
-#include <sys/wait.h>
 
 #include "app/logic_fixture.h"
 
@@ -49,18 +49,23 @@ struct Case {
 
 TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
     const std::vector<Case> cases = {
-        {{}, 0, {R"("model": "Both")", R"("distance": "600", "diagonal": "300", "width": "240", "height": "180")",
-                 R"("offset1": "90.0", "offset2": "0.0", "offset2Visible": false)", R"("messages": [])",
-                 R"("ScreenDiagonal": 300.0)"}},
-        {{"--diagonal", "12.3"}, 1,
+        {{},
+         0,
+         {R"("model": "Both")", R"("distance": "600", "diagonal": "300", "width": "240", "height": "180")",
+          R"("offset1": "90.0", "offset2": "0.0", "offset2Visible": false)", R"("messages": [])",
+          R"("ScreenDiagonal": 300.0)"}},
+        {{"--diagonal", "12.3"},
+         1,
          {R"("diagonal": "300")", R"("messages": ["The screen size is below this model's minimum of 40 inches."])"}},
         {{"--diagonal", "100.2"}, 0, {R"("diagonal": "101")", R"("ScreenDiagonal": 101.0)"}},
         {{"--unit", "ft", "--distance", "10"}, 0, {R"("distance": "10")", R"("ProjectionDistance": 120.0,)"}},
         {{"--unit", "cm", "--distance", "1234"}, 0, {R"("distance": "1240")"}},
         // Clicking an option takes the focus from the box: its entry runs again with 1240.
-        {{"--unit", "cm", "--distance", "1234", "--position", "top"}, 0,
+        {{"--unit", "cm", "--distance", "1234", "--position", "top"},
+         0,
          {R"("position": "top")", R"("ProjectionDistance": 488.18897637795277)"}},
-        {{"--tele"}, 1,
+        {{"--tele"},
+         1,
          {R"("zoom": "tele")", R"("diagonal": "250")", R"("offset2Visible": true)",
           R"("messages": ["The screen size is above this model's maximum of 250 inches."])"}},
         {{"--diagonal", "100", "--aspect", "5:4"}, 0, {R"("aspect": "5:4")", R"("height": "63", "offset1")"}},
@@ -78,9 +83,16 @@ TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
 }
 
 TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--unit", "yards"}, {"--model", "Nope"}, {"--diagonal"}, {"--row", "x"}, {"--row", "9"},
-             {"table"}, {"table", "--diagonals", "100:50:10"}, {"table", "--diagonals", "50:100:0"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--unit", "yards"},
+                                               {"--model", "Nope"},
+                                               {"--diagonal"},
+                                               {"--row", "x"},
+                                               {"--row", "9"},
+                                               {"table"},
+                                               {"table", "--diagonals", "100:50:10"},
+                                               {"table", "--diagonals", "50:100:0"}}) {
         const Result r = run(args, true);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
@@ -107,11 +119,14 @@ TEST_F(ProjcalcTest, ThrowTableLeavesCellsEmptyOutsideTheRange) {
 }
 
 TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {
-    const Result saved = run({"--model", "TeleOnly", "--unit", "cm", "--diagonal", "400", "--save", dir.file("t.cf"), "--json"});
+    const Result saved =
+        run({"--model", "TeleOnly", "--unit", "cm", "--diagonal", "400", "--save", dir.file("t.cf"), "--json"});
     ASSERT_EQ(saved.status, 0);
     const Result opened = run({"--open", dir.file("t.cf"), "--json"});
     ASSERT_EQ(opened.status, 0);
-    auto boxes = [](const std::string& json) { return json.substr(json.find("\"distance\""), json.find("\"offset2Visible\"") - json.find("\"distance\"")); };
+    auto boxes = [](const std::string& json) {
+        return json.substr(json.find("\"distance\""), json.find("\"offset2Visible\"") - json.find("\"distance\""));
+    };
     EXPECT_EQ(boxes(opened.out), boxes(saved.out));
     EXPECT_NE(opened.out.find(R"("title": "Projection Distance Calculator [t]")"), std::string::npos);
 }

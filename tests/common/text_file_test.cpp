@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "common/text_file.h"
 #include "support/temp_dir.h"

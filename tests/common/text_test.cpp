@@ -27,12 +27,12 @@ TEST_P(ParseLeadingNumberTest, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, ParseLeadingNumberTest,
                          ::testing::Values(NumberCase{"40", 40}, NumberCase{"  40", 40}, NumberCase{"40  ", 40},
-                                           NumberCase{"4 0", 40}, NumberCase{"4\t0\n", 40},
-                                           NumberCase{"40abc", 40}, NumberCase{"abc", 0}, NumberCase{"", 0},
-                                           NumberCase{"1.5E2", 150}, NumberCase{"1.5e+2x", 150},
-                                           NumberCase{"-2.5", -2.5}, NumberCase{"+3", 3}, NumberCase{".5", 0.5},
-                                           NumberCase{"5.", 5}, NumberCase{"1,5", 1}, NumberCase{"2e", 2},
-                                           NumberCase{"-", 0}, NumberCase{".", 0}, NumberCase{"1e-400", 0}));
+                                           NumberCase{"4 0", 40}, NumberCase{"4\t0\n", 40}, NumberCase{"40abc", 40},
+                                           NumberCase{"abc", 0}, NumberCase{"", 0}, NumberCase{"1.5E2", 150},
+                                           NumberCase{"1.5e+2x", 150}, NumberCase{"-2.5", -2.5}, NumberCase{"+3", 3},
+                                           NumberCase{".5", 0.5}, NumberCase{"5.", 5}, NumberCase{"1,5", 1},
+                                           NumberCase{"2e", 2}, NumberCase{"-", 0}, NumberCase{".", 0},
+                                           NumberCase{"1e-400", 0}));
 
 TEST(ParseLeadingNumber, TooLargeIsInfinite) {
     EXPECT_TRUE(std::isinf(ParseLeadingNumber("1e400")));

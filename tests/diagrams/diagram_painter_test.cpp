@@ -34,16 +34,15 @@ private slots:
         img.fill(Qt::black);
         const IsometricLayout l = workedExample();
         painter.paintIsometric(img, l);
-        QCOMPARE(img.pixelColor(5, 5), QColor(Qt::white));                  // cleared to white
-        QCOMPARE(img.pixelColor(l.M.x, l.M.y - 20), QColor(0, 128, 255));   // the screen's fill
-        QCOMPARE(img.pixelColor(l.TL.x, l.TL.y + 20), QColor(0, 0, 128));   // its navy left edge
+        QCOMPARE(img.pixelColor(5, 5), QColor(Qt::white));                 // cleared to white
+        QCOMPARE(img.pixelColor(l.M.x, l.M.y - 20), QColor(0, 128, 255));  // the screen's fill
+        QCOMPARE(img.pixelColor(l.TL.x, l.TL.y + 20), QColor(0, 0, 128));  // its navy left edge
         const QPoint rayMiddle((l.P.x + l.TL.x) / 2, (l.P.y + l.TL.y) / 2);
         QVERIFY(anyPixelNear(img, rayMiddle, QColor(200, 0, 0)));
         // The projector picture is painted opaque with its lens on P.
         const QImage projector = pictures::projectorOblique();
         QCOMPARE(projector.size(), QSize(60, 48));
-        QCOMPARE(img.pixelColor(l.projectorTopLeft.x + 30, l.projectorTopLeft.y + 30),
-                 projector.pixelColor(30, 30));
+        QCOMPARE(img.pixelColor(l.projectorTopLeft.x + 30, l.projectorTopLeft.y + 30), projector.pixelColor(30, 30));
     }
 
     void sideViewDrawsScreenLineAxisAndTicks() {
@@ -59,7 +58,7 @@ private slots:
         const SideLayout l = LayoutSide(in);
         painter.paintSide(img, l);
         QCOMPARE(img.pixelColor(l.X, 50), QColor(0, 128, 255));
-        QCOMPARE(img.pixelColor(l.X + 10, l.B), QColor(0, 0, 0));    // the tick at the image edge
+        QCOMPARE(img.pixelColor(l.X + 10, l.B), QColor(0, 0, 0));  // the tick at the image edge
         QVERIFY(anyPixelNear(img, QPoint(200, l.A), QColor(0, 0, 255)) ||
                 anyPixelNear(img, QPoint(205, l.A), QColor(0, 0, 255)));  // dash-dot-dot axis
         QVERIFY(anyPixelNear(img, QPoint((80 + l.X) / 2, (l.A + l.E1) / 2), QColor(200, 0, 0)));

@@ -27,9 +27,9 @@ struct Row {
 };
 
 TEST(LayoutSide, DesignTable) {
-    for (const Row r : {Row{0, true, 27, 20, 93, 20, 22, 15.5f, 9, 10}, Row{0, false, 27, 27, 93, 27, 22, 15.5f, 9, 10},
-                        Row{1, true, 86, 20, 93, 93, 88, 81.5f, 75, 76},
-                        Row{1, false, 86, 20, 86, 86, 81, 74.5f, 68, 76}}) {
+    for (const Row r :
+         {Row{0, true, 27, 20, 93, 20, 22, 15.5f, 9, 10}, Row{0, false, 27, 27, 93, 27, 22, 15.5f, 9, 10},
+          Row{1, true, 86, 20, 93, 93, 88, 81.5f, 75, 76}, Row{1, false, 86, 20, 86, 86, 81, 74.5f, 68, 76}}) {
         const SideLayout l = LayoutSide(designInput(r.position, r.offset));
         SCOPED_TRACE(::testing::Message() << "position " << r.position << " offset " << r.offset);
         EXPECT_EQ(l.X, 340);

@@ -23,7 +23,8 @@ TEST(FindIniValue, LongValuesAreCutAt1023) {
 TEST(ReadIniString, OddFilesNeverFail) {
     testing::TempDir dir;
     EXPECT_EQ(ReadIniString(dir.file("none.ini"), "Language", "k"), "");
-    const std::string odd = dir.write("odd.ini", std::string("[Language]\rk=\xFF\xFE\0v", 17) + std::string(1 << 20, 'y'));
+    const std::string odd =
+        dir.write("odd.ini", std::string("[Language]\rk=\xFF\xFE\0v", 17) + std::string(1 << 20, 'y'));
     EXPECT_EQ(ReadIniString(odd, "Language", "k").size(), 1023u);
     const std::string noEnd = dir.write("noend.ini", "[Language]\nk=last");
     EXPECT_EQ(ReadIniString(noEnd, "Language", "k"), "last");

@@ -67,7 +67,8 @@ private slots:
         QVERIFY(cups.isValid());
         // The scheduler runs its backend as lp, which must reach the output folder.
         QFile::setPermissions(cups.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                               QFileDevice::ExeGroup);
         QDir(cups.path()).mkpath(QStringLiteral("client"));
         QDir(cups.path()).mkpath(QStringLiteral("home"));
         // The default printer the tests change is this folder's, never the machine's.
@@ -100,7 +101,8 @@ private slots:
         QCOMPARE(p.lblPrint->text(), QStringLiteral("Print Printer"));
         QCOMPARE(p.Printers.size(), std::size_t{2});
         QCOMPARE(p.Printers[0].DeviceName, std::string("alpha"));
-        QCOMPARE(p.Printers[0].Port, "capture:" + cups.filePath(QStringLiteral("scheduler/out/alpha.pdf")).toStdString());
+        QCOMPARE(p.Printers[0].Port,
+                 "capture:" + cups.filePath(QStringLiteral("scheduler/out/alpha.pdf")).toStdString());
         QCOMPARE(p.lstPrinter->item(0)->text(), QStringLiteral("Zeta"));
         QCOMPARE(p.lstPrinter->item(0)->data(Qt::UserRole).toInt(), 1);
         QCOMPARE(p.lstPrinter->item(1)->data(Qt::UserRole).toInt(), 0);

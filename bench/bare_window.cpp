@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/design_sizes.h"
-#include "app/first_frame.h"
+#include "behaviour/design_sizes.h"
+#include "window/first_frame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/headless_view.h"
-#include "app/main_logic.h"
+#include "behaviour/headless_view.h"
+#include "behaviour/main_logic.h"
 #include "bench/bench_data.h"
 #include "calc/geometry.h"
 

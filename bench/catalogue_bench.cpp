@@ -1,10 +1,10 @@
 // Loading a 1000-model catalogue, alone and with the model list filled.
 #include <benchmark/benchmark.h>
 
-#include "app/frm_main.h"
-#include "app/headless_view.h"
+#include "behaviour/headless_view.h"
 #include "bench/bench_data.h"
 #include "catalogue/model_info_file.h"
+#include "window/main_window.h"
 
 namespace pdc {
 namespace {
@@ -22,7 +22,7 @@ void BM_LoadAndListCatalogue1000(benchmark::State& state) {
     const std::string text = bench::DataFolder::catalogue(1000);
     bench::DataFolder data;
     RecordingDialogs dialogs;
-    frmMain window(dialogs);
+    MainWindow window(dialogs);
     if (!window.startUp(data.path())) return state.SkipWithError("start-up failed");
     for (auto _ : state) {
         ModelTable table;

@@ -1,9 +1,9 @@
 // The refresh chain with both diagrams rendered into their images, on the offscreen platform.
 #include <benchmark/benchmark.h>
 
-#include "app/frm_main.h"
-#include "app/headless_view.h"
+#include "behaviour/headless_view.h"
 #include "bench/bench_data.h"
+#include "window/main_window.h"
 
 namespace pdc {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 struct Window {
     bench::DataFolder data;
     RecordingDialogs dialogs;
-    frmMain window{dialogs};
+    MainWindow window{dialogs};
     bool ok = window.startUp(data.path());
 };
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/headless_view.h"
-#include "app/main_logic.h"
+#include "behaviour/headless_view.h"
+#include "behaviour/main_logic.h"
 
 namespace {
 std::string g_folder;

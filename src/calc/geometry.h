@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/range_texts.h"
 #include "catalogue/model_record.h"
 #include "common/run_error.h"
 
@@ -14,12 +15,6 @@ namespace pdc {
 double SizeFromDistance(const ModelRecord& row, double distance, int zoom, double aspectHeight, double aspectWidth);
 double DistanceFromSize(const ModelRecord& row, double diagonal, int zoom, double aspectHeight, double aspectWidth);
 double OffsetFromHeight(double height, double coefficient);
-
-// Range message templates per display unit (inches, feet, centimeters).
-struct RangeTexts {
-    std::array<std::string, 3> AboveMaxText;
-    std::array<std::string, 3> BelowMinText;
-};
 
 // The message for a limit, built in a copy of the template: "%1" then "%2" filled.
 std::string RangeMessage(const std::string& templ, double limitInches, int unitIndex);

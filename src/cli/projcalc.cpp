@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/session.h"
 #include "cli/report.h"
-#include "cli/session.h"
 #include "cli/shown.h"
 #include "cli/throw_table.h"
 #include "common/text.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/session.h"
+#include "behaviour/session.h"
 
 namespace pdc::cli {
 

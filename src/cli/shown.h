@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/headless_view.h"
+#include "behaviour/headless_view.h"
 
 namespace pdc::cli {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/session.h"
+#include "behaviour/session.h"
 
 namespace pdc::cli {
 

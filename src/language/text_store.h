@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/geometry.h"
+#include "calc/range_texts.h"
 
 namespace pdc {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <functional>
 
-#include "app/main_view.h"
+#include "behaviour/user_dialogs.h"
 #include "language/text_store.h"
 
 class QWidget;

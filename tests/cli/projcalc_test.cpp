@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/logic_fixture.h"
+#include "behaviour/logic_fixture.h"
 
 namespace pdc::testing {
 namespace {

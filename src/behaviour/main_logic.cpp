@@ -1,0 +1,105 @@
+#include "behaviour/main_logic.h"
+
+#include "catalogue/model_info_file.h"
+#include "files/paths.h"
+#include "language/language_file.h"
+
+namespace pdc {
+
+int OptionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
+
+MainLogic::MainLogic(MainView& view, UserDialogs& dialogs) : m_view(view), m_dialogs(dialogs) {}
+
+bool MainLogic::startUp(const std::string& dataFolder) {
+    m_appPath = AddBackslash(dataFolder);
+
+    LanguageLoad language = LoadLanguage(dataFile("Language.ini"));
+    if (language.missingKey) {
+        m_dialogs.showMessage(LanguageErrorText, MessageIcon::None);
+        endProgram();
+        return false;
+    }
+    if (language.fault) {
+        reportError(*language.fault);
+        endProgram();
+        return false;
+    }
+    m_texts = language.texts;
+    m_view.applyTexts(m_texts);
+    m_view.setTitle(m_texts.BaseCaption);
+
+    ClampToRange = false;
+    Loaded = false;
+    m_view.createDrawingObjects();
+    showEnterButton(-1);
+
+    selectOption(OptionGroup::Units, 0);
+    selectOption(OptionGroup::Zoom, 0);
+    selectOption(OptionGroup::Position, 1);
+    selectOption(OptionGroup::Aspect, 0);
+    CurrentFile.clear();
+
+    clearCatalogue();
+    if (!loadModelInfo(dataFile("ModelInfo.ini"))) {
+        endProgram();
+        return false;
+    }
+    if (m_table.ModelCount == 0) {
+        reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
+        endProgram();
+        return false;
+    }
+    recomputeWithFirstModel();
+    return true;
+}
+
+void MainLogic::shutDown() { m_view.deleteDrawingObjects(); }
+
+void MainLogic::recomputeWithFirstModel() {
+    m_table.CurrentModel = 0;
+    selectModelListEntry(0);
+    calcScreenSize(9, 0);
+    showResults();
+    drawScreen1();
+    drawScreen2();
+    Loaded = true;
+}
+
+void MainLogic::clearCatalogue() {
+    m_table.clear();
+    m_listItemData.clear();
+    m_listIndex = -1;
+    m_view.clearModelList();
+}
+
+void MainLogic::addListEntry(const ModelRecord& row, int rowIndex) {
+    m_view.addModelEntry(row.ModelName);
+    m_listItemData.push_back(rowIndex);
+}
+
+bool MainLogic::loadModelInfo(const std::string& path) {
+    const int before = m_table.ModelCount;
+    const Failure err = LoadModelInfo(path, m_table);
+    // Rows read before a failing line stay, and so do their list entries.
+    for (int i = before; i < m_table.ModelCount; ++i) addListEntry(m_table.row(i), i);
+    if (err) {
+        reportError(*err);
+        return false;
+    }
+    return true;
+}
+
+void MainLogic::reportError(const RunError& error) {
+    m_dialogs.showMessage(ErrorReportText(error), MessageIcon::Critical);
+}
+
+void MainLogic::endProgram() {
+    m_ended = true;
+    m_dialogs.endProgram();
+}
+
+void MainLogic::setTitleFor(const std::string& path) {
+    m_view.setTitle(m_texts.BaseCaption + " [" + StripExtension(FileNameOf(path)) + "]");
+}
+
+}  // namespace pdc

@@ -1,0 +1,77 @@
+#include "behaviour/main_logic.h"
+
+#include "files/calculation_file.h"
+#include "files/paths.h"
+
+namespace pdc {
+
+namespace {
+const FileFilter CalculationFilter{"CalculateFile (*.cf)", "*.cf"};
+}  // namespace
+
+bool MainLogic::saveCalculation(const std::string& requested) {
+    std::string path = requested;
+    if (path.empty() || !FileExists(path)) {
+        path = m_dialogs.chooseFileToSave(CalculationFilter, "cf");
+        if (path.empty()) return true;
+        CurrentFile = path;
+        setTitleFor(path);
+    }
+    const CalculationFile file{m_table.current(), m_state};
+    if (const Failure err = SaveCalculationFile(path, file)) {
+        reportError(*err);
+        return false;
+    }
+    return true;
+}
+
+bool MainLogic::openCalculation() {
+    const std::string path = m_dialogs.chooseFileToOpen(CalculationFilter);
+    if (path.empty()) return true;
+    CalculationFile file;
+    if (const Failure err = LoadCalculationFile(path, file)) {
+        reportError(*err);
+        return false;
+    }
+    Loaded = false;
+    const Failure err = applyCalculation(file);
+    Loaded = true;
+    if (err) {
+        reportError(*err);
+        return false;
+    }
+    CurrentFile = path;
+    setTitleFor(path);
+    return true;
+}
+
+Failure MainLogic::applyCalculation(const CalculationFile& file) {
+    int row = m_table.findByName(file.model.ModelName);
+    if (row < 0) {
+        if (Failure err = m_table.append(file.model)) return err;
+        row = m_table.ModelCount - 1;
+        addListEntry(m_table.row(row), row);
+    }
+    selectModelListEntry(row);
+
+    const CalcState& saved = file.state;
+    const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, saved.ZoomMode},
+                                                   {OptionGroup::Position, saved.ScreenPosition},
+                                                   {OptionGroup::Units, saved.UnitIndex}};
+    for (const auto& [group, index] : options) {
+        if (index < 0 || index >= OptionCount(group)) {
+            return errors::noSuchControlElement("option index " + std::to_string(index) + " in the file");
+        }
+        selectOption(group, index);
+    }
+    selectOption(OptionGroup::Aspect, saved.AspectHeight == 3 && saved.AspectWidth == 4 ? 0 : 1);
+    m_state.ScreenDiagonal = saved.ScreenDiagonal;
+
+    calcScreenSize(9, 0);
+    showResults();
+    drawScreen1();
+    drawScreen2();
+    return std::nullopt;
+}
+
+}  // namespace pdc

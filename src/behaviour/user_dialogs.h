@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace pdc {
+
+enum class MessageIcon { None, Critical };
+
+struct FileFilter {
+    std::string description;  // "CalculateFile (*.cf)"
+    std::string pattern;      // "*.cf"
+};
+
+// Message boxes, file choosers and the program's end, so that tests record instead of block.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
+    // Full path of the chosen file, or "" on cancel.
+    virtual std::string chooseFileToOpen(const FileFilter& filter) = 0;
+    virtual std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) = 0;
+    // Ends the program at once; the behaviour returns right after calling it.
+    virtual void endProgram() = 0;
+};
+
+}  // namespace pdc

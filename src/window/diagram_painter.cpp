@@ -1,0 +1,51 @@
+#include "window/diagram_painter.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include "window/pictures.h"
+
+namespace pdc {
+
+namespace {
+QPoint qt(const PixelPoint& p) { return {p.x, p.y}; }
+
+void line(QPainter& p, QPoint from, QPoint to) { p.drawLine(from, to); }
+}  // namespace
+
+DiagramPainter::DiagramPainter(const DrawingObjects& objects)
+    : m_objects(objects),
+      m_projector(pictures::projectorOblique()),
+      m_sideUpright(pictures::projectorSide(false)),
+      m_sideUpsideDown(pictures::projectorSide(true)) {}
+
+void DiagramPainter::paintIsometric(QImage& image, const IsometricLayout& l) const {
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(m_objects.PenNavy);
+    p.setBrush(m_objects.BrushSkyBlue);
+    const QPolygon screen({qt(l.TL), qt(l.TR), qt(l.BR), qt(l.BL), qt(l.TL)});
+    p.drawPolygon(screen, Qt::WindingFill);
+    p.drawImage(qt(l.projectorTopLeft), m_projector);
+    p.setPen(m_objects.PenRed);
+    for (const PixelPoint& corner : {l.TL, l.TR, l.BR, l.BL}) line(p, qt(l.P), qt(corner));
+}
+
+void DiagramPainter::paintSide(QImage& image, const SideLayout& l) const {
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(qt(l.projectorTopLeft), l.upsideDown ? m_sideUpsideDown : m_sideUpright);
+    const QPoint lens(SideLensX, l.A);
+    p.setPen(m_objects.PenSkyBlueWide);
+    line(p, {l.X, 5}, {l.X, l.YB});
+    p.setPen(m_objects.PenRed);
+    line(p, lens, {l.X, l.E1});
+    line(p, lens, {l.X, l.E2});
+    p.setPen(m_objects.PenBlack);
+    line(p, {l.X, l.A}, {l.X + 15, l.A});
+    line(p, {l.X, l.B}, {l.X + 15, l.B});
+    p.setPen(m_objects.PenBlueDashDotDot);
+    line(p, lens, {l.X, l.A});
+}
+
+}  // namespace pdc

@@ -1,0 +1,397 @@
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+#include "behaviour/design_sizes.h"
+#include "printing/print_module.h"
+#include "window/about_window.h"
+#include "window/layout_font.h"
+#include "window/picture_box.h"
+#include "window/pictures.h"
+#include "window/value_box.h"
+
+namespace pdc {
+
+namespace {
+int tw(double twips) { return static_cast<int>(std::lround(twips / design::TwipsPerPixel)); }
+QRect twRect(int left, int top, int width, int height) { return {tw(left), tw(top), tw(width), tw(height)}; }
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+const QColor CaptionBlue(0, 0, 192);
+
+// The client area draws the etched line under the menu bar: shadow on row 0, light on row 1.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(0, 1, width(), 1);
+    }
+};
+
+void place(QWidget* w, const ControlBox& box) { w->move(pixel(box.left), pixel(box.top)); }
+ControlBox sizeOf(const QWidget* w) {
+    return {static_cast<float>(w->x()), static_cast<float>(w->y()), static_cast<float>(w->width()),
+            static_cast<float>(w->height())};
+}
+}  // namespace
+
+MainWindow::MainWindow(UserDialogs& dialogs) : m_logic(*this, dialogs), m_dialogs(dialogs) {
+    setWindowTitle(QStringLiteral("Projection Distance Calculator"));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::programIcon())));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    m_client = new ClientArea(this);
+    m_client->setFixedSize(design::ClientWidth, design::ClientHeight);
+    setCentralWidget(m_client);
+    buildModelRow(m_client);
+    buildDiagrams(m_client);
+    buildOptions(m_client);
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildModelRow(QWidget* client) {
+    lblModel = new QLabel(QStringLiteral("Model"), client);
+    lblModel->move(tw(60), tw(120));
+    lblModel->adjustSize();
+    cboModel = new QComboBox(client);
+    cboModel->setGeometry(twRect(600, 60, 8235, 315));
+    cboModel->setEditable(false);
+    connect(cboModel, &QComboBox::activated, this, [this](int index) { m_logic.modelPicked(index); });
+}
+
+void MainWindow::buildDiagrams(QWidget* client) {
+    picDraw1 = new PictureBox(client);
+    picDraw1->setGeometry(twRect(60, 420, 6795, 3615));
+    QWidget* s1 = picDraw1->surface();
+    const QRect valueRects[] = {twRect(2580, 2880, 555, 285), twRect(2580, 900, 555, 285), twRect(3840, 180, 555, 285),
+                                twRect(5160, 2220, 555, 285)};
+    const QRect enterRects[] = {twRect(3120, 2880, 315, 255), twRect(3180, 900, 315, 255), twRect(4440, 180, 315, 255),
+                                twRect(5760, 2220, 315, 255)};
+    const QRect labelPlaces[] = {twRect(2580, 2640, 1380, 195), twRect(2580, 660, 1530, 195), twRect(3840, 0, 420, 195),
+                                 twRect(5160, 1980, 465, 195)};
+    const char* designTexts[] = {"Distance", "SSize", "Width", "Height"};
+    const char* designCaptions[] = {"Projection Distance", "Screen Size Diagonal", "Width", "Height"};
+    const QIcon enterIcon(QPixmap::fromImage(pictures::enterArrow()));
+    for (int i = 0; i < 4; ++i) {
+        lblValue[i] = new QLabel(QString::fromLatin1(designCaptions[i]), s1);
+        lblValue[i]->move(labelPlaces[i].topLeft());
+        QPalette pal = lblValue[i]->palette();
+        pal.setColor(QPalette::WindowText, CaptionBlue);
+        lblValue[i]->setPalette(pal);
+        lblValue[i]->setAutoFillBackground(true);
+        lblValue[i]->adjustSize();
+
+        txtValue[i] = new ValueBox(s1, {[this, i] { m_logic.gotFocus(i); }, [this, i] { m_logic.lostFocus(i); },
+                                        [this, i](bool enter) { m_logic.keyDown(i, enter); }});
+        txtValue[i]->setGeometry(valueRects[i]);
+        txtValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        txtValue[i]->setFont(LayoutFont(true));
+        txtValue[i]->setText(QString::fromLatin1(designTexts[i]));
+
+        cmdEnter[i] = new QToolButton(s1);
+        cmdEnter[i]->setGeometry(enterRects[i]);
+        cmdEnter[i]->setIcon(enterIcon);
+        cmdEnter[i]->setFocusPolicy(Qt::NoFocus);
+        connect(cmdEnter[i], &QToolButton::clicked, this, [this, i] { m_logic.enterClicked(i); });
+    }
+
+    picDraw2 = new PictureBox(client);
+    picDraw2->setGeometry(twRect(60, 4080, 6795, 1695));
+    QWidget* s2 = picDraw2->surface();
+    const QRect offsetRects[] = {twRect(5400, 840, 495, 285), twRect(6240, 840, 495, 285)};
+    for (int i = 0; i < 2; ++i) {
+        txtOffset[i] = new QLineEdit(QStringLiteral("Offset"), s2);
+        txtOffset[i]->setGeometry(offsetRects[i]);
+        txtOffset[i]->setAlignment(Qt::AlignCenter);
+        txtOffset[i]->setReadOnly(true);
+        txtOffset[i]->setFont(LayoutFont(true));
+    }
+    lblOffset = new QLabel(QStringLiteral("Offset"), s2);
+    lblOffset->move(tw(5400), tw(660));
+    QPalette pal = lblOffset->palette();
+    pal.setColor(QPalette::WindowText, CaptionBlue);
+    lblOffset->setPalette(pal);
+    lblOffset->adjustSize();
+    imgKara = new QLabel(s2);
+    imgKara->setGeometry(twRect(5820, 720, 480, 480));
+    imgKara->setPixmap(QPixmap::fromImage(pictures::rangeSign()));
+    imgKara->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QGroupBox* MainWindow::frame(QWidget* parent, int left, int top, int width, int height) {
+    auto* box = new QGroupBox(parent);
+    box->setGeometry(twRect(left, top, width, height));
+    return box;
+}
+
+QButtonGroup* MainWindow::optionGroup(OptionGroup group) {
+    auto* g = new QButtonGroup(this);
+    m_groups[static_cast<std::size_t>(group)] = g;
+    connect(g, &QButtonGroup::idClicked, this, [this, group](int id) { m_logic.optionClicked(group, id); });
+    return g;
+}
+
+void MainWindow::buildOptions(QWidget* client) {
+    auto radios = [this](QGroupBox* box, OptionGroup group, auto& buttons, std::initializer_list<QRect> rects,
+                         std::initializer_list<const char*> captions) {
+        QButtonGroup* g = optionGroup(group);
+        auto rect = rects.begin();
+        auto caption = captions.begin();
+        for (std::size_t i = 0; i < buttons.size(); ++i, ++rect, ++caption) {
+            buttons[i] = new QRadioButton(QString::fromLatin1(*caption), box);
+            buttons[i]->setGeometry(*rect);
+            g->addButton(buttons[i], static_cast<int>(i));
+        }
+    };
+    fraUnits = frame(client, 6900, 420, 1935, 1035);
+    fraUnits->setTitle(QStringLiteral("Units"));
+    radios(fraUnits, OptionGroup::Units, optUnits,
+           {twRect(120, 240, 1750, 225), twRect(120, 480, 1750, 225), twRect(120, 720, 1750, 225)},
+           {"inches", "Feet", "centimeters"});
+    fraWIDE = frame(client, 6900, 1500, 1935, 795);
+    fraWIDE->setTitle(QStringLiteral("WIDE / TELE"));
+    radios(fraWIDE, OptionGroup::Zoom, optWIDE, {twRect(120, 240, 1750, 225), twRect(120, 480, 1750, 225)},
+           {"WIDE", "TELE"});
+    fraPosition = frame(client, 6900, 2340, 1935, 1095);
+    fraPosition->setTitle(QStringLiteral("Position"));
+    radios(fraPosition, OptionGroup::Position, optPosition, {twRect(120, 240, 1750, 375), twRect(120, 660, 1750, 375)},
+           {"Top of Screen", "Bottom of Screen"});
+    fraAspect = frame(client, 6900, 3480, 1935, 1575);
+    fraAspect->setTitle(QStringLiteral("Aspect Ratio"));
+    lblAspectBox = new QLabel(fraAspect);
+    lblAspectBox->setGeometry(twRect(120, 240, 1695, 1035));
+    lblAspectBox->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblAspectBox->setAutoFillBackground(true);
+    lblAspectBox->setBackgroundRole(QPalette::Base);
+    lblAspect = new QLabel(QStringLiteral("Label1"), fraAspect);
+    lblAspect->move(tw(645), tw(660));
+    lblAspect->setFont(LayoutFont(true));
+    QPalette pal = lblAspect->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblAspect->setPalette(pal);
+    lblAspect->adjustSize();
+    radios(fraAspect, OptionGroup::Aspect, optAspect, {twRect(240, 1320, 675, 225), twRect(1020, 1320, 675, 225)},
+           {"4 : 3", "5 : 4"});
+    for (QRadioButton* b : optAspect) b->setFont(LayoutFont(false));
+
+    picLogo = new QWidget(client);
+    picLogo->setGeometry(twRect(6900, 5100, 1935, 675));
+    imgLogo = new QLabel(picLogo);
+    imgLogo->setGeometry(twRect(0, 60, 1800, 555));
+    imgLogo->setPixmap(QPixmap::fromImage(pictures::logo(imgLogo->width(), imgLogo->height())));
+    // Centred in its box, two pixels left of the middle.
+    imgLogo->move((picLogo->width() - imgLogo->width()) / 2 - 2, (picLogo->height() - imgLogo->height()) / 2);
+}
+
+void MainWindow::buildMenus() {
+    nmuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileOpen = nmuFile->addAction(QStringLiteral("&Open Calculate"));
+    nmuFile->addSeparator();
+    mnuFileSave = nmuFile->addAction(QStringLiteral("&Save Calculate"));
+    mnuFileSaveAs = nmuFile->addAction(QStringLiteral("Save&As Calculate"));
+    nmuFile->addSeparator();
+    mnuFilePrint = nmuFile->addAction(QStringLiteral("&Print Calculate"));
+    nmuFile->addSeparator();
+    mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
+    mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
+    mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
+    mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
+    mnuAboutAbout = mnuAbout->addAction(QStringLiteral("&About"));
+
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { m_logic.openCalculation(); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        ShowPrinterWindow({this, &m_logic.texts(), &m_dialogs, [this] { return grabClientArea(); }});
+    });
+    connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
+    connect(mnuAboutAbout, &QAction::triggered, this, [this] {
+        AboutWindow about(this, m_logic.texts());
+        about.exec();
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_logic.shutDown();
+    event->accept();
+}
+
+QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }
+
+void MainWindow::applyTexts(const TextStore& t) {
+    const std::array<QAction*, 10> menus{nmuFile->menuAction(),
+                                         mnuFileOpen,
+                                         mnuFileSave,
+                                         mnuFileSaveAs,
+                                         mnuFilePrint,
+                                         mnuFileQuit,
+                                         mnuOption->menuAction(),
+                                         mnuOptionModelInfo,
+                                         mnuAbout->menuAction(),
+                                         mnuAboutAbout};
+    for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(qs(t.menuCaptions[i]));
+
+    const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
+                                          fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
+                                          optPosition[1], fraAspect,  lblValue[0], lblValue[1], lblValue[2],
+                                          lblValue[3],    lblOffset};
+    for (QWidget* w : fonted) {
+        QFont f = w->font();
+        f.setFamily(qs(t.UiFontName));
+        if (t.UiFontSize > 0) f.setPointSize(t.UiFontSize);
+        w->setFont(f);
+    }
+    // A frame's font is its caption's only: its buttons keep their own.
+    for (QRadioButton* b : optAspect) b->setFont(LayoutFont(false));
+    lblAspect->setFont(LayoutFont(true));
+
+    const auto& c = t.controlCaptions;
+    lblModel->setText(qs(c[0]));
+    fraUnits->setTitle(qs(c[1]));
+    for (int i = 0; i < 3; ++i) optUnits[static_cast<std::size_t>(i)]->setText(qs(c[2 + static_cast<std::size_t>(i)]));
+    fraWIDE->setTitle(qs(c[5]));
+    optWIDE[0]->setText(qs(c[6]));
+    optWIDE[1]->setText(qs(c[7]));
+    fraPosition->setTitle(qs(c[8]));
+    optPosition[0]->setText(qs(c[9]));
+    optPosition[1]->setText(qs(c[10]));
+    fraAspect->setTitle(qs(c[11]));
+    for (std::size_t i = 0; i < 4; ++i)
+        lblValue[i]->setText(qs(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblOffset->setText(qs(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
+}
+
+void MainWindow::setTitle(const std::string& title) { setWindowTitle(qs(title)); }
+
+void MainWindow::createDrawingObjects() {
+    m_drawingObjects = std::make_unique<DrawingObjects>();
+    m_painter = std::make_unique<DiagramPainter>(*m_drawingObjects);
+}
+
+void MainWindow::deleteDrawingObjects() {
+    m_painter.reset();
+    m_drawingObjects.reset();
+}
+
+std::string MainWindow::valueText(int i) const { return txtValue[static_cast<std::size_t>(i)]->text().toStdString(); }
+
+void MainWindow::setValueText(int i, const std::string& text) {
+    txtValue[static_cast<std::size_t>(i)]->setText(qs(text));
+}
+
+void MainWindow::setOffsetText(int i, const std::string& text) {
+    txtOffset[static_cast<std::size_t>(i)]->setText(qs(text));
+}
+
+void MainWindow::setEnterButtonVisible(int i, bool visible) {
+    cmdEnter[static_cast<std::size_t>(i)]->setVisible(visible);
+}
+
+void MainWindow::selectAllValueText(int i) {
+    // After the click that brought the focus has placed the cursor.
+    QLineEdit* box = txtValue[static_cast<std::size_t>(i)];
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+}
+
+void MainWindow::clearModelList() { cboModel->clear(); }
+
+void MainWindow::addModelEntry(const std::string& name) { cboModel->addItem(qs(name)); }
+
+void MainWindow::setModelListIndex(int index) {
+    const QSignalBlocker block(cboModel);
+    cboModel->setCurrentIndex(index);
+}
+
+void MainWindow::setOptionChecked(OptionGroup group, int index) {
+    QAbstractButton* b = m_groups[static_cast<std::size_t>(group)]->button(index);
+    if (!b) return;
+    const QSignalBlocker block(b);
+    b->setChecked(true);
+}
+
+void MainWindow::setZoomOptionsEnabled(bool enabled) {
+    for (QRadioButton* b : optWIDE) b->setEnabled(enabled);
+}
+
+void MainWindow::setAspectPreview(const TwipsRect& box, const std::string& caption) {
+    lblAspectBox->setGeometry(tw(box.left), tw(box.top), tw(box.width), tw(box.height));
+    lblAspect->setText(qs(caption));
+    lblAspect->adjustSize();
+}
+
+IsometricInput MainWindow::isometricSizes() const {
+    IsometricInput in;
+    in.W = picDraw1->width();
+    in.H = picDraw1->height();
+    for (std::size_t i = 0; i < 4; ++i) {
+        in.txtValue[i] = sizeOf(txtValue[i]);
+        in.cmdEnter[i] = sizeOf(cmdEnter[i]);
+        in.lblValue[i] = sizeOf(lblValue[i]);
+    }
+    return in;
+}
+
+void MainWindow::showIsometric(const IsometricLayout& layout) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        place(txtValue[i], layout.txtValue[i]);
+        place(cmdEnter[i], layout.cmdEnter[i]);
+        place(lblValue[i], layout.lblValue[i]);
+    }
+    if (m_painter) m_painter->paintIsometric(picDraw1->image(), layout);
+    picDraw1->refresh();
+}
+
+SideInput MainWindow::sideSizes() const {
+    SideInput in;
+    in.W = picDraw2->width();
+    in.H = picDraw2->height();
+    in.txtOffset0 = sizeOf(txtOffset[0]);
+    in.txtOffset1 = sizeOf(txtOffset[1]);
+    in.imgKara = sizeOf(imgKara);
+    in.lblOffset = sizeOf(lblOffset);
+    in.projectorWidth = 71;
+    return in;
+}
+
+void MainWindow::showSide(const SideLayout& layout) {
+    txtOffset[1]->setVisible(layout.secondOffsetVisible);
+    imgKara->setVisible(layout.secondOffsetVisible);
+    place(txtOffset[1], layout.txtOffset1);
+    place(imgKara, layout.imgKara);
+    place(txtOffset[0], layout.txtOffset0);
+    place(lblOffset, layout.lblOffset);
+    if (m_painter) m_painter->paintSide(picDraw2->image(), layout);
+    picDraw2->refresh();
+}
+
+}  // namespace pdc

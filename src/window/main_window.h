@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "behaviour/main_logic.h"
+#include "behaviour/main_view.h"
+#include "window/diagram_painter.h"
+#include "window/drawing_objects.h"
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+
+namespace pdc {
+
+class PictureBox;
+class ValueBox;
+
+// The main window: its controls, drawn as the layout places them, and the view the window's
+// behaviour works through.
+class MainWindow : public QMainWindow, public MainView {
+public:
+    explicit MainWindow(UserDialogs& dialogs);
+    ~MainWindow() override;
+
+    bool startUp(const std::string& dataFolder) { return m_logic.startUp(dataFolder); }
+    MainLogic& logic() { return m_logic; }
+    // The client area below the menu bar, as it looks now.
+    QImage grabClientArea();
+
+    // MainView
+    void applyTexts(const TextStore& texts) override;
+    void setTitle(const std::string& title) override;
+    void createDrawingObjects() override;
+    void deleteDrawingObjects() override;
+    std::string valueText(int index) const override;
+    void setValueText(int index, const std::string& text) override;
+    void setOffsetText(int index, const std::string& text) override;
+    void setEnterButtonVisible(int index, bool visible) override;
+    void selectAllValueText(int index) override;
+    void clearModelList() override;
+    void addModelEntry(const std::string& name) override;
+    void setModelListIndex(int index) override;
+    void setOptionChecked(OptionGroup group, int index) override;
+    void setZoomOptionsEnabled(bool enabled) override;
+    void setAspectPreview(const TwipsRect& box, const std::string& caption) override;
+    IsometricInput isometricSizes() const override;
+    void showIsometric(const IsometricLayout& layout) override;
+    SideInput sideSizes() const override;
+    void showSide(const SideLayout& layout) override;
+
+    // Controls, named as the layout names them.
+    QLabel* lblModel;
+    QComboBox* cboModel;
+    PictureBox* picDraw1;
+    PictureBox* picDraw2;
+    std::array<ValueBox*, 4> txtValue{};
+    std::array<QToolButton*, 4> cmdEnter{};
+    std::array<QLabel*, 4> lblValue{};
+    std::array<QLineEdit*, 2> txtOffset{};
+    QLabel* lblOffset;
+    QLabel* imgKara;
+    QGroupBox* fraUnits;
+    QGroupBox* fraWIDE;
+    QGroupBox* fraPosition;
+    QGroupBox* fraAspect;
+    std::array<QRadioButton*, 3> optUnits{};
+    std::array<QRadioButton*, 2> optWIDE{};
+    std::array<QRadioButton*, 2> optPosition{};
+    std::array<QRadioButton*, 2> optAspect{};
+    QLabel* lblAspectBox;
+    QLabel* lblAspect;
+    QWidget* picLogo;
+    QLabel* imgLogo;
+
+    QMenu* nmuFile;
+    QAction* mnuFileOpen;
+    QAction* mnuFileSave;
+    QAction* mnuFileSaveAs;
+    QAction* mnuFilePrint;
+    QAction* mnuFileQuit;
+    QMenu* mnuOption;
+    QAction* mnuOptionModelInfo;
+    QMenu* mnuAbout;
+    QAction* mnuAboutAbout;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildModelRow(QWidget* client);
+    void buildDiagrams(QWidget* client);
+    void buildOptions(QWidget* client);
+    void buildMenus();
+    QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
+    QButtonGroup* optionGroup(OptionGroup group);
+
+    MainLogic m_logic;
+    UserDialogs& m_dialogs;
+    QWidget* m_client;
+    std::array<QButtonGroup*, OptionGroupCount> m_groups{};
+    std::unique_ptr<DrawingObjects> m_drawingObjects;
+    std::unique_ptr<DiagramPainter> m_painter;
+};
+
+}  // namespace pdc

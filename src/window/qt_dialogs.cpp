@@ -1,0 +1,49 @@
+#include "window/qt_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace pdc {
+
+namespace {
+const QString AppTitle = QStringLiteral("Projection Distance Calculator");
+QString filterText(const FileFilter& f) { return QString::fromStdString(f.description); }
+}  // namespace
+
+QtDialogs::QtDialogs(std::function<void()> exitPath) : m_exitPath(std::move(exitPath)), m_folder(QDir::currentPath()) {}
+
+void QtDialogs::showMessage(const std::string& text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle,
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n"),
+                    QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+std::string QtDialogs::remember(const QString& chosen) {
+    if (chosen.isEmpty()) return {};
+    m_folder = QFileInfo(chosen).absolutePath();
+    return QFileInfo(chosen).absoluteFilePath().toStdString();
+}
+
+std::string QtDialogs::chooseFileToOpen(const FileFilter& filter) {
+    QFileDialog dialog(m_owner, QString(), m_folder, filterText(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return remember(dialog.selectedFiles().first());
+}
+
+std::string QtDialogs::chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) {
+    QFileDialog dialog(m_owner, QString(), m_folder, filterText(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return remember(dialog.selectedFiles().first());
+}
+
+void QtDialogs::endProgram() { m_exitPath(); }
+
+}  // namespace pdc

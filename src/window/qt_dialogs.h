@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "behaviour/user_dialogs.h"
+
+class QWidget;
+
+namespace pdc {
+
+// Message boxes and file choosers of the real window; the program's end goes through exitPath.
+class QtDialogs : public UserDialogs {
+public:
+    explicit QtDialogs(std::function<void()> exitPath);
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+    void showMessage(const std::string& text, MessageIcon icon) override;
+    std::string chooseFileToOpen(const FileFilter& filter) override;
+    std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
+    void endProgram() override;
+
+private:
+    std::string remember(const QString& chosen);
+
+    std::function<void()> m_exitPath;
+    QWidget* m_owner = nullptr;
+    QString m_folder;  // where the next chooser opens: where the last file was chosen
+};
+
+}  // namespace pdc

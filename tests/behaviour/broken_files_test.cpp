@@ -1,0 +1,138 @@
+#include "behaviour/logic_fixture.h"
+
+#include <functional>
+#include <map>
+
+namespace pdc::testing {
+namespace {
+
+// Broken variants of a good file, as they come from old disks and hand edits.
+struct Breakage {
+    const char* kind;
+    std::function<std::string(const std::string& good)> make;
+};
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
+        s.replace(p, from.size(), to);
+    return s;
+}
+
+const std::vector<Breakage>& breakages() {
+    static const std::vector<Breakage> all = {
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"no newline at the end", [](const std::string& g) { return g.substr(0, g.size() - 2); }},
+        {"CR only", [](const std::string& g) { return replaceAll(g, "\r\n", "\r"); }},
+        {"NUL bytes",
+         [](const std::string& g) {
+             return replaceAll(g, "0.5",
+                               std::string("0.\0"
+                                           "5",
+                                           4));
+         }},
+        {"invalid UTF-8", [](const std::string& g) { return replaceAll(g, "Both", "Bo\xFF\xFEth"); }},
+        {"a 10 MB line",
+         [](const std::string& g) {
+             return g.substr(0, g.find('\n') + 1) + std::string(10 << 20, 'x') + "\r\n" + g.substr(g.find('\n') + 1);
+         }},
+        {"100 000 lines",
+         [](const std::string& g) {
+             std::string s = g;
+             for (int i = 0; i < 100000; ++i)
+                 s += "M" + std::to_string(i) + ",40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n";
+             return s;
+         }},
+        {"1e400", [](const std::string& g) { return replaceAll(g, "300", "1e400"); }},
+        {"-0", [](const std::string& g) { return replaceAll(g, ",0,", ",-0,"); }},
+    };
+    return all;
+}
+
+class BrokenFilesTest : public LogicTest {
+protected:
+    void SetUp() override {
+        LogicTest::SetUp();
+        ASSERT_TRUE(start());
+    }
+    std::string firstMessage() const { return dialogs.messages.empty() ? "" : dialogs.messages.front().text; }
+};
+
+// What the user sees when installing each broken catalogue: the program always goes on.
+TEST_F(BrokenFilesTest, CataloguesAreRejectedWithAMessageOrLoaded) {
+    const std::map<std::string, std::string> expected = {{"empty", "The file "},
+                                                         {"no newline at the end", ""},
+                                                         {"CR only", ""},
+                                                         {"NUL bytes", ""},
+                                                         {"invalid UTF-8", ""},
+                                                         {"a 10 MB line", "Err : 9\r\n"},
+                                                         {"100 000 lines", "Err : 9\r\n"},
+                                                         {"1e400", "Err : 6\r\n"},
+                                                         {"-0", ""}};
+    for (const Breakage& b : breakages()) {
+        SCOPED_TRACE(b.kind);
+        dialogs.messages.clear();
+        dir.write("ModelInfo.ini", TestCatalogue);
+        dialogs.fileAnswers.push_back(dir.write("chosen.ini", b.make(TestCatalogue)));
+        logic->replaceModelInfo();
+        EXPECT_EQ(firstMessage().rfind(expected.at(b.kind), 0), 0u) << firstMessage();
+        EXPECT_FALSE(dialogs.ended);
+        EXPECT_TRUE(logic->Loaded);
+        EXPECT_GT(view.modelList.size(), 0u);
+        const std::string kept = expected.at(b.kind).empty() ? "OLD.ini" : "ModelInfo.ini";
+        EXPECT_EQ(dir.read(kept), TestCatalogue);
+    }
+}
+
+// Opening each broken calculation file: refused with its error and nothing changes, or opened.
+TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
+    dialogs.fileAnswers.push_back(dir.file("good.cf"));
+    logic->menuSaveAs();
+    const std::string good = dir.read("good.cf");
+    const std::map<std::string, std::string> expected = {
+        {"empty", "Err : 62\r\n"},     {"no newline at the end", ""}, {"CR only", ""},
+        {"NUL bytes", "Err : 13\r\n"}, {"invalid UTF-8", ""},         {"a 10 MB line", "Err : 13\r\n"},
+        {"100 000 lines", ""},         {"1e400", "Err : 6\r\n"},      {"-0", ""}};
+    for (const Breakage& b : breakages()) {
+        SCOPED_TRACE(b.kind);
+        ASSERT_TRUE(start());
+        const Boxes before = boxes();
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(dir.write("broken.cf", b.make(good)));
+        const bool opened = logic->openCalculation();
+        EXPECT_EQ(firstMessage().rfind(expected.at(b.kind), 0), 0u) << firstMessage();
+        EXPECT_EQ(opened, expected.at(b.kind).empty());
+        if (!opened) {
+            EXPECT_EQ(boxes(), before);
+        }
+        EXPECT_TRUE(logic->Loaded);
+    }
+}
+
+// Starting with each broken language file: only a file that loses a key stops the program.
+TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
+    const std::string good = ReadFile(std::string(PDC_DATA_DIR) + "/Language.ini");
+    const std::map<std::string, std::string> expected = {{"empty", "LANGUAGE.INI ERRER !!!! "},
+                                                         {"no newline at the end", ""},
+                                                         {"CR only", ""},
+                                                         {"NUL bytes", ""},
+                                                         {"invalid UTF-8", ""},
+                                                         {"a 10 MB line", ""},
+                                                         {"100 000 lines", ""},
+                                                         {"1e400", ""},
+                                                         {"-0", ""}};
+    for (const Breakage& b : breakages()) {
+        SCOPED_TRACE(b.kind);
+        dir.write("Language.ini", b.make(good));
+        dialogs = RecordingDialogs{};
+        const bool started = start();
+        EXPECT_EQ(firstMessage(), expected.at(b.kind));
+        EXPECT_EQ(started, expected.at(b.kind).empty());
+    }
+    dir.write("Language.ini", replaceAll(good, "FontSize=9", "FontSize=1e400"));
+    dialogs = RecordingDialogs{};
+    EXPECT_FALSE(start());
+    EXPECT_EQ(firstMessage().rfind("Err : 6\r\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "behaviour/headless_view.h"
+#include "behaviour/main_logic.h"
+#include "support/temp_dir.h"
+
+namespace pdc::testing {
+
+// A small catalogue with round coefficients, so that results can be checked by hand.
+inline const std::string TestCatalogue =
+    "Model,WMin,WMax,TMin,TMax,WSlope,WInt,TSlope,TInt,WOff1,TOff1,WOff2,TOff2\r\n"
+    "Both,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n"
+    "WideOnly,40,300,0,0,0.5,0,0,0,0.5,0,0,0\r\n"
+    "TeleOnly,0,0,40,300,0,0,0.4,0,0,0.5,0,0\r\n"
+    "ZeroSlope,40,300,40,300,0,5,0.4,0,0.5,0.5,0,0\r\n"
+    "NoEnds,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+
+enum Row { BothRow = 0, WideOnlyRow, TeleOnlyRow, ZeroSlopeRow, NoEndsRow };
+
+class LogicTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.addShippedData();
+        dir.write("ModelInfo.ini", TestCatalogue);
+    }
+
+    bool start() {
+        logic = std::make_unique<MainLogic>(view, dialogs);
+        return logic->startUp(dir.path());
+    }
+
+    // Clicks into a box, types over its whole text and presses Enter.
+    void type(int box, const std::string& text) {
+        logic->gotFocus(box);
+        view.values[static_cast<std::size_t>(box)] = text;
+        logic->keyDown(box, true);
+    }
+
+    std::array<std::string, 4> boxes() const { return view.values; }
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> out;
+        for (const auto& m : dialogs.messages) out.push_back(m.text);
+        return out;
+    }
+
+    TempDir dir;
+    HeadlessView view;
+    RecordingDialogs dialogs;
+    std::unique_ptr<MainLogic> logic;
+};
+
+using Boxes = std::array<std::string, 4>;
+
+}  // namespace pdc::testing

@@ -1,0 +1,64 @@
+#include "behaviour/logic_fixture.h"
+
+namespace pdc::testing {
+namespace {
+
+TEST_F(LogicTest, StartUpShowsTheFirstModelAtItsLargestDiagonal) {
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(logic->Loaded);
+    EXPECT_EQ(view.title, "Projection Distance Calculator");
+    EXPECT_EQ(boxes(), (Boxes{"600", "300", "240", "180"}));
+    EXPECT_EQ(view.offsets, (std::array<std::string, 2>{"90.0", "0.0"}));
+    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(view.checked, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(view.modelList.size(), 5u);
+    EXPECT_EQ(view.listIndex, 0);
+    EXPECT_EQ(view.aspectCaption, "4 : 3");
+    EXPECT_TRUE(view.drawingObjects);
+    EXPECT_EQ(view.isometricDraws, 1);
+    EXPECT_EQ(view.sideDraws, 1);
+    // The largest of the four: TELE at 5 : 4 for the 250-inch TELE maximum.
+    EXPECT_DOUBLE_EQ(logic->state().MaxDistance, 4 / std::sqrt(41.0) * 250 / 3 * 5 / 0.4);
+    EXPECT_EQ(logic->CurrentFile, "");
+}
+
+TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
+    struct Case {
+        const char* file;
+        std::string contents;  // "" removes the file
+        std::string message;
+        MessageIcon icon;
+    };
+    const std::string header = "Model,a,b\r\n";
+    for (const Case& c : {Case{"Language.ini", "", "LANGUAGE.INI ERRER !!!! ", MessageIcon::None},
+                          Case{"ModelInfo.ini", "", "Err : 53\r\nFile not found", MessageIcon::Critical},
+                          Case{"ModelInfo.ini", header, "Err : 380\r\nInvalid property value", MessageIcon::Critical},
+                          Case{"ModelInfo.ini", header + "Short,1,2\r\n", "Err : 9\r\n", MessageIcon::Critical}}) {
+        SCOPED_TRACE(c.message);
+        TempDir d;
+        d.addShippedData();
+        if (c.contents.empty())
+            std::remove(d.file(c.file).c_str());
+        else
+            d.write(c.file, c.contents);
+        HeadlessView v;
+        RecordingDialogs dl;
+        MainLogic l(v, dl);
+        EXPECT_FALSE(l.startUp(d.path()));
+        EXPECT_TRUE(dl.ended);
+        ASSERT_EQ(dl.messages.size(), 1u);
+        EXPECT_EQ(dl.messages[0].text.rfind(c.message, 0), 0u) << dl.messages[0].text;
+        EXPECT_EQ(dl.messages[0].icon, c.icon);
+        EXPECT_FALSE(l.Loaded);
+    }
+}
+
+TEST_F(LogicTest, ShutDownDeletesTheDrawingObjects) {
+    ASSERT_TRUE(start());
+    logic->shutDown();
+    EXPECT_FALSE(view.drawingObjects);
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -1,0 +1,81 @@
+#include <QTest>
+
+#include "window/diagram_painter.h"
+#include "window/pictures.h"
+
+namespace pdc {
+
+class DiagramPainterTest : public QObject {
+    Q_OBJECT
+
+private:
+    static IsometricLayout workedExample() {
+        IsometricInput in;
+        in.W = 453;
+        in.H = 241;
+        in.ScreenWidth = 80;
+        in.ScreenHeight = 60;
+        in.ProjectionDistance = 120;
+        in.MaxDistance = 300;
+        return LayoutIsometric(in);
+    }
+    static bool anyPixelNear(const QImage& img, QPoint at, QColor colour) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (img.pixelColor(at + QPoint(dx, dy)) == colour) return true;
+        return false;
+    }
+
+private slots:
+    void isometricViewDrawsScreenRaysAndProjector() {
+        DrawingObjects objects;
+        DiagramPainter painter(objects);
+        QImage img(449, 237, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        const IsometricLayout l = workedExample();
+        painter.paintIsometric(img, l);
+        QCOMPARE(img.pixelColor(5, 5), QColor(Qt::white));                 // cleared to white
+        QCOMPARE(img.pixelColor(l.M.x, l.M.y - 20), QColor(0, 128, 255));  // the screen's fill
+        QCOMPARE(img.pixelColor(l.TL.x, l.TL.y + 20), QColor(0, 0, 128));  // its navy left edge
+        const QPoint rayMiddle((l.P.x + l.TL.x) / 2, (l.P.y + l.TL.y) / 2);
+        QVERIFY(anyPixelNear(img, rayMiddle, QColor(200, 0, 0)));
+        // The projector picture is painted opaque with its lens on P.
+        const QImage projector = pictures::projectorOblique();
+        QCOMPARE(projector.size(), QSize(60, 48));
+        QCOMPARE(img.pixelColor(l.projectorTopLeft.x + 30, l.projectorTopLeft.y + 30), projector.pixelColor(30, 30));
+    }
+
+    void sideViewDrawsScreenLineAxisAndTicks() {
+        DrawingObjects objects;
+        DiagramPainter painter(objects);
+        QImage img(449, 109, QImage::Format_RGB32);
+        SideInput in;
+        in.W = 453;
+        in.H = 113;
+        in.ScreenPosition = 1;
+        in.txtOffset0 = in.txtOffset1 = {0, 0, 33, 19};
+        in.imgKara = {0, 0, 32, 32};
+        const SideLayout l = LayoutSide(in);
+        painter.paintSide(img, l);
+        QCOMPARE(img.pixelColor(l.X, 50), QColor(0, 128, 255));
+        QCOMPARE(img.pixelColor(l.X + 10, l.B), QColor(0, 0, 0));  // the tick at the image edge
+        QVERIFY(anyPixelNear(img, QPoint(200, l.A), QColor(0, 0, 255)) ||
+                anyPixelNear(img, QPoint(205, l.A), QColor(0, 0, 255)));  // dash-dot-dot axis
+        QVERIFY(anyPixelNear(img, QPoint((80 + l.X) / 2, (l.A + l.E1) / 2), QColor(200, 0, 0)));
+        QCOMPARE(img.pixelColor(l.projectorTopLeft.x + 35, l.projectorTopLeft.y + 12), QColor(170, 170, 175));
+    }
+
+    void picturesHaveTheirSizesAndBackgrounds() {
+        QCOMPARE(pictures::projectorSide(false).size(), QSize(71, 29));
+        QCOMPARE(pictures::projectorSide(true).pixelColor(0, 0), QColor(Qt::white));
+        const QImage sign = pictures::rangeSign();
+        QCOMPARE(sign.size(), QSize(32, 32));
+        QCOMPARE(sign.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(sign.pixelColor(16, 15).alpha() > 0);
+    }
+};
+
+}  // namespace pdc
+
+QTEST_MAIN(pdc::DiagramPainterTest)
+#include "diagram_painter_test.moc"

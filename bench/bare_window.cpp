@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     auto* client = new QWidget(&window);
     client->setFixedSize(pdc::design::ClientWidth, pdc::design::ClientHeight);
     window.setCentralWidget(client);
-    pdc::QuitAfterFirstFrame(window);
+    pdc::quitAfterFirstFrame(window);
     window.show();
     return app.exec();
 }

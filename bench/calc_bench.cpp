@@ -12,25 +12,25 @@
 namespace pdc {
 namespace {
 
-void BM_CalcScreenSize(benchmark::State& state) {
+void bmCalcScreenSize(benchmark::State& state) {
     ModelRecord row;
     row.setNumbers({40, 300, 40, 250, 0.5, 0, 0.4, 0, 0.5, 0.25, 0, 0.35});
     const int mode = static_cast<int>(state.range(0));
     const double d1 = mode == 0 ? 200 : mode == 1 ? 100 : mode == 2 ? 80 : 60;
     RangeTexts texts;
     CalcState s;
-    s.AspectHeight = 4;
-    s.AspectWidth = 5;
-    s.AspectRatio = 1.25;
-    s.ScreenDiagonal = 100;
+    s.aspectHeight = 4;
+    s.aspectWidth = 5;
+    s.aspectRatio = 1.25;
+    s.screenDiagonal = 100;
     for (auto _ : state) {
-        CalcOutcome out = CalcScreenSize(s, row, mode, d1, false, texts);
+        CalcOutcome out = calcScreenSize(s, row, mode, d1, false, texts);
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_CalcScreenSize)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(9);
+BENCHMARK(bmCalcScreenSize)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(9);
 
-void BM_OneEntry(benchmark::State& state) {
+void bmOneEntry(benchmark::State& state) {
     const bench::DataFolder data;
     HeadlessView view;
     RecordingDialogs dialogs;
@@ -46,7 +46,7 @@ void BM_OneEntry(benchmark::State& state) {
         logic.keyDown(1, true);
     }
 }
-BENCHMARK(BM_OneEntry);
+BENCHMARK(bmOneEntry);
 
 }  // namespace
 }  // namespace pdc

@@ -9,16 +9,16 @@
 namespace pdc {
 namespace {
 
-void BM_LoadCatalogue1000(benchmark::State& state) {
+void bmLoadCatalogue1000(benchmark::State& state) {
     const std::string text = bench::DataFolder::catalogue(1000);
     for (auto _ : state) {
         ModelTable table;
-        benchmark::DoNotOptimize(LoadModelInfoText(text, table));
+        benchmark::DoNotOptimize(loadModelInfoText(text, table));
     }
 }
-BENCHMARK(BM_LoadCatalogue1000);
+BENCHMARK(bmLoadCatalogue1000);
 
-void BM_LoadAndListCatalogue1000(benchmark::State& state) {
+void bmLoadAndListCatalogue1000(benchmark::State& state) {
     const std::string text = bench::DataFolder::catalogue(1000);
     bench::DataFolder data;
     RecordingDialogs dialogs;
@@ -26,12 +26,12 @@ void BM_LoadAndListCatalogue1000(benchmark::State& state) {
     if (!window.startUp(data.path())) return state.SkipWithError("start-up failed");
     for (auto _ : state) {
         ModelTable table;
-        LoadModelInfoText(text, table);
+        loadModelInfoText(text, table);
         window.clearModelList();
-        for (int i = 0; i < table.ModelCount; ++i) window.addModelEntry(table.row(i).ModelName);
+        for (int i = 0; i < table.modelCount; ++i) window.addModelEntry(table.row(i).modelName);
     }
 }
-BENCHMARK(BM_LoadAndListCatalogue1000);
+BENCHMARK(bmLoadAndListCatalogue1000);
 
 }  // namespace
 }  // namespace pdc

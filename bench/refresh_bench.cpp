@@ -15,7 +15,7 @@ struct Window {
     bool ok = window.startUp(data.path());
 };
 
-void BM_EntryWithFullRefresh(benchmark::State& state) {
+void bmEntryWithFullRefresh(benchmark::State& state) {
     Window w;
     if (!w.ok) return state.SkipWithError("start-up failed");
     MainLogic& logic = w.window.logic();
@@ -26,9 +26,9 @@ void BM_EntryWithFullRefresh(benchmark::State& state) {
         logic.keyDown(1, true);
     }
 }
-BENCHMARK(BM_EntryWithFullRefresh);
+BENCHMARK(bmEntryWithFullRefresh);
 
-void BM_BothDiagrams(benchmark::State& state) {
+void bmBothDiagrams(benchmark::State& state) {
     Window w;
     if (!w.ok) return state.SkipWithError("start-up failed");
     for (auto _ : state) {
@@ -36,7 +36,7 @@ void BM_BothDiagrams(benchmark::State& state) {
         w.window.logic().drawScreen2();
     }
 }
-BENCHMARK(BM_BothDiagrams);
+BENCHMARK(bmBothDiagrams);
 
 }  // namespace
 }  // namespace pdc

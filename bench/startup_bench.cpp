@@ -48,10 +48,10 @@ void startUp(benchmark::State& state, const std::string& program) {
     state.counters["peak_kB"] = static_cast<double>(peak);
 }
 
-void BM_StartUpBareWindow(benchmark::State& state) { startUp(state, PDC_BARE_WINDOW); }
-void BM_StartUpProgram(benchmark::State& state) { startUp(state, PDC_PROGRAM); }
-BENCHMARK(BM_StartUpBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpProgram)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+void bmStartUpBareWindow(benchmark::State& state) { startUp(state, PDC_BARE_WINDOW); }
+void bmStartUpProgram(benchmark::State& state) { startUp(state, PDC_PROGRAM); }
+BENCHMARK(bmStartUpBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmStartUpProgram)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pdc

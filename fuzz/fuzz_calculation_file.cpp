@@ -8,16 +8,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     pdc::CalculationFile file;
-    const pdc::Failure err = pdc::ReadCalculationText(text, file);
+    const pdc::Failure err = pdc::readCalculationText(text, file);
     if (err) {
         if (err->number != 62 && err->number != 13 && err->number != 6) std::abort();
         return 0;
     }
-    const std::string once = pdc::WriteCalculationText(file);
+    const std::string once = pdc::writeCalculationText(file);
     pdc::CalculationFile back;
-    if (pdc::ReadCalculationText(once, back)) std::abort();
-    if (back.model.ModelName != file.model.ModelName) std::abort();
+    if (pdc::readCalculationText(once, back)) std::abort();
+    if (back.model.modelName != file.model.modelName) std::abort();
     // Reals keep 15 significant digits, so the second writing is the fixed point.
-    if (pdc::WriteCalculationText(back) != once) std::abort();
+    if (pdc::writeCalculationText(back) != once) std::abort();
     return 0;
 }

@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto nl = all.find('\n');
     const std::string key = nl == std::string::npos ? "Caption" : all.substr(0, nl);
     const std::string text = nl == std::string::npos ? all : all.substr(nl + 1);
-    const std::string value = pdc::FindIniValue(text, "Language", key);
+    const std::string value = pdc::findIniValue(text, "Language", key);
     if (value.size() > pdc::MaxIniValueLength) std::abort();
-    if (pdc::FindIniValue(text, "LANGUAGE", upper(key)) != value) std::abort();
-    if (pdc::FindIniValue(text, "Language", key) != value) std::abort();
+    if (pdc::findIniValue(text, "LANGUAGE", upper(key)) != value) std::abort();
+    if (pdc::findIniValue(text, "Language", key) != value) std::abort();
     return 0;
 }

@@ -16,22 +16,22 @@ std::string number(double v) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     pdc::ModelTable table;
-    const pdc::Failure err = pdc::LoadModelInfoText(text, table);
+    const pdc::Failure err = pdc::loadModelInfoText(text, table);
     if (err && err->number != 9 && err->number != 6) std::abort();
-    if (table.ModelCount < 0 || table.ModelCount > pdc::ModelTable::Capacity) std::abort();
+    if (table.modelCount < 0 || table.modelCount > pdc::ModelTable::Capacity) std::abort();
 
     std::string written = "header\r\n";
-    for (int i = 0; i < table.ModelCount; ++i) {
+    for (int i = 0; i < table.modelCount; ++i) {
         const pdc::ModelRecord& r = table.row(i);
-        if (r.ModelName.empty() || r.ModelName.front() == ' ' || r.ModelName.back() == ' ') std::abort();
-        written += r.ModelName;
+        if (r.modelName.empty() || r.modelName.front() == ' ' || r.modelName.back() == ' ') std::abort();
+        written += r.modelName;
         for (double v : r.numbers()) written += "," + number(v);
         written += "\r\n";
     }
     pdc::ModelTable again;
-    if (pdc::LoadModelInfoText(written, again)) std::abort();
-    if (again.ModelCount != table.ModelCount) std::abort();
-    for (int i = 0; i < table.ModelCount; ++i) {
+    if (pdc::loadModelInfoText(written, again)) std::abort();
+    if (again.modelCount != table.modelCount) std::abort();
+    for (int i = 0; i < table.modelCount; ++i) {
         if (!(again.row(i) == table.row(i))) std::abort();
     }
     return 0;

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!dialogs.messages.empty()) {
         pdc::CalcState after = logic.state();
-        after.MaxDistance = before.MaxDistance;  // the drawing may enlarge its scale
+        after.maxDistance = before.maxDistance;  // the drawing may enlarge its scale
         if (!(after == before)) std::abort();
     }
     return 0;

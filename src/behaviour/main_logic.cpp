@@ -6,14 +6,14 @@
 
 namespace pdc {
 
-int OptionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
+int optionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
 
 MainLogic::MainLogic(MainView& view, UserDialogs& dialogs) : m_view(view), m_dialogs(dialogs) {}
 
 bool MainLogic::startUp(const std::string& dataFolder) {
-    m_appPath = AddBackslash(dataFolder);
+    m_appPath = addBackslash(dataFolder);
 
-    LanguageLoad language = LoadLanguage(dataFile("Language.ini"));
+    LanguageLoad language = loadLanguage(dataFile("Language.ini"));
     if (language.missingKey) {
         m_dialogs.showMessage(LanguageErrorText, MessageIcon::None);
         endProgram();
@@ -26,10 +26,10 @@ bool MainLogic::startUp(const std::string& dataFolder) {
     }
     m_texts = language.texts;
     m_view.applyTexts(m_texts);
-    m_view.setTitle(m_texts.BaseCaption);
+    m_view.setTitle(m_texts.baseCaption);
 
-    ClampToRange = false;
-    Loaded = false;
+    clampToRange = false;
+    loaded = false;
     m_view.createDrawingObjects();
     showEnterButton(-1);
 
@@ -37,14 +37,14 @@ bool MainLogic::startUp(const std::string& dataFolder) {
     selectOption(OptionGroup::Zoom, 0);
     selectOption(OptionGroup::Position, 1);
     selectOption(OptionGroup::Aspect, 0);
-    CurrentFile.clear();
+    currentFile.clear();
 
     clearCatalogue();
     if (!loadModelInfo(dataFile("ModelInfo.ini"))) {
         endProgram();
         return false;
     }
-    if (m_table.ModelCount == 0) {
+    if (m_table.modelCount == 0) {
         reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
         endProgram();
         return false;
@@ -56,13 +56,13 @@ bool MainLogic::startUp(const std::string& dataFolder) {
 void MainLogic::shutDown() { m_view.deleteDrawingObjects(); }
 
 void MainLogic::recomputeWithFirstModel() {
-    m_table.CurrentModel = 0;
+    m_table.currentModel = 0;
     selectModelListEntry(0);
     calcScreenSize(9, 0);
     showResults();
     drawScreen1();
     drawScreen2();
-    Loaded = true;
+    loaded = true;
 }
 
 void MainLogic::clearCatalogue() {
@@ -73,15 +73,15 @@ void MainLogic::clearCatalogue() {
 }
 
 void MainLogic::addListEntry(const ModelRecord& row, int rowIndex) {
-    m_view.addModelEntry(row.ModelName);
+    m_view.addModelEntry(row.modelName);
     m_listItemData.push_back(rowIndex);
 }
 
 bool MainLogic::loadModelInfo(const std::string& path) {
-    const int before = m_table.ModelCount;
-    const Failure err = LoadModelInfo(path, m_table);
+    const int before = m_table.modelCount;
+    const Failure err = pdc::loadModelInfo(path, m_table);
     // Rows read before a failing line stay, and so do their list entries.
-    for (int i = before; i < m_table.ModelCount; ++i) addListEntry(m_table.row(i), i);
+    for (int i = before; i < m_table.modelCount; ++i) addListEntry(m_table.row(i), i);
     if (err) {
         reportError(*err);
         return false;
@@ -90,7 +90,7 @@ bool MainLogic::loadModelInfo(const std::string& path) {
 }
 
 void MainLogic::reportError(const RunError& error) {
-    m_dialogs.showMessage(ErrorReportText(error), MessageIcon::Critical);
+    m_dialogs.showMessage(errorReportText(error), MessageIcon::Critical);
 }
 
 void MainLogic::endProgram() {
@@ -99,7 +99,7 @@ void MainLogic::endProgram() {
 }
 
 void MainLogic::setTitleFor(const std::string& path) {
-    m_view.setTitle(m_texts.BaseCaption + " [" + StripExtension(FileNameOf(path)) + "]");
+    m_view.setTitle(m_texts.baseCaption + " [" + stripExtension(fileNameOf(path)) + "]");
 }
 
 }  // namespace pdc

@@ -36,7 +36,7 @@ public:
     // Menu entries.
     bool openCalculation();
     bool saveCalculation(const std::string& path);
-    void menuSave() { saveCalculation(CurrentFile); }
+    void menuSave() { saveCalculation(currentFile); }
     void menuSaveAs() { saveCalculation({}); }
     void replaceModelInfo();
 
@@ -58,17 +58,17 @@ public:
     bool ended() const { return m_ended; }
 
     // Main-window state.
-    std::string CurrentFile;
-    bool Loaded = false;
-    std::array<std::string, 4> PreviousText;
-    bool ClampToRange = false;
+    std::string currentFile;
+    bool loaded = false;
+    std::array<std::string, 4> previousText;
+    bool clampToRange = false;
 
 private:
     void selectOption(OptionGroup group, int index);
     void runOptionHandler(OptionGroup group, int index);
     void selectModelListEntry(int listIndex);
     void cboModelClick();
-    void SelectModel(int row);
+    void selectModel(int row);
     void entry(int index);
 
     void clearCatalogue();

@@ -32,22 +32,22 @@ void MainLogic::replaceModelInfo() {
     const std::string backup = dataFile("OLD.ini");
 
     Failure err;
-    if (FileExists(temp)) err = removeFile(temp);
-    if (!err) err = CopyWholeFile(chosen, temp);
+    if (fileExists(temp)) err = removeFile(temp);
+    if (!err) err = copyWholeFile(chosen, temp);
     if (err) {
         reportError(*err);
         return;
     }
 
-    Loaded = false;
+    loaded = false;
     clearCatalogue();
     if (!loadModelInfo(temp)) {
         // The chosen file is unusable; go on with the catalogue that is still installed.
         if (recoverCatalogue(current)) recomputeWithFirstModel();
         return;
     }
-    if (m_table.ModelCount == 0) {
-        m_dialogs.showMessage(ReplaceText(m_texts.NoModelsText, "%1", chosen), MessageIcon::None);
+    if (m_table.modelCount == 0) {
+        m_dialogs.showMessage(replaceText(m_texts.noModelsText, "%1", chosen), MessageIcon::None);
         clearCatalogue();
         if (!loadModelInfo(current)) {
             endProgram();
@@ -55,7 +55,7 @@ void MainLogic::replaceModelInfo() {
         }
     } else {
         bool oldMoved = false;
-        if (FileExists(backup)) err = removeFile(backup);
+        if (fileExists(backup)) err = removeFile(backup);
         if (!err) {
             err = renameFile(current, backup);
             oldMoved = !err;
@@ -77,8 +77,8 @@ void MainLogic::replaceModelInfo() {
 // Reloads a catalogue from disk after a failed replacement; ends the program when none loads.
 bool MainLogic::recoverCatalogue(const std::string& path) {
     clearCatalogue();
-    if (loadModelInfo(path) && m_table.ModelCount > 0) return true;
-    if (m_table.ModelCount == 0 && !m_ended) {
+    if (loadModelInfo(path) && m_table.modelCount > 0) return true;
+    if (m_table.modelCount == 0 && !m_ended) {
         reportError(errors::invalidPropertyValue("no model catalogue could be loaded"));
     }
     endProgram();

@@ -13,7 +13,7 @@ void MainLogic::showEnterButton(int index) {
 
 void MainLogic::gotFocus(int index) {
     showEnterButton(index);
-    PreviousText[static_cast<std::size_t>(index)] = m_view.valueText(index);
+    previousText[static_cast<std::size_t>(index)] = m_view.valueText(index);
     m_view.selectAllValueText(index);
 }
 
@@ -32,20 +32,20 @@ void MainLogic::entry(int index) {
     m_inEntry = true;
     const auto i = static_cast<std::size_t>(index);
     const std::string text = m_view.valueText(index);
-    if (text != PreviousText[i]) {
-        const auto value = ReadEnteredValue(text);
+    if (text != previousText[i]) {
+        const auto value = readEnteredValue(text);
         if (!value) {
             reportError(errors::overflow("\"" + text + "\" is too large a number"));
-            m_view.setValueText(index, PreviousText[i]);
+            m_view.setValueText(index, previousText[i]);
         } else {
-            m_view.setValueText(index, FormatFixed(*value, 0));
-            const double d1 = ToInches(*value, m_state.UnitIndex);
-            if (!calcScreenSize(index, d1)) m_view.setValueText(index, PreviousText[i]);
+            m_view.setValueText(index, formatFixed(*value, 0));
+            const double d1 = toInches(*value, m_state.unitIndex);
+            if (!calcScreenSize(index, d1)) m_view.setValueText(index, previousText[i]);
         }
     }
-    for (int k = 0; k < 4; ++k) PreviousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
+    for (int k = 0; k < 4; ++k) previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
     showEnterButton(-1);
-    if (Loaded) {
+    if (loaded) {
         showResults();
         drawScreen1();
         drawScreen2();
@@ -54,7 +54,7 @@ void MainLogic::entry(int index) {
 }
 
 void MainLogic::showResults() {
-    const ResultTexts t = FormatResults(m_state, m_table.current());
+    const ResultTexts t = formatResults(m_state, m_table.current());
     for (int i : {2, 3, 1, 0}) m_view.setValueText(i, t.values[static_cast<std::size_t>(i)]);
     m_view.setOffsetText(0, t.offsets[0]);
     m_view.setOffsetText(1, t.offsets[1]);

@@ -11,14 +11,14 @@ const FileFilter CalculationFilter{"CalculateFile (*.cf)", "*.cf"};
 
 bool MainLogic::saveCalculation(const std::string& requested) {
     std::string path = requested;
-    if (path.empty() || !FileExists(path)) {
+    if (path.empty() || !fileExists(path)) {
         path = m_dialogs.chooseFileToSave(CalculationFilter, "cf");
         if (path.empty()) return true;
-        CurrentFile = path;
+        currentFile = path;
         setTitleFor(path);
     }
     const CalculationFile file{m_table.current(), m_state};
-    if (const Failure err = SaveCalculationFile(path, file)) {
+    if (const Failure err = saveCalculationFile(path, file)) {
         reportError(*err);
         return false;
     }
@@ -29,43 +29,43 @@ bool MainLogic::openCalculation() {
     const std::string path = m_dialogs.chooseFileToOpen(CalculationFilter);
     if (path.empty()) return true;
     CalculationFile file;
-    if (const Failure err = LoadCalculationFile(path, file)) {
+    if (const Failure err = loadCalculationFile(path, file)) {
         reportError(*err);
         return false;
     }
-    Loaded = false;
+    loaded = false;
     const Failure err = applyCalculation(file);
-    Loaded = true;
+    loaded = true;
     if (err) {
         reportError(*err);
         return false;
     }
-    CurrentFile = path;
+    currentFile = path;
     setTitleFor(path);
     return true;
 }
 
 Failure MainLogic::applyCalculation(const CalculationFile& file) {
-    int row = m_table.findByName(file.model.ModelName);
+    int row = m_table.findByName(file.model.modelName);
     if (row < 0) {
         if (Failure err = m_table.append(file.model)) return err;
-        row = m_table.ModelCount - 1;
+        row = m_table.modelCount - 1;
         addListEntry(m_table.row(row), row);
     }
     selectModelListEntry(row);
 
     const CalcState& saved = file.state;
-    const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, saved.ZoomMode},
-                                                   {OptionGroup::Position, saved.ScreenPosition},
-                                                   {OptionGroup::Units, saved.UnitIndex}};
+    const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, saved.zoomMode},
+                                                   {OptionGroup::Position, saved.screenPosition},
+                                                   {OptionGroup::Units, saved.unitIndex}};
     for (const auto& [group, index] : options) {
-        if (index < 0 || index >= OptionCount(group)) {
+        if (index < 0 || index >= optionCount(group)) {
             return errors::noSuchControlElement("option index " + std::to_string(index) + " in the file");
         }
         selectOption(group, index);
     }
-    selectOption(OptionGroup::Aspect, saved.AspectHeight == 3 && saved.AspectWidth == 4 ? 0 : 1);
-    m_state.ScreenDiagonal = saved.ScreenDiagonal;
+    selectOption(OptionGroup::Aspect, saved.aspectHeight == 3 && saved.aspectWidth == 4 ? 0 : 1);
+    m_state.screenDiagonal = saved.screenDiagonal;
 
     calcScreenSize(9, 0);
     showResults();

@@ -25,31 +25,31 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
     const auto i16 = static_cast<std::int16_t>(index);
     switch (group) {
         case OptionGroup::Units:
-            m_state.UnitIndex = i16;
-            if (Loaded) showResults();
+            m_state.unitIndex = i16;
+            if (loaded) showResults();
             return;
         case OptionGroup::Zoom:
-            m_state.ZoomMode = i16;
-            if (!Loaded) return;
-            ClampToRange = true;
+            m_state.zoomMode = i16;
+            if (!loaded) return;
+            clampToRange = true;
             calcScreenSize(9, 0);
             break;
         case OptionGroup::Position:
-            m_state.ScreenPosition = i16;
-            if (Loaded) drawScreen2();
+            m_state.screenPosition = i16;
+            if (loaded) drawScreen2();
             return;
         case OptionGroup::Aspect: {
-            m_state.AspectHeight = index == 0 ? 3 : 4;
-            m_state.AspectWidth = index == 0 ? 4 : 5;
-            m_state.AspectRatio = m_state.AspectWidth / m_state.AspectHeight;
+            m_state.aspectHeight = index == 0 ? 3 : 4;
+            m_state.aspectWidth = index == 0 ? 4 : 5;
+            m_state.aspectRatio = m_state.aspectWidth / m_state.aspectHeight;
             // The preview keeps its height and its horizontal centre.
-            const double oldWidth = RoundHalfEven(m_aspectBox.width);
-            const double newWidth = RoundHalfEven(m_aspectBox.height * m_state.AspectRatio);
+            const double oldWidth = roundHalfEven(m_aspectBox.width);
+            const double newWidth = roundHalfEven(m_aspectBox.height * m_state.aspectRatio);
             m_aspectBox.width = newWidth;
             m_aspectBox.left = m_aspectBox.left + (oldWidth - newWidth) / 2;
             m_view.setAspectPreview(m_aspectBox,
-                                    FormatFixed(m_state.AspectWidth, 0) + " : " + FormatFixed(m_state.AspectHeight, 0));
-            if (!Loaded) return;
+                                    formatFixed(m_state.aspectWidth, 0) + " : " + formatFixed(m_state.aspectHeight, 0));
+            if (!loaded) return;
             calcScreenSize(9, 0);
             break;
         }
@@ -68,27 +68,27 @@ void MainLogic::modelPicked(int listIndex) {
 
 void MainLogic::selectModelListEntry(int listIndex) { modelPicked(listIndex); }
 
-void MainLogic::cboModelClick() { SelectModel(m_listItemData[static_cast<std::size_t>(m_listIndex)]); }
+void MainLogic::cboModelClick() { selectModel(m_listItemData[static_cast<std::size_t>(m_listIndex)]); }
 
 namespace {
 // A reference distance that is no number (a zero slope) takes no part in the scale.
 double usable(double distance) { return std::isfinite(distance) ? distance : 0; }
 }  // namespace
 
-void MainLogic::SelectModel(int rowIndex) {
-    m_table.CurrentModel = static_cast<std::int16_t>(rowIndex);
+void MainLogic::selectModel(int rowIndex) {
+    m_table.currentModel = static_cast<std::int16_t>(rowIndex);
     const ModelRecord& row = m_table.current();
-    m_state.OffsetCount[0] = row.WideOffsetFactor2 == 0 ? 1 : 2;
-    m_state.OffsetCount[1] = row.TeleOffsetFactor2 == 0 ? 1 : 2;
+    m_state.offsetCount[0] = row.wideOffsetFactor2 == 0 ? 1 : 2;
+    m_state.offsetCount[1] = row.teleOffsetFactor2 == 0 ? 1 : 2;
 
     double w43 = 0, w54 = 0, t43 = 0, t54 = 0;
     auto wide = [&] {
-        w43 = usable(DistanceFromSize(row, row.WideMaxDiagonal, 0, 3, 4));
-        w54 = usable(DistanceFromSize(row, row.WideMaxDiagonal, 0, 4, 5));
+        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, 0, 3, 4));
+        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, 0, 4, 5));
     };
     auto tele = [&] {
-        t43 = usable(DistanceFromSize(row, row.TeleMaxDiagonal, 1, 3, 4));
-        t54 = usable(DistanceFromSize(row, row.TeleMaxDiagonal, 1, 4, 5));
+        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, 1, 3, 4));
+        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, 1, 4, 5));
     };
     if (!row.supportsTele()) {
         selectOption(OptionGroup::Zoom, 0);
@@ -106,14 +106,14 @@ void MainLogic::SelectModel(int rowIndex) {
     }
     m_view.setZoomOptionsEnabled(m_zoomEnabled);
 
-    m_state.MaxDistance = MaxOf(MaxOf(MaxOf(w43, t43), w54), t54);
-    const double previousDiagonal = m_state.ScreenDiagonal;
-    m_state.ScreenDiagonal = m_state.ZoomMode == 1 ? row.TeleMaxDiagonal : row.WideMaxDiagonal;
-    if (!Loaded) return;
+    m_state.maxDistance = maxOf(maxOf(maxOf(w43, t43), w54), t54);
+    const double previousDiagonal = m_state.screenDiagonal;
+    m_state.screenDiagonal = m_state.zoomMode == 1 ? row.teleMaxDiagonal : row.wideMaxDiagonal;
+    if (!loaded) return;
     bool faulted = false;
     calcScreenSize(9, 0, &faulted);
     // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
-    if (faulted) m_state.ScreenDiagonal = previousDiagonal;
+    if (faulted) m_state.screenDiagonal = previousDiagonal;
     showResults();
     drawScreen1();
     drawScreen2();

@@ -5,32 +5,32 @@
 namespace pdc {
 
 bool MainLogic::calcScreenSize(int iMode, double d1, bool* faulted) {
-    const CalcOutcome out = CalcScreenSize(m_state, m_table.current(), iMode, d1, ClampToRange, m_texts.range);
+    const CalcOutcome out = pdc::calcScreenSize(m_state, m_table.current(), iMode, d1, clampToRange, m_texts.range);
     for (const std::string& message : out.messages) m_dialogs.showMessage(message, MessageIcon::None);
     if (out.fault) reportError(*out.fault);
     if (faulted) *faulted = out.fault.has_value();
-    ClampToRange = false;
+    clampToRange = false;
     return out.inRange;
 }
 
 void MainLogic::drawScreen1() {
     IsometricInput in = m_view.isometricSizes();
-    in.ScreenWidth = m_state.ScreenWidth;
-    in.ScreenHeight = m_state.ScreenHeight;
-    in.ProjectionDistance = m_state.ProjectionDistance;
-    in.MaxDistance = m_state.MaxDistance;
-    const IsometricLayout layout = LayoutIsometric(in);
-    m_state.MaxDistance = layout.MaxDistance;
+    in.screenWidth = m_state.screenWidth;
+    in.screenHeight = m_state.screenHeight;
+    in.projectionDistance = m_state.projectionDistance;
+    in.maxDistance = m_state.maxDistance;
+    const IsometricLayout layout = layoutIsometric(in);
+    m_state.maxDistance = layout.maxDistance;
     m_view.showIsometric(layout);
 }
 
 void MainLogic::drawScreen2() {
     SideInput in = m_view.sideSizes();
-    in.ScreenPosition = m_state.ScreenPosition;
-    in.hasOffset = !(m_state.Offset1 == 0 && m_state.Offset2 == 0);
-    const int zoom = m_state.ZoomMode == 1 ? 1 : 0;
-    in.twoOffsets = m_state.OffsetCount[static_cast<std::size_t>(zoom)] != 1;
-    m_view.showSide(LayoutSide(in));
+    in.screenPosition = m_state.screenPosition;
+    in.hasOffset = !(m_state.offset1 == 0 && m_state.offset2 == 0);
+    const int zoom = m_state.zoomMode == 1 ? 1 : 0;
+    in.twoOffsets = m_state.offsetCount[static_cast<std::size_t>(zoom)] != 1;
+    m_view.showSide(layoutSide(in));
 }
 
 }  // namespace pdc

@@ -10,7 +10,7 @@ namespace pdc {
 
 enum class OptionGroup { Units = 0, Zoom = 1, Position = 2, Aspect = 3 };
 inline constexpr int OptionGroupCount = 4;
-int OptionCount(OptionGroup group);
+int optionCount(OptionGroup group);
 
 // A rectangle in twips, the unit of the option frames.
 struct TwipsRect {

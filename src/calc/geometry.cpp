@@ -19,25 +19,25 @@ struct Screen {
 };
 }  // namespace
 
-double SizeFromDistance(const ModelRecord& row, double distance, int zoom, double ah, double aw) {
-    const ZoomLine line = LineOf(row, zoom);
+double sizeFromDistance(const ModelRecord& row, double distance, int zoom, double ah, double aw) {
+    const ZoomLine line = lineOf(row, zoom);
     double d = line.slope * distance + line.intercept;
     if (!isFourThree(ah, aw)) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
     return d;
 }
 
-double DistanceFromSize(const ModelRecord& row, double diagonal, int zoom, double ah, double aw) {
-    const ZoomLine line = LineOf(row, zoom);
+double distanceFromSize(const ModelRecord& row, double diagonal, int zoom, double ah, double aw) {
+    const ZoomLine line = lineOf(row, zoom);
     double d = diagonal;
     if (!isFourThree(ah, aw)) d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
     return (d - line.intercept) / line.slope;
 }
 
-double OffsetFromHeight(double height, double coefficient) { return height * coefficient; }
+double offsetFromHeight(double height, double coefficient) { return height * coefficient; }
 
-std::string RangeMessage(const std::string& templ, double limit, int unitIndex) {
-    std::string text = ReplaceText(templ, "%1", FormatGeneral(limit * UnitFactor(unitIndex)));
-    if (unitIndex == 1 || unitIndex == 2) text = ReplaceText(text, "%2", FormatGeneral(limit));
+std::string rangeMessage(const std::string& templ, double limit, int unitIndex) {
+    std::string text = replaceText(templ, "%1", formatGeneral(limit * unitFactor(unitIndex)));
+    if (unitIndex == 1 || unitIndex == 2) text = replaceText(text, "%2", formatGeneral(limit));
     return text;
 }
 
@@ -48,9 +48,9 @@ Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const Mode
     s.diagonal = diagonal;
     s.height = sine * diagonal;
     s.width = ratio * s.height;
-    if (LineOf(row, st.ZoomMode).slope == 0)
+    if (lineOf(row, st.zoomMode).slope == 0)
         return errors::divisionByZero("this zoom end of the model has a slope of 0");
-    s.distance = DistanceFromSize(row, diagonal, st.ZoomMode, st.AspectHeight, st.AspectWidth);
+    s.distance = distanceFromSize(row, diagonal, st.zoomMode, st.aspectHeight, st.aspectWidth);
     return std::nullopt;
 }
 
@@ -65,17 +65,17 @@ Failure checkShowable(std::initializer_list<double> values) {
 }
 }  // namespace
 
-CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, double d1, bool clamp,
+CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, int iMode, double d1, bool clamp,
                            const RangeTexts& texts) {
     CalcOutcome out;
-    const double r = st.AspectRatio;
+    const double r = st.aspectRatio;
     const double s = std::sin(std::atan(1 / r));
     Screen sc;
     Failure fault;
     switch (iMode) {
         case 0:
             sc.distance = d1;
-            sc.diagonal = SizeFromDistance(row, d1, st.ZoomMode, st.AspectHeight, st.AspectWidth);
+            sc.diagonal = sizeFromDistance(row, d1, st.zoomMode, st.aspectHeight, st.aspectWidth);
             sc.height = s * sc.diagonal;
             sc.width = r * sc.height;
             break;
@@ -92,7 +92,7 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
             break;
         }
         case 9:
-            fault = fromDiagonal(sc, st.ScreenDiagonal, st, row, r, s);
+            fault = fromDiagonal(sc, st.screenDiagonal, st, row, r, s);
             break;
         default:
             out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode));
@@ -105,9 +105,9 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
         return out;
     }
 
-    const ZoomLine line = LineOf(row, st.ZoomMode);
+    const ZoomLine line = lineOf(row, st.zoomMode);
     auto limitTo = [&](double limit, const std::string& templ) -> bool {
-        out.messages.push_back(RangeMessage(templ, limit, st.UnitIndex));
+        out.messages.push_back(rangeMessage(templ, limit, st.unitIndex));
         out.inRange = false;
         if (!clamp) return false;
         if (auto f = fromDiagonal(sc, limit, st, row, r, s)) {
@@ -116,12 +116,12 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
         }
         return true;
     };
-    const int unit = st.UnitIndex >= 0 && st.UnitIndex <= 2 ? st.UnitIndex : 0;
-    if (sc.diagonal > line.maxDiagonal && !limitTo(line.maxDiagonal, texts.AboveMaxText[unit])) return out;
-    if (!(sc.diagonal >= line.minDiagonal) && !limitTo(line.minDiagonal, texts.BelowMinText[unit])) return out;
+    const int unit = st.unitIndex >= 0 && st.unitIndex <= 2 ? st.unitIndex : 0;
+    if (sc.diagonal > line.maxDiagonal && !limitTo(line.maxDiagonal, texts.aboveMaxText[unit])) return out;
+    if (!(sc.diagonal >= line.minDiagonal) && !limitTo(line.minDiagonal, texts.belowMinText[unit])) return out;
 
-    const double o1 = OffsetFromHeight(sc.height, line.offsetFactor1);
-    const double o2 = OffsetFromHeight(sc.height, line.offsetFactor2);
+    const double o1 = offsetFromHeight(sc.height, line.offsetFactor1);
+    const double o2 = offsetFromHeight(sc.height, line.offsetFactor2);
     // A clamp has recomputed the screen; the offsets shown come from the height rounded up to a
     // whole inch.
     const double shownHeight = std::fabs(sc.height) + 1;
@@ -131,12 +131,12 @@ CalcOutcome CalcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
         out.inRange = false;
         return out;
     }
-    st.ScreenWidth = sc.width;
-    st.ProjectionDistance = sc.distance;
-    st.ScreenHeight = sc.height;
-    st.ScreenDiagonal = sc.diagonal;
-    st.Offset1 = o1;
-    st.Offset2 = o2;
+    st.screenWidth = sc.width;
+    st.projectionDistance = sc.distance;
+    st.screenHeight = sc.height;
+    st.screenDiagonal = sc.diagonal;
+    st.offset1 = o1;
+    st.offset2 = o2;
     return out;
 }
 

@@ -12,12 +12,12 @@
 namespace pdc {
 
 // The 4 : 3-based line of the current row, turned into the screen's own aspect.
-double SizeFromDistance(const ModelRecord& row, double distance, int zoom, double aspectHeight, double aspectWidth);
-double DistanceFromSize(const ModelRecord& row, double diagonal, int zoom, double aspectHeight, double aspectWidth);
-double OffsetFromHeight(double height, double coefficient);
+double sizeFromDistance(const ModelRecord& row, double distance, int zoom, double aspectHeight, double aspectWidth);
+double distanceFromSize(const ModelRecord& row, double diagonal, int zoom, double aspectHeight, double aspectWidth);
+double offsetFromHeight(double height, double coefficient);
 
 // The message for a limit, built in a copy of the template: "%1" then "%2" filled.
-std::string RangeMessage(const std::string& templ, double limitInches, int unitIndex);
+std::string rangeMessage(const std::string& templ, double limitInches, int unitIndex);
 
 struct CalcOutcome {
     bool inRange = true;                // what CalcScreenSize returns
@@ -27,7 +27,7 @@ struct CalcOutcome {
 
 // CalcScreenSize on a state: iMode 0 distance, 1 diagonal, 2 width, 3 height, 9 the stored
 // diagonal. Stores the results only when they are accepted (or clamped with clampToRange).
-CalcOutcome CalcScreenSize(CalcState& state, const ModelRecord& row, int iMode, double d1, bool clampToRange,
+CalcOutcome calcScreenSize(CalcState& state, const ModelRecord& row, int iMode, double d1, bool clampToRange,
                            const RangeTexts& texts);
 
 }  // namespace pdc

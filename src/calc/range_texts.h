@@ -7,8 +7,8 @@ namespace pdc {
 
 // Range message templates per display unit (inches, feet, centimeters).
 struct RangeTexts {
-    std::array<std::string, 3> AboveMaxText;
-    std::array<std::string, 3> BelowMinText;
+    std::array<std::string, 3> aboveMaxText;
+    std::array<std::string, 3> belowMinText;
 };
 
 }  // namespace pdc

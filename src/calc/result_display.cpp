@@ -10,7 +10,7 @@
 
 namespace pdc {
 
-double RoundForDisplay(double v, int mode, int zoomMode) {
+double roundForDisplay(double v, int mode, int zoomMode) {
     const bool up = zoomMode == 0;
     switch (mode) {
         case 0:
@@ -22,32 +22,32 @@ double RoundForDisplay(double v, int mode, int zoomMode) {
     }
 }
 
-ResultTexts FormatResults(const CalcState& st, const ModelRecord& row) {
+ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     ResultTexts t;
-    const int unit = st.UnitIndex;
-    const double f = UnitFactor(unit);
+    const int unit = st.unitIndex;
+    const double f = unitFactor(unit);
     auto scaled = [&](double inches) { return unit == 0 ? inches : inches * f; };
-    const int z = st.ZoomMode;
-    t.values[2] = FormatFixed(RoundForDisplay(scaled(st.ScreenWidth), 1, z), 0);
-    t.values[3] = FormatFixed(RoundForDisplay(scaled(st.ScreenHeight), 1, z), 0);
-    t.values[1] = FormatFixed(RoundForDisplay(scaled(st.ScreenDiagonal), 1, z), 0);
-    t.values[0] = FormatFixed(RoundForDisplay(scaled(st.ProjectionDistance), unit == 2 ? 0 : 1, z), 0);
+    const int z = st.zoomMode;
+    t.values[2] = formatFixed(roundForDisplay(scaled(st.screenWidth), 1, z), 0);
+    t.values[3] = formatFixed(roundForDisplay(scaled(st.screenHeight), 1, z), 0);
+    t.values[1] = formatFixed(roundForDisplay(scaled(st.screenDiagonal), 1, z), 0);
+    t.values[0] = formatFixed(roundForDisplay(scaled(st.projectionDistance), unit == 2 ? 0 : 1, z), 0);
 
-    const double h = RoundForDisplay(st.ScreenHeight, 1, z);
-    const ZoomLine line = LineOf(row, z);
-    const std::array<double, 2> offsets{OffsetFromHeight(h, line.offsetFactor1),
-                                        OffsetFromHeight(h, line.offsetFactor2)};
+    const double h = roundForDisplay(st.screenHeight, 1, z);
+    const ZoomLine line = lineOf(row, z);
+    const std::array<double, 2> offsets{offsetFromHeight(h, line.offsetFactor1),
+                                        offsetFromHeight(h, line.offsetFactor2)};
     for (std::size_t i = 0; i < 2; ++i) {
         const double o = offsets[i];
-        t.offsets[i] = unit == 2   ? FormatFixed(RoundForDisplay(o * CentimetersPerInch, 1, z), 0)
-                       : unit == 1 ? FormatFixed(RoundForDisplay(o * FeetPerInch, 2, z), 1)
-                                   : FormatFixed(RoundForDisplay(o, 2, z), 1);
+        t.offsets[i] = unit == 2   ? formatFixed(roundForDisplay(o * CentimetersPerInch, 1, z), 0)
+                       : unit == 1 ? formatFixed(roundForDisplay(o * FeetPerInch, 2, z), 1)
+                                   : formatFixed(roundForDisplay(o, 2, z), 1);
     }
     return t;
 }
 
-std::optional<double> ReadEnteredValue(const std::string& text) {
-    const double v = RoundUp(ParseLeadingNumber(text));
+std::optional<double> readEnteredValue(const std::string& text) {
+    const double v = roundUp(parseLeadingNumber(text));
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }

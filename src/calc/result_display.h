@@ -10,17 +10,17 @@
 namespace pdc {
 
 // Display rounding: mode 0 tens, 1 whole units, 2 tenths; WIDE rounds up, TELE cuts down.
-double RoundForDisplay(double value, int mode, int zoomMode);
+double roundForDisplay(double value, int mode, int zoomMode);
 
 // The six box texts ShowResults writes: values[0..3] by box index, offsets[0..1].
 struct ResultTexts {
     std::array<std::string, 4> values;
     std::array<std::string, 2> offsets;
 };
-ResultTexts FormatResults(const CalcState& state, const ModelRecord& row);
+ResultTexts formatResults(const CalcState& state, const ModelRecord& row);
 
 // How a typed box text is read: the leading number, rounded up to a whole display unit.
 // Nothing when it is too large to be a number of the box.
-std::optional<double> ReadEnteredValue(const std::string& text);
+std::optional<double> readEnteredValue(const std::string& text);
 
 }  // namespace pdc

@@ -8,7 +8,7 @@
 
 namespace pdc {
 
-Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row) {
+Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row) {
     row.reset();
     std::vector<std::string_view> fields;
     std::size_t start = 0;
@@ -20,17 +20,17 @@ Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row)
         start = comma + 1;
     }
     ModelRecord r;
-    r.ModelName = TrimSpaces(fields[0]);
-    if (r.ModelName.empty()) return std::nullopt;
+    r.modelName = trimSpaces(fields[0]);
+    if (r.modelName.empty()) return std::nullopt;
     if (fields.size() < 13) {
-        return errors::subscriptOutOfRange("model \"" + r.ModelName + "\" has " + std::to_string(fields.size()) +
+        return errors::subscriptOutOfRange("model \"" + r.modelName + "\" has " + std::to_string(fields.size()) +
                                            " fields, 13 are needed");
     }
     std::array<double, ModelRecord::NumberCount> v{};
     for (int i = 0; i < ModelRecord::NumberCount; ++i) {
-        v[static_cast<std::size_t>(i)] = ParseLeadingNumber(fields[static_cast<std::size_t>(i) + 1]);
+        v[static_cast<std::size_t>(i)] = parseLeadingNumber(fields[static_cast<std::size_t>(i) + 1]);
         if (!std::isfinite(v[static_cast<std::size_t>(i)])) {
-            return errors::overflow("model \"" + r.ModelName + "\", column " + std::to_string(i + 1));
+            return errors::overflow("model \"" + r.modelName + "\", column " + std::to_string(i + 1));
         }
     }
     r.setNumbers(v);
@@ -38,18 +38,18 @@ Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row)
     return std::nullopt;
 }
 
-Failure LoadModelInfo(const std::string& path, ModelTable& table) {
+Failure loadModelInfo(const std::string& path, ModelTable& table) {
     std::string text;
-    if (auto err = ReadWholeFile(path, text)) return err;
-    return LoadModelInfoText(text, table);
+    if (auto err = readWholeFile(path, text)) return err;
+    return loadModelInfoText(text, table);
 }
 
-Failure LoadModelInfoText(const std::string& text, ModelTable& table) {
-    const auto lines = SplitLines(text);
+Failure loadModelInfoText(const std::string& text, ModelTable& table) {
+    const auto lines = splitLines(text);
     // The first line is a header, whatever it holds.
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::optional<ModelRecord> row;
-        if (auto err = ParseModelLine(lines[i], row)) return err;
+        if (auto err = parseModelLine(lines[i], row)) return err;
         if (!row) continue;
         if (auto err = table.append(*row)) {
             return errors::subscriptOutOfRange("line " + std::to_string(i + 1) + ": more than 1000 models");

@@ -9,11 +9,11 @@ namespace pdc {
 
 // Reads a catalogue file and appends its models to the table (which the caller clears first).
 // Rows added before a failing line stay in the table.
-Failure LoadModelInfo(const std::string& path, ModelTable& table);
+Failure loadModelInfo(const std::string& path, ModelTable& table);
 // The same on a file's text already read.
-Failure LoadModelInfoText(const std::string& text, ModelTable& table);
+Failure loadModelInfoText(const std::string& text, ModelTable& table);
 
 // Parses one model line: nothing when the name is blank; error 9 with fewer than 13 fields.
-Failure ParseModelLine(const std::string& line, std::optional<ModelRecord>& row);
+Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row);
 
 }  // namespace pdc

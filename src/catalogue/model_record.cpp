@@ -3,33 +3,33 @@
 namespace pdc {
 
 std::array<double, ModelRecord::NumberCount> ModelRecord::numbers() const {
-    return {WideMinDiagonal,   WideMaxDiagonal,   TeleMinDiagonal,   TeleMaxDiagonal,
-            WideSlope,         WideIntercept,     TeleSlope,         TeleIntercept,
-            WideOffsetFactor1, TeleOffsetFactor1, WideOffsetFactor2, TeleOffsetFactor2};
+    return {wideMinDiagonal,   wideMaxDiagonal,   teleMinDiagonal,   teleMaxDiagonal,
+            wideSlope,         wideIntercept,     teleSlope,         teleIntercept,
+            wideOffsetFactor1, teleOffsetFactor1, wideOffsetFactor2, teleOffsetFactor2};
 }
 
 void ModelRecord::setNumbers(const std::array<double, NumberCount>& v) {
-    WideMinDiagonal = v[0];
-    WideMaxDiagonal = v[1];
-    TeleMinDiagonal = v[2];
-    TeleMaxDiagonal = v[3];
-    WideSlope = v[4];
-    WideIntercept = v[5];
-    TeleSlope = v[6];
-    TeleIntercept = v[7];
-    WideOffsetFactor1 = v[8];
-    TeleOffsetFactor1 = v[9];
-    WideOffsetFactor2 = v[10];
-    TeleOffsetFactor2 = v[11];
+    wideMinDiagonal = v[0];
+    wideMaxDiagonal = v[1];
+    teleMinDiagonal = v[2];
+    teleMaxDiagonal = v[3];
+    wideSlope = v[4];
+    wideIntercept = v[5];
+    teleSlope = v[6];
+    teleIntercept = v[7];
+    wideOffsetFactor1 = v[8];
+    teleOffsetFactor1 = v[9];
+    wideOffsetFactor2 = v[10];
+    teleOffsetFactor2 = v[11];
 }
 
-ZoomLine LineOf(const ModelRecord& r, int zoomMode) {
+ZoomLine lineOf(const ModelRecord& r, int zoomMode) {
     if (zoomMode == 0) {
-        return {r.WideMinDiagonal, r.WideMaxDiagonal,   r.WideSlope,
-                r.WideIntercept,   r.WideOffsetFactor1, r.WideOffsetFactor2};
+        return {r.wideMinDiagonal, r.wideMaxDiagonal,   r.wideSlope,
+                r.wideIntercept,   r.wideOffsetFactor1, r.wideOffsetFactor2};
     }
-    return {r.TeleMinDiagonal, r.TeleMaxDiagonal,   r.TeleSlope,
-            r.TeleIntercept,   r.TeleOffsetFactor1, r.TeleOffsetFactor2};
+    return {r.teleMinDiagonal, r.teleMaxDiagonal,   r.teleSlope,
+            r.teleIntercept,   r.teleOffsetFactor1, r.teleOffsetFactor2};
 }
 
 }  // namespace pdc

@@ -13,15 +13,15 @@ class ModelTable {
 public:
     static constexpr int Capacity = 1000;
 
-    std::int16_t ModelCount = 0;
-    std::int16_t CurrentModel = 0;
+    std::int16_t modelCount = 0;
+    std::int16_t currentModel = 0;
 
     void clear();
     // Appends at row ModelCount; error 9 when all 1000 rows are in use.
     Failure append(const ModelRecord& row);
 
     const ModelRecord& row(int index) const;
-    const ModelRecord& current() const { return row(CurrentModel); }
+    const ModelRecord& current() const { return row(currentModel); }
     // First row with exactly this name, or -1.
     int findByName(const std::string& name) const;
 

@@ -19,7 +19,7 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
 }
 }  // namespace
 
-std::string JsonString(std::string_view s) {
+std::string jsonString(std::string_view s) {
     std::string out = "\"";
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -52,7 +52,7 @@ std::string JsonString(std::string_view s) {
     return out + "\"";
 }
 
-std::string JsonNumber(double v) {
+std::string jsonNumber(double v) {
     if (!std::isfinite(v)) return "null";
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v);

@@ -48,7 +48,7 @@ std::string executableFolder() {
 
 // Without --folder: the window's own rule for where its catalogue and language file live.
 std::string dataFolder(const std::optional<std::string>& given) {
-    return given ? *given : pdc::ChooseDataFolder(executableFolder(), pdc::DefaultUserDataFolder());
+    return given ? *given : pdc::chooseDataFolder(executableFolder(), pdc::defaultUserDataFolder());
 }
 
 std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
@@ -130,13 +130,13 @@ int runActions(Args& args) {
         if (a == "--install-catalogue") s.installCatalogue(absolute(v));
         if (s.ended()) return startFailure(s);
     }
-    std::cout << (json ? pdc::cli::JsonReport(s) : pdc::cli::TextReport(s));
+    std::cout << (json ? pdc::cli::jsonReport(s) : pdc::cli::textReport(s));
     return s.messages().empty() ? 0 : 1;
 }
 
 std::optional<double> number(const std::string& text) {
     std::size_t used = 0;
-    const double v = pdc::ParseLeadingNumber(text);
+    const double v = pdc::parseLeadingNumber(text);
     used = text.find_first_not_of("0123456789.+-eE");
     if (text.empty() || used != std::string::npos) return std::nullopt;
     return v;
@@ -178,7 +178,7 @@ int runTable(Args& args) {
     Session s;
     if (!s.start(dataFolder(folder))) return startFailure(s);
     std::string out, error;
-    if (!pdc::cli::ThrowTable(s, req, out, error)) throw UsageError{error};
+    if (!pdc::cli::throwTable(s, req, out, error)) throw UsageError{error};
     std::cout << out;
     return 0;
 }

@@ -33,7 +33,7 @@ Shown shownOf(const Session& s) {
 }
 }  // namespace
 
-std::string TextReport(const Session& s) {
+std::string textReport(const Session& s) {
     const Shown w = shownOf(s);
     const HeadlessView& v = s.view();
     std::string out;
@@ -48,43 +48,43 @@ std::string TextReport(const Session& s) {
     line("diagonal", v.values[1]);
     line("width", v.values[2]);
     line("height", v.values[3]);
-    line("offset", ShownOffset(v));
+    line("offset", shownOffset(v));
     for (const auto& m : s.messages()) line("message", m.text);
     return out;
 }
 
-std::string JsonReport(const Session& s) {
+std::string jsonReport(const Session& s) {
     const Shown w = shownOf(s);
     const HeadlessView& v = s.view();
     const CalcState& st = s.logic().state();
     std::string out = "{";
     auto field = [&](const char* name, const std::string& json) {
         if (out.size() > 1) out += ", ";
-        out += JsonString(name) + ": " + json;
+        out += jsonString(name) + ": " + json;
     };
-    field("model", JsonString(w.model));
+    field("model", jsonString(w.model));
     field("row", std::to_string(w.row));
-    field("zoom", JsonString(w.zoom));
+    field("zoom", jsonString(w.zoom));
     field("zoomEnabled", s.logic().zoomOptionsEnabled() ? "true" : "false");
-    field("aspect", JsonString(w.aspect));
-    field("unit", JsonString(w.unit));
-    field("position", JsonString(w.position));
-    field("title", JsonString(v.title));
-    field("distance", JsonString(v.values[0]));
-    field("diagonal", JsonString(v.values[1]));
-    field("width", JsonString(v.values[2]));
-    field("height", JsonString(v.values[3]));
-    field("offset1", JsonString(v.offsets[0]));
-    field("offset2", JsonString(v.offsets[1]));
+    field("aspect", jsonString(w.aspect));
+    field("unit", jsonString(w.unit));
+    field("position", jsonString(w.position));
+    field("title", jsonString(v.title));
+    field("distance", jsonString(v.values[0]));
+    field("diagonal", jsonString(v.values[1]));
+    field("width", jsonString(v.values[2]));
+    field("height", jsonString(v.values[3]));
+    field("offset1", jsonString(v.offsets[0]));
+    field("offset2", jsonString(v.offsets[1]));
     field("offset2Visible", v.side.secondOffsetVisible ? "true" : "false");
     std::string messages = "[";
-    for (const auto& m : s.messages()) messages += (messages.size() > 1 ? ", " : "") + JsonString(m.text);
+    for (const auto& m : s.messages()) messages += (messages.size() > 1 ? ", " : "") + jsonString(m.text);
     field("messages", messages + "]");
-    field("state", "{\"ScreenWidth\": " + JsonNumber(st.ScreenWidth) + ", \"ScreenHeight\": " +
-                       JsonNumber(st.ScreenHeight) + ", \"ScreenDiagonal\": " + JsonNumber(st.ScreenDiagonal) +
-                       ", \"ProjectionDistance\": " + JsonNumber(st.ProjectionDistance) +
-                       ", \"Offset1\": " + JsonNumber(st.Offset1) + ", \"Offset2\": " + JsonNumber(st.Offset2) +
-                       ", \"MaxDistance\": " + JsonNumber(st.MaxDistance) + "}");
+    field("state", "{\"ScreenWidth\": " + jsonNumber(st.screenWidth) + ", \"ScreenHeight\": " +
+                       jsonNumber(st.screenHeight) + ", \"ScreenDiagonal\": " + jsonNumber(st.screenDiagonal) +
+                       ", \"ProjectionDistance\": " + jsonNumber(st.projectionDistance) +
+                       ", \"Offset1\": " + jsonNumber(st.offset1) + ", \"Offset2\": " + jsonNumber(st.offset2) +
+                       ", \"MaxDistance\": " + jsonNumber(st.maxDistance) + "}");
     return out + "}\n";
 }
 

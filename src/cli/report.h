@@ -7,7 +7,7 @@
 namespace pdc::cli {
 
 // What the window shows after the actions, as readable lines or one JSON object.
-std::string TextReport(const Session& session);
-std::string JsonReport(const Session& session);
+std::string textReport(const Session& session);
+std::string jsonReport(const Session& session);
 
 }  // namespace pdc::cli

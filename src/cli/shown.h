@@ -14,7 +14,7 @@ inline constexpr std::array<const char*, 3> UnitNames{"in", "ft", "cm"};
 inline constexpr std::array<const char*, 2> PositionNames{"top", "bottom"};
 
 // The offset box, or both with the second one shown.
-inline std::string ShownOffset(const HeadlessView& v) {
+inline std::string shownOffset(const HeadlessView& v) {
     return v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0];
 }
 

@@ -28,13 +28,13 @@ EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
     r.width = v.values[2];
     r.height = v.values[3];
     r.distance = v.values[0];
-    r.offset = ShownOffset(v);
+    r.offset = shownOffset(v);
     return r;
 }
 
 std::string csvCell(const std::string& s) {
     if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    return "\"" + ReplaceText(s, "\"", "\"\"") + "\"";
+    return "\"" + replaceText(s, "\"", "\"\"") + "\"";
 }
 
 std::string render(const std::vector<Row>& rows, bool csv) {
@@ -59,7 +59,7 @@ std::string render(const std::vector<Row>& rows, bool csv) {
 }
 }  // namespace
 
-bool ThrowTable(Session& s, const TableRequest& req, std::string& output, std::string& error) {
+bool throwTable(Session& s, const TableRequest& req, std::string& output, std::string& error) {
     // Rows, so that two models of the same name both get their lines.
     std::vector<int> models;
     for (const std::string& name : req.models) {
@@ -84,7 +84,7 @@ bool ThrowTable(Session& s, const TableRequest& req, std::string& output, std::s
         const std::string name = s.view().modelList[static_cast<std::size_t>(row)];
         s.pickRow(row);
         for (double d = req.from; d <= req.to + req.step * 1e-9; d += req.step) {
-            const std::string diagonal = FormatGeneral(d);
+            const std::string diagonal = formatGeneral(d);
             const EndResult wide = atZoom(s, 0, diagonal);
             const EndResult tele = atZoom(s, 1, diagonal);
             const EndResult& sizes = wide.ok ? wide : tele;

@@ -17,6 +17,6 @@ struct TableRequest {
 
 // One row per model and diagonal; cells as the window shows them, empty where the size is out of
 // that zoom end's range or the model lacks the end. False with a reason for an unknown model.
-bool ThrowTable(Session& session, const TableRequest& request, std::string& output, std::string& error);
+bool throwTable(Session& session, const TableRequest& request, std::string& output, std::string& error);
 
 }  // namespace pdc::cli

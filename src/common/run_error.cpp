@@ -47,7 +47,7 @@ RunError fromErrno(int err, const std::string& path) {
 }
 }  // namespace errors
 
-std::string ErrorReportText(const RunError& error) {
+std::string errorReportText(const RunError& error) {
     return "Err : " + std::to_string(error.number) + "\r\n" + error.description;
 }
 

@@ -31,7 +31,7 @@ RunError fromErrno(int err, const std::string& path);
 }  // namespace errors
 
 // "Err : " + number + CR LF + description: the one text every failure report shows.
-std::string ErrorReportText(const RunError& error);
+std::string errorReportText(const RunError& error);
 
 // Result of a routine that either succeeds or fails with a run-time error.
 using Failure = std::optional<RunError>;

@@ -7,7 +7,7 @@
 
 namespace pdc {
 
-std::string ReplaceText(std::string_view text, std::string_view marker, std::string_view replacement) {
+std::string replaceText(std::string_view text, std::string_view marker, std::string_view replacement) {
     std::string out;
     if (marker.empty()) return std::string(text);
     std::size_t pos = 0;
@@ -26,7 +26,7 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-double ParseLeadingNumber(std::string_view text) {
+double parseLeadingNumber(std::string_view text) {
     std::string s;
     s.reserve(std::min<std::size_t>(text.size(), 64));
     for (char c : text) {
@@ -71,7 +71,7 @@ double ParseLeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string FormatGeneral(double value) {
+std::string formatGeneral(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
@@ -84,25 +84,25 @@ std::string FormatGeneral(double value) {
     return out;
 }
 
-std::string FormatFixed(double value, int decimals) {
+std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     std::string out(512, '\0');
     auto res = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc()) return FormatGeneral(value);
+    if (res.ec != std::errc()) return formatGeneral(value);
     out.resize(static_cast<std::size_t>(res.ptr - out.data()));
     // A value that rounds to zero is shown without its sign.
     if (!out.empty() && out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;
 }
 
-std::string TrimSpaces(std::string_view text) {
+std::string trimSpaces(std::string_view text) {
     const auto b = text.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};
     const auto e = text.find_last_not_of(' ');
     return std::string(text.substr(b, e - b + 1));
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string trimBlanks(std::string_view text) {
     const auto b = text.find_first_not_of(" \t");
     if (b == std::string_view::npos) return {};
     const auto e = text.find_last_not_of(" \t");

@@ -6,19 +6,19 @@
 namespace pdc {
 
 // Every occurrence of marker replaced; the search goes on after the inserted text.
-std::string ReplaceText(std::string_view text, std::string_view marker, std::string_view replacement);
+std::string replaceText(std::string_view text, std::string_view marker, std::string_view replacement);
 
 // Lenient number reading: blanks ignored anywhere, the leading number taken, period as the
 // decimal point; no number gives 0. Too large a number gives an infinity.
-double ParseLeadingNumber(std::string_view text);
+double parseLeadingNumber(std::string_view text);
 
 // General numeric text: up to 15 significant digits, no trailing zeros (3.33333333333333, 1E+20).
-std::string FormatGeneral(double value);
+std::string formatGeneral(double value);
 
 // Fixed-point with the given number of decimals; never a minus zero, never grouped.
-std::string FormatFixed(double value, int decimals);
+std::string formatFixed(double value, int decimals);
 
-std::string TrimSpaces(std::string_view text);  // spaces only
-std::string TrimBlanks(std::string_view text);  // spaces and tabs
+std::string trimSpaces(std::string_view text);  // spaces only
+std::string trimBlanks(std::string_view text);  // spaces and tabs
 
 }  // namespace pdc

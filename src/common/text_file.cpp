@@ -12,16 +12,16 @@ namespace {
 Failure readBytes(const std::string& path, std::string& contents);
 }  // namespace
 
-Failure ReadWholeFile(const std::string& path, std::string& contents) {
+Failure readWholeFile(const std::string& path, std::string& contents) {
     if (auto err = readBytes(path, contents)) return err;
     if (contents.rfind("\xEF\xBB\xBF", 0) == 0) contents.erase(0, 3);
     return std::nullopt;
 }
 
-Failure CopyWholeFile(const std::string& from, const std::string& to) {
+Failure copyWholeFile(const std::string& from, const std::string& to) {
     std::string bytes;
     if (auto err = readBytes(from, bytes)) return err;
-    return WriteFileAtomically(to, bytes);
+    return writeFileAtomically(to, bytes);
 }
 
 namespace {
@@ -49,7 +49,7 @@ Failure readBytes(const std::string& path, std::string& contents) {
 }
 }  // namespace
 
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     const std::size_t n = text.size();
@@ -64,7 +64,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-Failure WriteFileAtomically(const std::string& path, const std::string& contents) {
+Failure writeFileAtomically(const std::string& path, const std::string& contents) {
     const auto slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -2,7 +2,7 @@
 
 namespace pdc {
 
-double UnitFactor(int unitIndex) {
+double unitFactor(int unitIndex) {
     switch (unitIndex) {
         case 1:
             return FeetPerInch;
@@ -13,7 +13,7 @@ double UnitFactor(int unitIndex) {
     }
 }
 
-double ToInches(double value, int unitIndex) {
+double toInches(double value, int unitIndex) {
     switch (unitIndex) {
         case 0:
             return value;

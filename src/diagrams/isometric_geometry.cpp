@@ -19,7 +19,7 @@ constexpr float ButtonGap = 2;
 constexpr double CoordinateLimit = 1 << 20;
 std::optional<std::int32_t> px(double v) {
     if (!(std::fabs(v) <= CoordinateLimit)) return std::nullopt;
-    return RoundToInt32(v);
+    return roundToInt32(v);
 }
 
 struct Pass {
@@ -31,14 +31,14 @@ struct Pass {
 Pass corners(const IsometricInput& in, PixelPoint M, double L, double maxDistance) {
     Pass p;
     p.s = maxDistance / L;
-    const double wx = std::fabs(std::cos(Theta) * in.ScreenWidth / 2) / p.s;
-    const double wy = std::fabs(std::sin(Theta) * in.ScreenWidth / 2) / p.s;
-    const double hh = in.ScreenHeight / 2 / p.s;
+    const double wx = std::fabs(std::cos(Theta) * in.screenWidth / 2) / p.s;
+    const double wy = std::fabs(std::sin(Theta) * in.screenWidth / 2) / p.s;
+    const double hh = in.screenHeight / 2 / p.s;
     const auto l = px(M.x - wx), r = px(M.x + wx);
     const auto t1 = px(M.y - wy - hh), b1 = px(M.y - wy + hh);
     const auto t2 = px(M.y + wy - hh), b2 = px(M.y + wy + hh);
-    const auto lx = px(M.x - std::cos(Theta) * in.ProjectionDistance / p.s);
-    const auto ly = px(M.y + std::sin(Theta) * in.ProjectionDistance / p.s);
+    const auto lx = px(M.x - std::cos(Theta) * in.projectionDistance / p.s);
+    const auto ly = px(M.y + std::sin(Theta) * in.projectionDistance / p.s);
     if (!l || !r || !t1 || !b1 || !t2 || !b2 || !lx || !ly) return p;
     p.TL = {*l, *t1};
     p.BL = {*l, *b1};
@@ -55,7 +55,7 @@ void besideBox(ControlBox& button, const ControlBox& box) {
 }
 }  // namespace
 
-IsometricLayout LayoutIsometric(const IsometricInput& in) {
+IsometricLayout layoutIsometric(const IsometricInput& in) {
     IsometricLayout out;
     out.F = {px(in.W * 0.25).value_or(0), px(in.H * 0.8).value_or(0)};
     out.M = {px(in.W * 0.76).value_or(0), px(in.H * 0.37).value_or(0)};
@@ -64,9 +64,9 @@ IsometricLayout LayoutIsometric(const IsometricInput& in) {
 
     // A scale reference that is not a positive number would divide by zero or mirror the view;
     // the largest drawn length stands in for it.
-    double maxDistance = in.MaxDistance;
+    double maxDistance = in.maxDistance;
     if (!(maxDistance > 0) || !std::isfinite(maxDistance)) {
-        maxDistance = std::max({in.ProjectionDistance, in.ScreenWidth, in.ScreenHeight, 1.0});
+        maxDistance = std::max({in.projectionDistance, in.screenWidth, in.screenHeight, 1.0});
     }
     Pass pass = corners(in, out.M, out.L, maxDistance);
     while (!(pass.ok && pass.TL.y > 0) && out.retries < MaxRetries && std::isfinite(maxDistance / FitShrink)) {
@@ -75,7 +75,7 @@ IsometricLayout LayoutIsometric(const IsometricInput& in) {
         pass = corners(in, out.M, out.L, maxDistance);
     }
     if (!pass.ok) pass = Pass{true, out.M, out.M, out.M, out.M, out.M, maxDistance / out.L};
-    out.MaxDistance = maxDistance;
+    out.maxDistance = maxDistance;
     out.scale = pass.s;
     out.TL = pass.TL;
     out.TR = pass.TR;

@@ -22,10 +22,10 @@ struct ControlBox {
 struct IsometricInput {
     double W = 0;  // outer width of the view, border included
     double H = 0;
-    double ScreenWidth = 0;
-    double ScreenHeight = 0;
-    double ProjectionDistance = 0;
-    double MaxDistance = 0;
+    double screenWidth = 0;
+    double screenHeight = 0;
+    double projectionDistance = 0;
+    double maxDistance = 0;
     std::array<ControlBox, 4> txtValue{};  // current sizes are read
     std::array<ControlBox, 4> cmdEnter{};
     std::array<ControlBox, 4> lblValue{};
@@ -35,7 +35,7 @@ struct IsometricLayout {
     PixelPoint F, M, TL, TR, BR, BL, P;
     double L = 0;
     double scale = 0;
-    double MaxDistance = 0;  // as the fit test left it
+    double maxDistance = 0;  // as the fit test left it
     int retries = 0;
     std::array<ControlBox, 4> txtValue{};
     std::array<ControlBox, 4> cmdEnter{};
@@ -47,6 +47,6 @@ inline constexpr int ProjectorLensX = 57;
 inline constexpr int ProjectorLensY = 9;
 
 // The isometric view's numbers: frame, scale, corners, lens point, fit test, control places.
-IsometricLayout LayoutIsometric(const IsometricInput& in);
+IsometricLayout layoutIsometric(const IsometricInput& in);
 
 }  // namespace pdc

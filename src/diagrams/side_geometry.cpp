@@ -12,16 +12,16 @@ constexpr int UpperEdgeWithOffset = 20;
 constexpr int UprightLensFromTop = 10;
 constexpr int InvertedLensFromTop = 17;
 
-std::int32_t px(double v) { return RoundToInt32(v).value_or(0); }
+std::int32_t px(double v) { return roundToInt32(v).value_or(0); }
 }  // namespace
 
-SideLayout LayoutSide(const SideInput& in) {
+SideLayout layoutSide(const SideInput& in) {
     SideLayout out;
     out.secondOffsetVisible = in.twoOffsets;
     out.X = px(in.W - (in.txtOffset1.width + in.txtOffset0.width + in.imgKara.width + 15));
     out.YB = px(in.H - 5);
     out.YF = px(in.H - 20);
-    const bool top = in.ScreenPosition == 0;
+    const bool top = in.screenPosition == 0;
     out.A = top ? TopLensY : out.YF - 20 + 13;
     if (top) {
         out.E1 = in.hasOffset ? UpperEdgeWithOffset : TopLensY;

@@ -7,7 +7,7 @@ namespace pdc {
 struct SideInput {
     double W = 0;
     double H = 0;
-    int ScreenPosition = 1;   // 0 top, 1 bottom
+    int screenPosition = 1;   // 0 top, 1 bottom
     bool hasOffset = true;    // false when both offsets are exactly 0
     bool twoOffsets = false;  // OffsetCount of the zoom end is 2
     ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
@@ -24,6 +24,6 @@ struct SideLayout {
 
 inline constexpr int SideLensX = 80;
 
-SideLayout LayoutSide(const SideInput& in);
+SideLayout layoutSide(const SideInput& in);
 
 }  // namespace pdc

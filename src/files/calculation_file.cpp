@@ -14,20 +14,20 @@ namespace {
 constexpr const char* Eol = "\r\n";
 
 // A quote inside the name is doubled so that it reads back whole; other names are unchanged.
-std::string quoted(const std::string& s) { return "\"" + ReplaceText(s, "\"", "\"\"") + "\""; }
+std::string quoted(const std::string& s) { return "\"" + replaceText(s, "\"", "\"\"") + "\""; }
 
-std::string real(double v) { return FormatGeneral(v); }
+std::string real(double v) { return formatGeneral(v); }
 std::string integer(std::int16_t v) { return std::to_string(v); }
 
 class ValueReader {
 public:
-    explicit ValueReader(const std::string& text) : m_lines(SplitLines(text)) {}
+    explicit ValueReader(const std::string& text) : m_lines(splitLines(text)) {}
 
     Failure string(std::string& out) {
         std::string_view v;
         if (auto e = next(v)) return e;
         if (v.empty() || v.front() != '"') {
-            out = TrimBlanks(v);
+            out = trimBlanks(v);
             return std::nullopt;
         }
         out.clear();
@@ -47,7 +47,7 @@ public:
     Failure real(double& out) {
         std::string_view v;
         if (auto e = next(v)) return e;
-        const std::string t = TrimBlanks(v);
+        const std::string t = trimBlanks(v);
         std::string_view s = t;
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         const bool negative = !s.empty() && s.front() == '-';
@@ -67,7 +67,7 @@ public:
     Failure int16(std::int16_t& out) {
         double v = 0;
         if (auto e = real(v)) return e;
-        const auto i = RoundToInt16(v);
+        const auto i = roundToInt16(v);
         if (!i) return errors::overflow("line " + std::to_string(m_next) + " is out of range");
         out = *i;
         return std::nullopt;
@@ -88,48 +88,48 @@ private:
 };
 }  // namespace
 
-std::string WriteCalculationText(const CalculationFile& f) {
-    std::string out = quoted(f.model.ModelName) + Eol;
+std::string writeCalculationText(const CalculationFile& f) {
+    std::string out = quoted(f.model.modelName) + Eol;
     for (double v : f.model.numbers()) out += real(v) + Eol;
     const CalcState& s = f.state;
     for (const std::string& v :
-         {integer(s.ZoomMode), integer(s.ScreenPosition), real(s.AspectRatio), real(s.AspectHeight),
-          real(s.AspectWidth), integer(s.UnitIndex), real(s.ScreenWidth), real(s.ScreenHeight), real(s.ScreenDiagonal),
-          real(s.ProjectionDistance), real(s.Offset1), real(s.Offset2), integer(s.OffsetCount[0]),
-          integer(s.OffsetCount[1]), real(s.MaxDistance)}) {
+         {integer(s.zoomMode), integer(s.screenPosition), real(s.aspectRatio), real(s.aspectHeight),
+          real(s.aspectWidth), integer(s.unitIndex), real(s.screenWidth), real(s.screenHeight), real(s.screenDiagonal),
+          real(s.projectionDistance), real(s.offset1), real(s.offset2), integer(s.offsetCount[0]),
+          integer(s.offsetCount[1]), real(s.maxDistance)}) {
         out += v + Eol;
     }
     return out;
 }
 
-Failure ReadCalculationText(const std::string& text, CalculationFile& result) {
+Failure readCalculationText(const std::string& text, CalculationFile& result) {
     ValueReader r(text);
     CalculationFile f;
-    if (auto e = r.string(f.model.ModelName)) return e;
+    if (auto e = r.string(f.model.modelName)) return e;
     std::array<double, ModelRecord::NumberCount> numbers{};
     for (double& v : numbers) {
         if (auto e = r.real(v)) return e;
     }
     f.model.setNumbers(numbers);
     CalcState& s = f.state;
-    for (Failure e : {r.int16(s.ZoomMode), r.int16(s.ScreenPosition), r.real(s.AspectRatio), r.real(s.AspectHeight),
-                      r.real(s.AspectWidth), r.int16(s.UnitIndex), r.real(s.ScreenWidth), r.real(s.ScreenHeight),
-                      r.real(s.ScreenDiagonal), r.real(s.ProjectionDistance), r.real(s.Offset1), r.real(s.Offset2),
-                      r.int16(s.OffsetCount[0]), r.int16(s.OffsetCount[1]), r.real(s.MaxDistance)}) {
+    for (Failure e : {r.int16(s.zoomMode), r.int16(s.screenPosition), r.real(s.aspectRatio), r.real(s.aspectHeight),
+                      r.real(s.aspectWidth), r.int16(s.unitIndex), r.real(s.screenWidth), r.real(s.screenHeight),
+                      r.real(s.screenDiagonal), r.real(s.projectionDistance), r.real(s.offset1), r.real(s.offset2),
+                      r.int16(s.offsetCount[0]), r.int16(s.offsetCount[1]), r.real(s.maxDistance)}) {
         if (e) return e;
     }
     result = f;
     return std::nullopt;
 }
 
-Failure SaveCalculationFile(const std::string& path, const CalculationFile& file) {
-    return WriteFileAtomically(path, WriteCalculationText(file));
+Failure saveCalculationFile(const std::string& path, const CalculationFile& file) {
+    return writeFileAtomically(path, writeCalculationText(file));
 }
 
-Failure LoadCalculationFile(const std::string& path, CalculationFile& file) {
+Failure loadCalculationFile(const std::string& path, CalculationFile& file) {
     std::string text;
-    if (auto e = ReadWholeFile(path, text)) return e;
-    return ReadCalculationText(text, file);
+    if (auto e = readWholeFile(path, text)) return e;
+    return readCalculationText(text, file);
 }
 
 }  // namespace pdc

@@ -17,11 +17,11 @@ struct CalculationFile {
 };
 
 // One value per line, each followed by CR LF.
-std::string WriteCalculationText(const CalculationFile& file);
+std::string writeCalculationText(const CalculationFile& file);
 // Error 62 when the text ends early, 13 for a value that is not what its line needs.
-Failure ReadCalculationText(const std::string& text, CalculationFile& file);
+Failure readCalculationText(const std::string& text, CalculationFile& file);
 
-Failure SaveCalculationFile(const std::string& path, const CalculationFile& file);
-Failure LoadCalculationFile(const std::string& path, CalculationFile& file);
+Failure saveCalculationFile(const std::string& path, const CalculationFile& file);
+Failure loadCalculationFile(const std::string& path, CalculationFile& file);
 
 }  // namespace pdc

@@ -20,13 +20,13 @@ bool seed(const std::filesystem::path& from, const std::filesystem::path& to) {
     for (const char* name : ShippedFiles) {
         if (std::filesystem::exists(to / name, ec)) continue;
         // Written whole or not at all: a half copy must never become the catalogue.
-        if (CopyWholeFile((from / name).string(), (to / name).string())) return false;
+        if (copyWholeFile((from / name).string(), (to / name).string())) return false;
     }
     return true;
 }
 }  // namespace
 
-std::string DefaultUserDataFolder() {
+std::string defaultUserDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     std::filesystem::path base;
     if (dataHome && dataHome[0] == '/') {
@@ -38,12 +38,12 @@ std::string DefaultUserDataFolder() {
     return (base / ProgramDataName).string();
 }
 
-std::string ChooseDataFolder(const std::string& programFolder, const std::string& userFolder) {
+std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder) {
     if (::access(programFolder.c_str(), W_OK) == 0) return programFolder;
-    return SeededUserFolder(programFolder, userFolder);
+    return seededUserFolder(programFolder, userFolder);
 }
 
-std::string SeededUserFolder(const std::string& programFolder, const std::string& userFolder) {
+std::string seededUserFolder(const std::string& programFolder, const std::string& userFolder) {
     return seed(programFolder, userFolder) ? userFolder : programFolder;
 }
 

@@ -6,25 +6,25 @@
 
 namespace pdc {
 
-std::string AddBackslash(const std::string& path) {
+std::string addBackslash(const std::string& path) {
     if (!path.empty() && path.back() == '/') return path;
     return path + "/";
 }
 
-std::string FileNameOf(const std::string& path) {
+std::string fileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return {};
     return path.substr(slash + 1);
 }
 
-std::string StripExtension(const std::string& name) {
+std::string stripExtension(const std::string& name) {
     const auto dot = name.rfind('.');
     if (dot == std::string::npos) return name;
     return name.substr(0, dot);
 }
 
-bool FileExists(const std::string& path) {
-    const std::string name = FileNameOf(path);
+bool fileExists(const std::string& path) {
+    const std::string name = fileNameOf(path);
     if (name.empty() || name[0] == '.') return false;
     const auto slash = path.rfind('/');
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);

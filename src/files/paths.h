@@ -5,12 +5,12 @@
 namespace pdc {
 
 // The folder path with "/" appended when it does not end in one ("" gives "/").
-std::string AddBackslash(const std::string& path);
+std::string addBackslash(const std::string& path);
 // The part after the last "/"; empty when there is none or the path ends with one.
-std::string FileNameOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
 // Everything before the last "."; the name unchanged without one.
-std::string StripExtension(const std::string& name);
+std::string stripExtension(const std::string& name);
 // An existing ordinary, non-hidden file; its name matched without regard to case.
-bool FileExists(const std::string& path);
+bool fileExists(const std::string& path);
 
 }  // namespace pdc

@@ -22,21 +22,21 @@ std::string unquoted(std::string v) {
 
 IniSection::IniSection(const std::string& text, const std::string& section) {
     bool inSection = false;
-    for (const std::string& raw : SplitLines(text)) {
-        const std::string line = TrimBlanks(raw);
+    for (const std::string& raw : splitLines(text)) {
+        const std::string line = trimBlanks(raw);
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             const auto close = line.find(']');
-            const std::string name = TrimBlanks(
+            const std::string name = trimBlanks(
                 std::string_view(line).substr(1, close == std::string::npos ? std::string::npos : close - 1));
             inSection = sameName(name, section);
             continue;
         }
         const auto eq = line.find('=');
         if (!inSection || eq == std::string::npos) continue;
-        std::string value = unquoted(TrimBlanks(std::string_view(line).substr(eq + 1)));
+        std::string value = unquoted(trimBlanks(std::string_view(line).substr(eq + 1)));
         if (value.size() > MaxIniValueLength) value.resize(MaxIniValueLength);
-        m_entries.emplace_back(TrimBlanks(std::string_view(line).substr(0, eq)), std::move(value));
+        m_entries.emplace_back(trimBlanks(std::string_view(line).substr(0, eq)), std::move(value));
     }
 }
 
@@ -47,14 +47,14 @@ std::string IniSection::value(const std::string& key) const {
     return {};
 }
 
-std::string FindIniValue(const std::string& text, const std::string& section, const std::string& key) {
+std::string findIniValue(const std::string& text, const std::string& section, const std::string& key) {
     return IniSection(text, section).value(key);
 }
 
-std::string ReadIniString(const std::string& file, const std::string& section, const std::string& key) {
+std::string readIniString(const std::string& file, const std::string& section, const std::string& key) {
     std::string text;
-    if (ReadWholeFile(file, text)) return {};
-    return FindIniValue(text, section, key);
+    if (readWholeFile(file, text)) return {};
+    return findIniValue(text, section, key);
 }
 
 }  // namespace pdc

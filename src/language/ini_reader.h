@@ -12,10 +12,10 @@ inline constexpr std::size_t MaxIniValueLength = 1023;
 // The value of key in section of a profile file: names compared without regard to case, the
 // value trimmed of surrounding blanks and one pair of enclosing quotes, at most 1023 characters.
 // Empty when the file, the section or the key is missing.
-std::string ReadIniString(const std::string& file, const std::string& section, const std::string& key);
+std::string readIniString(const std::string& file, const std::string& section, const std::string& key);
 
 // The same lookup on text already read.
-std::string FindIniValue(const std::string& text, const std::string& section, const std::string& key);
+std::string findIniValue(const std::string& text, const std::string& section, const std::string& key);
 
 // One section's keys and values, in file order, read once for many lookups.
 class IniSection {

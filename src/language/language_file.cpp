@@ -8,40 +8,40 @@
 
 namespace pdc {
 
-LanguageLoad LoadLanguage(const std::string& path) {
+LanguageLoad loadLanguage(const std::string& path) {
     LanguageLoad out;
     std::string text;
-    if (ReadWholeFile(path, text)) text.clear();
+    if (readWholeFile(path, text)) text.clear();
     const IniSection section(text, "Language");
     std::array<std::string, LanguageKeys.size()> values;
     for (std::size_t i = 0; i < LanguageKeys.size(); ++i) {
         const std::string key(LanguageKeys[i]);
         values[i] = section.value(key);
-        if (TrimSpaces(values[i]).empty()) {
+        if (trimSpaces(values[i]).empty()) {
             out.missingKey = key;
             return out;
         }
     }
     TextStore& t = out.texts;
-    t.BaseCaption = values[0];
-    t.UiFontName = values[1];
-    const auto size = RoundToInt16(ParseLeadingNumber(values[2]));
+    t.baseCaption = values[0];
+    t.uiFontName = values[1];
+    const auto size = roundToInt16(parseLeadingNumber(values[2]));
     if (!size) {
         out.fault = errors::overflow("FontSize \"" + values[2] + "\" is not a usable font size");
         return out;
     }
-    t.UiFontSize = *size;
-    t.NoModelsText = values[3];
+    t.uiFontSize = *size;
+    t.noModelsText = values[3];
     for (std::size_t u = 0; u < 3; ++u) {
-        t.range.AboveMaxText[u] = values[4 + u];
-        t.range.BelowMinText[u] = values[7 + u];
+        t.range.aboveMaxText[u] = values[4 + u];
+        t.range.belowMinText[u] = values[7 + u];
     }
     for (std::size_t i = 0; i < t.menuCaptions.size(); ++i) t.menuCaptions[i] = values[FirstMenuKey + i];
     for (std::size_t i = 0; i < t.controlCaptions.size(); ++i) {
         const std::string& v = values[FirstCaptionKey + i];
-        t.controlCaptions[i] = FirstCaptionKey + i >= FirstBreakKey ? ReplaceText(v, "<BR>", "\r\n") : v;
+        t.controlCaptions[i] = FirstCaptionKey + i >= FirstBreakKey ? replaceText(v, "<BR>", "\r\n") : v;
     }
-    for (std::size_t i = 0; i < t.PrintTexts.size(); ++i) t.PrintTexts[i] = values[FirstPrintKey + i];
+    for (std::size_t i = 0; i < t.printTexts.size(); ++i) t.printTexts[i] = values[FirstPrintKey + i];
     return out;
 }
 

@@ -17,6 +17,6 @@ struct LanguageLoad {
 };
 
 // Reads the 41 keys of section "Language" in order; stops at the first blank one.
-LanguageLoad LoadLanguage(const std::string& path);
+LanguageLoad loadLanguage(const std::string& path);
 
 }  // namespace pdc

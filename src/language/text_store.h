@@ -10,11 +10,11 @@ namespace pdc {
 
 // Every text read from the language file at start-up.
 struct TextStore {
-    std::string BaseCaption;
-    std::string UiFontName;
-    std::int16_t UiFontSize = 0;
-    std::array<std::string, 4> PrintTexts;
-    std::string NoModelsText;
+    std::string baseCaption;
+    std::string uiFontName;
+    std::int16_t uiFontSize = 0;
+    std::array<std::string, 4> printTexts;
+    std::string noModelsText;
     RangeTexts range;                             // AboveMaxText, BelowMinText
     std::array<std::string, 10> menuCaptions;     // mnuFile .. mnuAboutAbout
     std::array<std::string, 17> controlCaptions;  // LBL1 .. LBL17, line breaks applied

@@ -25,6 +25,6 @@ inline constexpr const char* PrintModuleFile = "libpdc_print.so";
 
 // Loads the module from beside the executable and shows the window; a module that cannot be
 // loaded is reported as the error it is.
-void ShowPrinterWindow(const PrintWindowRequest& request);
+void showPrinterWindow(const PrintWindowRequest& request);
 
 }  // namespace pdc

@@ -8,9 +8,9 @@
 namespace pdc {
 
 struct PrinterInfo {
-    std::string DeviceName;  // queue name
-    std::string DriverName;  // printer-make-and-model
-    std::string Port;        // device-uri
+    std::string deviceName;  // queue name
+    std::string driverName;  // printer-make-and-model
+    std::string port;        // device-uri
 };
 
 // The system's printers and the user's default printer.

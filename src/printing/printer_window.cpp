@@ -14,7 +14,7 @@ int tw(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-Failure PrintImageOnPrinter(const QImage& image, const std::string& printerName) {
+Failure printImageOnPrinter(const QImage& image, const std::string& printerName) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(qs(printerName));
     if (!printer.isValid()) return errors::deviceIo("the printer \"" + printerName + "\" cannot be used");
@@ -43,20 +43,20 @@ PrinterWindow::PrinterWindow(QWidget* owner, std::function<QImage()> grabClientA
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (owner) setWindowIcon(owner->windowIcon());
     setFixedSize(tw(5415), tw(2595));
-    setWindowTitle(qs(texts.PrintTexts[0]));
+    setWindowTitle(qs(texts.printTexts[0]));
 
     QFont font = this->font();
-    font.setFamily(qs(texts.UiFontName));
-    if (texts.UiFontSize > 0) font.setPointSize(texts.UiFontSize);
+    font.setFamily(qs(texts.uiFontName));
+    if (texts.uiFontSize > 0) font.setPointSize(texts.uiFontSize);
 
-    lblPrint = new QLabel(qs(texts.PrintTexts[1]), this);
+    lblPrint = new QLabel(qs(texts.printTexts[1]), this);
     lblPrint->setGeometry(tw(120), tw(60), tw(4395), tw(255));
     lstPrinter = new QListWidget(this);
     lstPrinter->setGeometry(tw(120), tw(300), tw(5235), tw(1815));
     lstPrinter->setSortingEnabled(true);
-    cmdPrint = new QPushButton(qs(texts.PrintTexts[2]), this);
+    cmdPrint = new QPushButton(qs(texts.printTexts[2]), this);
     cmdPrint->setGeometry(tw(3120), tw(2220), tw(1095), tw(315));
-    cmdCancel = new QPushButton(qs(texts.PrintTexts[3]), this);
+    cmdCancel = new QPushButton(qs(texts.printTexts[3]), this);
     cmdCancel->setGeometry(tw(4260), tw(2220), tw(1095), tw(315));
     for (QWidget* w : std::initializer_list<QWidget*>{lblPrint, lstPrinter, cmdPrint, cmdCancel}) w->setFont(font);
     // Neither button is the window's default: Enter does not print by accident.
@@ -76,30 +76,30 @@ PrinterWindow::~PrinterWindow() = default;
 
 void PrinterWindow::load() {
     lstPrinter->clear();
-    Printers = m_service->printers();
-    if (Printers.empty()) {
+    printers = m_service->printers();
+    if (printers.empty()) {
         cmdPrint->setEnabled(false);
         return;
     }
-    for (std::size_t i = 0; i < Printers.size(); ++i) {
-        auto* item = new QListWidgetItem(qs(Printers[i].DeviceName));
+    for (std::size_t i = 0; i < printers.size(); ++i) {
+        auto* item = new QListWidgetItem(qs(printers[i].deviceName));
         item->setData(Qt::UserRole, static_cast<int>(i));
         lstPrinter->addItem(item);
     }
     cmdPrint->setEnabled(true);
-    DefaultPrinterName = m_service->defaultPrinter();
+    defaultPrinterName = m_service->defaultPrinter();
     for (int row = 0; row < lstPrinter->count(); ++row) {
         QListWidgetItem* item = lstPrinter->item(row);
-        if (item->text() == qs(DefaultPrinterName)) {
-            InitialPrinter = CurrentPrinter = item->data(Qt::UserRole).toInt();
+        if (item->text() == qs(defaultPrinterName)) {
+            initialPrinter = currentPrinter = item->data(Qt::UserRole).toInt();
             lstPrinter->setCurrentItem(item);
             break;
         }
     }
 }
 
-Failure PrinterWindow::ChangeDefaultPrinter(std::int32_t index) {
-    return m_service->setDefaultPrinter(Printers.at(static_cast<std::size_t>(index)).DeviceName);
+Failure PrinterWindow::changeDefaultPrinter(std::int32_t index) {
+    return m_service->setDefaultPrinter(printers.at(static_cast<std::size_t>(index)).deviceName);
 }
 
 void PrinterWindow::cmdPrintClick() {
@@ -109,16 +109,16 @@ void PrinterWindow::cmdPrintClick() {
         err = errors::invalidArgument("no printer is selected");
     } else {
         const std::int32_t chosen = item->data(Qt::UserRole).toInt();
-        if (chosen != CurrentPrinter) {
-            err = ChangeDefaultPrinter(chosen);
-            if (!err) CurrentPrinter = chosen;
+        if (chosen != currentPrinter) {
+            err = changeDefaultPrinter(chosen);
+            if (!err) currentPrinter = chosen;
         }
         if (!err) {
             const QImage image = m_grabClientArea();
             err = m_print(image, m_service->defaultPrinter());
         }
     }
-    if (err) m_dialogs.showMessage(ErrorReportText(*err), MessageIcon::Critical);
+    if (err) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
     close();
 }
 
@@ -126,9 +126,9 @@ void PrinterWindow::done(int result) {
     // Give the system its previous default printer back, once, however the window closes.
     if (!m_restored) {
         m_restored = true;
-        if (InitialPrinter != CurrentPrinter && InitialPrinter >= 0) {
-            if (Failure err = ChangeDefaultPrinter(InitialPrinter)) {
-                m_dialogs.showMessage(ErrorReportText(*err), MessageIcon::Critical);
+        if (initialPrinter != currentPrinter && initialPrinter >= 0) {
+            if (Failure err = changeDefaultPrinter(initialPrinter)) {
+                m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
             }
         }
     }

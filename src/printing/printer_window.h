@@ -19,7 +19,7 @@ namespace pdc {
 
 // Sends an image to the named printer, scaled to the page.
 using PrintImage = std::function<Failure(const QImage& image, const std::string& printer)>;
-Failure PrintImageOnPrinter(const QImage& image, const std::string& printer);
+Failure printImageOnPrinter(const QImage& image, const std::string& printer);
 
 // The printer window: pick a printer, make it the default for the print, print the main window,
 // give the system its previous default back on closing.
@@ -27,7 +27,7 @@ class PrinterWindow : public QDialog {
 public:
     PrinterWindow(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts, UserDialogs& dialogs,
                   std::unique_ptr<PrinterService> service = std::make_unique<CupsPrinterService>(),
-                  PrintImage print = PrintImageOnPrinter);
+                  PrintImage print = printImageOnPrinter);
     ~PrinterWindow() override;
 
     QLabel* lblPrint;
@@ -35,10 +35,10 @@ public:
     QPushButton* cmdPrint;
     QPushButton* cmdCancel;
 
-    std::vector<PrinterInfo> Printers;  // by enumeration index
-    std::string DefaultPrinterName;
-    std::int32_t InitialPrinter = -1;
-    std::int32_t CurrentPrinter = -1;
+    std::vector<PrinterInfo> printers;  // by enumeration index
+    std::string defaultPrinterName;
+    std::int32_t initialPrinter = -1;
+    std::int32_t currentPrinter = -1;
 
     void cmdPrintClick();
 
@@ -47,7 +47,7 @@ protected:
 
 private:
     void load();
-    Failure ChangeDefaultPrinter(std::int32_t index);
+    Failure changeDefaultPrinter(std::int32_t index);
 
     std::function<QImage()> m_grabClientArea;
     UserDialogs& m_dialogs;

@@ -20,17 +20,17 @@ AboutWindow::AboutWindow(QWidget* owner, const TextStore& texts) : QDialog(owner
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::programIcon())));
     setFixedSize(tw(4080), tw(960));
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(tw(60), tw(60), 32, 32);
-    Image1->setPixmap(QPixmap::fromImage(pictures::programIcon()));
+    image1 = new QLabel(this);
+    image1->setGeometry(tw(60), tw(60), 32, 32);
+    image1->setPixmap(QPixmap::fromImage(pictures::programIcon()));
 
     lblTitle = new QLabel(this);
     lblTitle->move(tw(660), tw(120));
     QFont f = lblTitle->font();
-    f.setFamily(QString::fromStdString(texts.UiFontName));
-    if (texts.UiFontSize > 0) f.setPointSize(texts.UiFontSize);
+    f.setFamily(QString::fromStdString(texts.uiFontName));
+    if (texts.uiFontSize > 0) f.setPointSize(texts.uiFontSize);
     lblTitle->setFont(f);
-    lblTitle->setText(QString::fromStdString(texts.BaseCaption));
+    lblTitle->setText(QString::fromStdString(texts.baseCaption));
     lblTitle->adjustSize();  // a long title runs past the right edge and is cut off there
 
     lblVersion = new QLabel(

@@ -15,7 +15,7 @@ class AboutWindow : public QDialog {
 public:
     AboutWindow(QWidget* owner, const TextStore& texts);
 
-    QLabel* Image1;
+    QLabel* image1;
     QLabel* lblTitle;
     QLabel* lblVersion;
     QLabel* imgLogo;

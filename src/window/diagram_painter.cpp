@@ -22,12 +22,12 @@ DiagramPainter::DiagramPainter(const DrawingObjects& objects)
 void DiagramPainter::paintIsometric(QImage& image, const IsometricLayout& l) const {
     image.fill(Qt::white);
     QPainter p(&image);
-    p.setPen(m_objects.PenNavy);
-    p.setBrush(m_objects.BrushSkyBlue);
+    p.setPen(m_objects.penNavy);
+    p.setBrush(m_objects.brushSkyBlue);
     const QPolygon screen({qt(l.TL), qt(l.TR), qt(l.BR), qt(l.BL), qt(l.TL)});
     p.drawPolygon(screen, Qt::WindingFill);
     p.drawImage(qt(l.projectorTopLeft), m_projector);
-    p.setPen(m_objects.PenRed);
+    p.setPen(m_objects.penRed);
     for (const PixelPoint& corner : {l.TL, l.TR, l.BR, l.BL}) line(p, qt(l.P), qt(corner));
 }
 
@@ -36,15 +36,15 @@ void DiagramPainter::paintSide(QImage& image, const SideLayout& l) const {
     QPainter p(&image);
     p.drawImage(qt(l.projectorTopLeft), l.upsideDown ? m_sideUpsideDown : m_sideUpright);
     const QPoint lens(SideLensX, l.A);
-    p.setPen(m_objects.PenSkyBlueWide);
+    p.setPen(m_objects.penSkyBlueWide);
     line(p, {l.X, 5}, {l.X, l.YB});
-    p.setPen(m_objects.PenRed);
+    p.setPen(m_objects.penRed);
     line(p, lens, {l.X, l.E1});
     line(p, lens, {l.X, l.E2});
-    p.setPen(m_objects.PenBlack);
+    p.setPen(m_objects.penBlack);
     line(p, {l.X, l.A}, {l.X + 15, l.A});
     line(p, {l.X, l.B}, {l.X + 15, l.B});
-    p.setPen(m_objects.PenBlueDashDotDot);
+    p.setPen(m_objects.penBlueDashDotDot);
     line(p, lens, {l.X, l.A});
 }
 

@@ -23,6 +23,6 @@ protected:
 };
 }  // namespace
 
-void QuitAfterFirstFrame(QWidget& window) { window.installEventFilter(new FirstFrame(&window)); }
+void quitAfterFirstFrame(QWidget& window) { window.installEventFilter(new FirstFrame(&window)); }
 
 }  // namespace pdc

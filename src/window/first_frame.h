@@ -6,6 +6,6 @@ namespace pdc {
 
 // Ends the event loop right after the window's first frame has been painted: the start-up
 // benchmark measures a whole run from process start to that frame.
-void QuitAfterFirstFrame(QWidget& window);
+void quitAfterFirstFrame(QWidget& window);
 
 }  // namespace pdc

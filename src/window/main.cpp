@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     // Also names the user's data folder, which projcalc finds without Qt.
     QApplication::setApplicationName(QString::fromLatin1(pdc::ProgramDataName));
     QGuiApplication::setDesktopFileName(QStringLiteral("projection-calculator"));  // its menu entry and icon
-    QApplication::setFont(pdc::LayoutFont());
+    QApplication::setFont(pdc::layoutFont());
 
     if (!acquireInstanceLock()) {
         return 0;
@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
     pdc::MainWindow window(dialogs);
     dialogs.setOwner(&window);
     const std::string dataFolder =
-        pdc::ChooseDataFolder(QCoreApplication::applicationDirPath().toStdString(),
+        pdc::chooseDataFolder(QCoreApplication::applicationDirPath().toStdString(),
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     if (!window.startUp(dataFolder)) endProgram(1);
-    if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::QuitAfterFirstFrame(window);
+    if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::quitAfterFirstFrame(window);
     window.show();
     const int code = app.exec();
     g_instanceLock.reset();

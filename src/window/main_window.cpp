@@ -113,7 +113,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
                                         [this, i](bool enter) { m_logic.keyDown(i, enter); }});
         txtValue[i]->setGeometry(valueRects[i]);
         txtValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtValue[i]->setFont(LayoutFont(true));
+        txtValue[i]->setFont(layoutFont(true));
         txtValue[i]->setText(QString::fromLatin1(designTexts[i]));
 
         cmdEnter[i] = new QToolButton(s1);
@@ -132,7 +132,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
         txtOffset[i]->setGeometry(offsetRects[i]);
         txtOffset[i]->setAlignment(Qt::AlignCenter);
         txtOffset[i]->setReadOnly(true);
-        txtOffset[i]->setFont(LayoutFont(true));
+        txtOffset[i]->setFont(layoutFont(true));
     }
     lblOffset = new QLabel(QStringLiteral("Offset"), s2);
     lblOffset->move(tw(5400), tw(660));
@@ -193,14 +193,14 @@ void MainWindow::buildOptions(QWidget* client) {
     lblAspectBox->setBackgroundRole(QPalette::Base);
     lblAspect = new QLabel(QStringLiteral("Label1"), fraAspect);
     lblAspect->move(tw(645), tw(660));
-    lblAspect->setFont(LayoutFont(true));
+    lblAspect->setFont(layoutFont(true));
     QPalette pal = lblAspect->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblAspect->setPalette(pal);
     lblAspect->adjustSize();
     radios(fraAspect, OptionGroup::Aspect, optAspect, {twRect(240, 1320, 675, 225), twRect(1020, 1320, 675, 225)},
            {"4 : 3", "5 : 4"});
-    for (QRadioButton* b : optAspect) b->setFont(LayoutFont(false));
+    for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
 
     picLogo = new QWidget(client);
     picLogo->setGeometry(twRect(6900, 5100, 1935, 675));
@@ -230,7 +230,7 @@ void MainWindow::buildMenus() {
     connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
     connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
-        ShowPrinterWindow({this, &m_logic.texts(), &m_dialogs, [this] { return grabClientArea(); }});
+        showPrinterWindow({this, &m_logic.texts(), &m_dialogs, [this] { return grabClientArea(); }});
     });
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
     connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
@@ -266,13 +266,13 @@ void MainWindow::applyTexts(const TextStore& t) {
                                           lblValue[3],    lblOffset};
     for (QWidget* w : fonted) {
         QFont f = w->font();
-        f.setFamily(qs(t.UiFontName));
-        if (t.UiFontSize > 0) f.setPointSize(t.UiFontSize);
+        f.setFamily(qs(t.uiFontName));
+        if (t.uiFontSize > 0) f.setPointSize(t.uiFontSize);
         w->setFont(f);
     }
     // A frame's font is its caption's only: its buttons keep their own.
-    for (QRadioButton* b : optAspect) b->setFont(LayoutFont(false));
-    lblAspect->setFont(LayoutFont(true));
+    for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
+    lblAspect->setFont(layoutFont(true));
 
     const auto& c = t.controlCaptions;
     lblModel->setText(qs(c[0]));

@@ -6,13 +6,13 @@
 
 namespace pdc {
 
-void ShowPrinterWindow(const PrintWindowRequest& request) {
+void showPrinterWindow(const PrintWindowRequest& request) {
     // Loaded once and kept for the rest of the run.
     static QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(PrintModuleFile));
     const auto show = reinterpret_cast<ShowPrinterWindowFunction>(module.resolve(ShowPrinterWindowSymbol));
     if (!show) {
         request.dialogs->showMessage(
-            ErrorReportText(errors::fileNotFound("the printing module: " + module.errorString().toStdString())),
+            errorReportText(errors::fileNotFound("the printing module: " + module.errorString().toStdString())),
             MessageIcon::Critical);
         return;
     }

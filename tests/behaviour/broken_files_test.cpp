@@ -54,7 +54,7 @@ protected:
         LogicTest::SetUp();
         ASSERT_TRUE(start());
     }
-    std::string firstMessage() const { return dialogs.messages.empty() ? "" : dialogs.messages.front().text; }
+    std::string firstMessage() const { return m_dialogs.messages.empty() ? "" : m_dialogs.messages.front().text; }
 };
 
 // What the user sees when installing each broken catalogue: the program always goes on.
@@ -70,24 +70,24 @@ TEST_F(BrokenFilesTest, CataloguesAreRejectedWithAMessageOrLoaded) {
                                                          {"-0", ""}};
     for (const Breakage& b : breakages()) {
         SCOPED_TRACE(b.kind);
-        dialogs.messages.clear();
-        dir.write("ModelInfo.ini", TestCatalogue);
-        dialogs.fileAnswers.push_back(dir.write("chosen.ini", b.make(TestCatalogue)));
-        logic->replaceModelInfo();
+        m_dialogs.messages.clear();
+        m_dir.write("ModelInfo.ini", TestCatalogue);
+        m_dialogs.fileAnswers.push_back(m_dir.write("chosen.ini", b.make(TestCatalogue)));
+        m_logic->replaceModelInfo();
         EXPECT_EQ(firstMessage().rfind(expected.at(b.kind), 0), 0u) << firstMessage();
-        EXPECT_FALSE(dialogs.ended);
-        EXPECT_TRUE(logic->Loaded);
-        EXPECT_GT(view.modelList.size(), 0u);
+        EXPECT_FALSE(m_dialogs.ended);
+        EXPECT_TRUE(m_logic->loaded);
+        EXPECT_GT(m_view.modelList.size(), 0u);
         const std::string kept = expected.at(b.kind).empty() ? "OLD.ini" : "ModelInfo.ini";
-        EXPECT_EQ(dir.read(kept), TestCatalogue);
+        EXPECT_EQ(m_dir.read(kept), TestCatalogue);
     }
 }
 
 // Opening each broken calculation file: refused with its error and nothing changes, or opened.
 TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
-    dialogs.fileAnswers.push_back(dir.file("good.cf"));
-    logic->menuSaveAs();
-    const std::string good = dir.read("good.cf");
+    m_dialogs.fileAnswers.push_back(m_dir.file("good.cf"));
+    m_logic->menuSaveAs();
+    const std::string good = m_dir.read("good.cf");
     const std::map<std::string, std::string> expected = {
         {"empty", "Err : 62\r\n"},     {"no newline at the end", ""}, {"CR only", ""},
         {"NUL bytes", "Err : 13\r\n"}, {"invalid UTF-8", ""},         {"a 10 MB line", "Err : 13\r\n"},
@@ -96,21 +96,21 @@ TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
         SCOPED_TRACE(b.kind);
         ASSERT_TRUE(start());
         const Boxes before = boxes();
-        dialogs.messages.clear();
-        dialogs.fileAnswers.push_back(dir.write("broken.cf", b.make(good)));
-        const bool opened = logic->openCalculation();
+        m_dialogs.messages.clear();
+        m_dialogs.fileAnswers.push_back(m_dir.write("broken.cf", b.make(good)));
+        const bool opened = m_logic->openCalculation();
         EXPECT_EQ(firstMessage().rfind(expected.at(b.kind), 0), 0u) << firstMessage();
         EXPECT_EQ(opened, expected.at(b.kind).empty());
         if (!opened) {
             EXPECT_EQ(boxes(), before);
         }
-        EXPECT_TRUE(logic->Loaded);
+        EXPECT_TRUE(m_logic->loaded);
     }
 }
 
 // Starting with each broken language file: only a file that loses a key stops the program.
 TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
-    const std::string good = ReadFile(std::string(PDC_DATA_DIR) + "/Language.ini");
+    const std::string good = readFile(std::string(PDC_DATA_DIR) + "/Language.ini");
     const std::map<std::string, std::string> expected = {{"empty", "LANGUAGE.INI ERRER !!!! "},
                                                          {"no newline at the end", ""},
                                                          {"CR only", ""},
@@ -122,14 +122,14 @@ TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
                                                          {"-0", ""}};
     for (const Breakage& b : breakages()) {
         SCOPED_TRACE(b.kind);
-        dir.write("Language.ini", b.make(good));
-        dialogs = RecordingDialogs{};
+        m_dir.write("Language.ini", b.make(good));
+        m_dialogs = RecordingDialogs{};
         const bool started = start();
         EXPECT_EQ(firstMessage(), expected.at(b.kind));
         EXPECT_EQ(started, expected.at(b.kind).empty());
     }
-    dir.write("Language.ini", replaceAll(good, "FontSize=9", "FontSize=1e400"));
-    dialogs = RecordingDialogs{};
+    m_dir.write("Language.ini", replaceAll(good, "FontSize=9", "FontSize=1e400"));
+    m_dialogs = RecordingDialogs{};
     EXPECT_FALSE(start());
     EXPECT_EQ(firstMessage().rfind("Err : 6\r\n", 0), 0u);
 }

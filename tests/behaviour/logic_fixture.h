@@ -25,33 +25,33 @@ enum Row { BothRow = 0, WideOnlyRow, TeleOnlyRow, ZeroSlopeRow, NoEndsRow };
 class LogicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.addShippedData();
-        dir.write("ModelInfo.ini", TestCatalogue);
+        m_dir.addShippedData();
+        m_dir.write("ModelInfo.ini", TestCatalogue);
     }
 
     bool start() {
-        logic = std::make_unique<MainLogic>(view, dialogs);
-        return logic->startUp(dir.path());
+        m_logic = std::make_unique<MainLogic>(m_view, m_dialogs);
+        return m_logic->startUp(m_dir.path());
     }
 
     // Clicks into a box, types over its whole text and presses Enter.
     void type(int box, const std::string& text) {
-        logic->gotFocus(box);
-        view.values[static_cast<std::size_t>(box)] = text;
-        logic->keyDown(box, true);
+        m_logic->gotFocus(box);
+        m_view.values[static_cast<std::size_t>(box)] = text;
+        m_logic->keyDown(box, true);
     }
 
-    std::array<std::string, 4> boxes() const { return view.values; }
+    std::array<std::string, 4> boxes() const { return m_view.values; }
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> out;
-        for (const auto& m : dialogs.messages) out.push_back(m.text);
+        for (const auto& m : m_dialogs.messages) out.push_back(m.text);
         return out;
     }
 
-    TempDir dir;
-    HeadlessView view;
-    RecordingDialogs dialogs;
-    std::unique_ptr<MainLogic> logic;
+    TempDir m_dir;
+    HeadlessView m_view;
+    RecordingDialogs m_dialogs;
+    std::unique_ptr<MainLogic> m_logic;
 };
 
 using Boxes = std::array<std::string, 4>;

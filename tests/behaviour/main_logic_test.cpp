@@ -5,22 +5,22 @@ namespace {
 
 TEST_F(LogicTest, StartUpShowsTheFirstModelAtItsLargestDiagonal) {
     ASSERT_TRUE(start());
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(logic->Loaded);
-    EXPECT_EQ(view.title, "Projection Distance Calculator");
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_TRUE(m_logic->loaded);
+    EXPECT_EQ(m_view.title, "Projection Distance Calculator");
     EXPECT_EQ(boxes(), (Boxes{"600", "300", "240", "180"}));
-    EXPECT_EQ(view.offsets, (std::array<std::string, 2>{"90.0", "0.0"}));
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_EQ(view.checked, (std::array<int, 4>{0, 0, 1, 0}));
-    EXPECT_EQ(view.modelList.size(), 5u);
-    EXPECT_EQ(view.listIndex, 0);
-    EXPECT_EQ(view.aspectCaption, "4 : 3");
-    EXPECT_TRUE(view.drawingObjects);
-    EXPECT_EQ(view.isometricDraws, 1);
-    EXPECT_EQ(view.sideDraws, 1);
+    EXPECT_EQ(m_view.offsets, (std::array<std::string, 2>{"90.0", "0.0"}));
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(m_view.checked, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(m_view.modelList.size(), 5u);
+    EXPECT_EQ(m_view.listIndex, 0);
+    EXPECT_EQ(m_view.aspectCaption, "4 : 3");
+    EXPECT_TRUE(m_view.drawingObjects);
+    EXPECT_EQ(m_view.isometricDraws, 1);
+    EXPECT_EQ(m_view.sideDraws, 1);
     // The largest of the four: TELE at 5 : 4 for the 250-inch TELE maximum.
-    EXPECT_DOUBLE_EQ(logic->state().MaxDistance, 4 / std::sqrt(41.0) * 250 / 3 * 5 / 0.4);
-    EXPECT_EQ(logic->CurrentFile, "");
+    EXPECT_DOUBLE_EQ(m_logic->state().maxDistance, 4 / std::sqrt(41.0) * 250 / 3 * 5 / 0.4);
+    EXPECT_EQ(m_logic->currentFile, "");
 }
 
 TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
@@ -50,14 +50,14 @@ TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
         ASSERT_EQ(dl.messages.size(), 1u);
         EXPECT_EQ(dl.messages[0].text.rfind(c.message, 0), 0u) << dl.messages[0].text;
         EXPECT_EQ(dl.messages[0].icon, c.icon);
-        EXPECT_FALSE(l.Loaded);
+        EXPECT_FALSE(l.loaded);
     }
 }
 
 TEST_F(LogicTest, ShutDownDeletesTheDrawingObjects) {
     ASSERT_TRUE(start());
-    logic->shutDown();
-    EXPECT_FALSE(view.drawingObjects);
+    m_logic->shutDown();
+    EXPECT_FALSE(m_view.drawingObjects);
 }
 
 }  // namespace

@@ -12,55 +12,55 @@ protected:
 };
 
 TEST_F(ModelSelectionTest, OneEndedModelsDisableTheZoomChoice) {
-    logic->modelPicked(WideOnlyRow);
-    EXPECT_EQ(logic->selectedOption(OptionGroup::Zoom), 0);
-    EXPECT_FALSE(view.zoomEnabled);
-    EXPECT_DOUBLE_EQ(logic->state().MaxDistance, 2000 / std::sqrt(41.0) / 0.5);
+    m_logic->modelPicked(WideOnlyRow);
+    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Zoom), 0);
+    EXPECT_FALSE(m_view.zoomEnabled);
+    EXPECT_DOUBLE_EQ(m_logic->state().maxDistance, 2000 / std::sqrt(41.0) / 0.5);
 
-    logic->modelPicked(TeleOnlyRow);
-    EXPECT_EQ(logic->selectedOption(OptionGroup::Zoom), 1);
-    EXPECT_EQ(view.checked[1], 1);
-    EXPECT_FALSE(view.zoomEnabled);
-    EXPECT_EQ(logic->state().ScreenDiagonal, 300);
+    m_logic->modelPicked(TeleOnlyRow);
+    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Zoom), 1);
+    EXPECT_EQ(m_view.checked[1], 1);
+    EXPECT_FALSE(m_view.zoomEnabled);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 300);
     EXPECT_EQ(boxes(), (Boxes{"750", "300", "240", "180"}));
 
-    logic->optionClicked(OptionGroup::Zoom, 0);  // disabled: nothing happens
-    EXPECT_EQ(logic->selectedOption(OptionGroup::Zoom), 1);
+    m_logic->optionClicked(OptionGroup::Zoom, 0);  // disabled: nothing happens
+    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Zoom), 1);
 }
 
 TEST_F(ModelSelectionTest, ModelWithBothEndsGoesBackToWide) {
-    logic->modelPicked(TeleOnlyRow);
-    dialogs.messages.clear();
-    logic->modelPicked(BothRow);
-    EXPECT_EQ(logic->selectedOption(OptionGroup::Zoom), 0);
-    EXPECT_TRUE(view.zoomEnabled);
-    EXPECT_EQ(logic->state().ScreenDiagonal, 300);
-    EXPECT_EQ(logic->state().OffsetCount, (std::array<std::int16_t, 2>{1, 2}));
+    m_logic->modelPicked(TeleOnlyRow);
+    m_dialogs.messages.clear();
+    m_logic->modelPicked(BothRow);
+    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Zoom), 0);
+    EXPECT_TRUE(m_view.zoomEnabled);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 300);
+    EXPECT_EQ(m_logic->state().offsetCount, (std::array<std::int16_t, 2>{1, 2}));
     EXPECT_EQ(boxes(), (Boxes{"600", "300", "240", "180"}));
 }
 
 TEST_F(ModelSelectionTest, PickingTheSameEntryRecomputesFromItsLargestScreen) {
     type(1, "100");
-    logic->modelPicked(BothRow);
-    EXPECT_EQ(logic->state().ScreenDiagonal, 300);
+    m_logic->modelPicked(BothRow);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 300);
 }
 
 TEST_F(ModelSelectionTest, ZeroSlopeRowsGetAClearMessageAndNoNumbersThatAreNot) {
     for (int row : {ZeroSlopeRow, NoEndsRow}) {
-        logic->modelPicked(BothRow);
-        dialogs.messages.clear();
+        m_logic->modelPicked(BothRow);
+        m_dialogs.messages.clear();
         const Boxes before = boxes();
-        logic->modelPicked(row);
-        ASSERT_FALSE(dialogs.messages.empty()) << row;
-        EXPECT_EQ(dialogs.messages.back().text.rfind("Err : 11\r\n", 0), 0u);
+        m_logic->modelPicked(row);
+        ASSERT_FALSE(m_dialogs.messages.empty()) << row;
+        EXPECT_EQ(m_dialogs.messages.back().text.rfind("Err : 11\r\n", 0), 0u);
         for (const std::string& text : boxes()) {
             EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
         }
         EXPECT_EQ(boxes(), before);
-        EXPECT_TRUE(std::isfinite(logic->state().MaxDistance));
-        EXPECT_GT(logic->state().MaxDistance, 0);
+        EXPECT_TRUE(std::isfinite(m_logic->state().maxDistance));
+        EXPECT_GT(m_logic->state().maxDistance, 0);
     }
-    logic->modelPicked(BothRow);  // and the program keeps working
+    m_logic->modelPicked(BothRow);  // and the program keeps working
     EXPECT_EQ(boxes(), (Boxes{"600", "300", "240", "180"}));
 }
 

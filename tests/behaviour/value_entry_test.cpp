@@ -16,97 +16,97 @@ protected:
 TEST_F(ValueEntryTest, TypedValueIsRoundedUpToAWholeUnit) {
     type(1, "12.3");  // below the minimum of 40: refused
     type(1, "100.2");
-    EXPECT_EQ(logic->state().ScreenDiagonal, 101);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 101);
     EXPECT_EQ(boxes(), (Boxes{"202", "101", "81", "61"}));  // WIDE rounds up from a tenth
 }
 
 TEST_F(ValueEntryTest, DiagonalTwelvePointThreeBecomesThirteen) {
     // A model whose range takes 13 inches.
-    dir.write("ModelInfo.ini", "h\r\nSmall,5,300,5,300,0.5,0,0.4,0,0.5,0.5,0,0\r\n");
+    m_dir.write("ModelInfo.ini", "h\r\nSmall,5,300,5,300,0.5,0,0.4,0,0.5,0.5,0,0\r\n");
     ASSERT_TRUE(start());
     type(1, "12.3");
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(logic->state().ScreenDiagonal, 13);
-    EXPECT_EQ(view.values[1], "13");
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_EQ(m_logic->state().screenDiagonal, 13);
+    EXPECT_EQ(m_view.values[1], "13");
 }
 
 TEST_F(ValueEntryTest, LettersReadAsZeroAndAreRefused) {
-    const CalcState before = logic->state();
+    const CalcState before = m_logic->state();
     type(1, "abc");
     ASSERT_EQ(messageTexts(), std::vector<std::string>{"The screen size is below this model's minimum of 40 inches."});
-    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(logic->state(), before);
-    EXPECT_EQ(view.values[1], "300");
-    EXPECT_EQ(logic->PreviousText[1], "300");
+    EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(m_logic->state(), before);
+    EXPECT_EQ(m_view.values[1], "300");
+    EXPECT_EQ(m_logic->previousText[1], "300");
 }
 
 TEST_F(ValueEntryTest, AboveTheMaximumInFeetNamesBothUnits) {
-    logic->optionClicked(OptionGroup::Units, 1);
+    m_logic->optionClicked(OptionGroup::Units, 1);
     type(1, "26");
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>{"The screen size is above this model's maximum of 25 feet (300 inches)."});
-    EXPECT_EQ(view.values[1], "25");
+    EXPECT_EQ(m_view.values[1], "25");
 }
 
 TEST_F(ValueEntryTest, UnchangedTextRunsNoCalculationButRefreshes) {
-    logic->gotFocus(0);
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{true, false, false, false}));
-    const int draws = view.isometricDraws;
-    logic->lostFocus(0);
-    EXPECT_EQ(view.isometricDraws, draws + 1);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
+    m_logic->gotFocus(0);
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{true, false, false, false}));
+    const int draws = m_view.isometricDraws;
+    m_logic->lostFocus(0);
+    EXPECT_EQ(m_view.isometricDraws, draws + 1);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
 }
 
 TEST_F(ValueEntryTest, FeetTenIsOneHundredTwentyInches) {
-    logic->optionClicked(OptionGroup::Units, 1);
+    m_logic->optionClicked(OptionGroup::Units, 1);
     type(0, "10");
-    EXPECT_EQ(logic->state().ProjectionDistance, 10 / FeetPerInch);
-    EXPECT_EQ(view.values[0], "10");
-    EXPECT_DOUBLE_EQ(logic->state().ScreenDiagonal, 60);
+    EXPECT_EQ(m_logic->state().projectionDistance, 10 / FeetPerInch);
+    EXPECT_EQ(m_view.values[0], "10");
+    EXPECT_DOUBLE_EQ(m_logic->state().screenDiagonal, 60);
 }
 
 TEST_F(ValueEntryTest, CentimetersDistanceShowsInTensAndRunsAgainOnLeaving) {
-    logic->optionClicked(OptionGroup::Units, 2);
+    m_logic->optionClicked(OptionGroup::Units, 2);
     type(0, "1234");
-    EXPECT_EQ(view.values[0], "1240");
-    EXPECT_EQ(logic->PreviousText[0], "1234");
-    EXPECT_DOUBLE_EQ(logic->state().ProjectionDistance, 1234 / 2.54);
-    logic->lostFocus(0);  // the box still holds the focus; leaving runs the entry with 1240
-    EXPECT_DOUBLE_EQ(logic->state().ProjectionDistance, 1240 / 2.54);
+    EXPECT_EQ(m_view.values[0], "1240");
+    EXPECT_EQ(m_logic->previousText[0], "1234");
+    EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 1234 / 2.54);
+    m_logic->lostFocus(0);  // the box still holds the focus; leaving runs the entry with 1240
+    EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 1240 / 2.54);
 }
 
 TEST_F(ValueEntryTest, CentimetersAtTeleCutDown) {
-    logic->optionClicked(OptionGroup::Units, 2);
-    logic->optionClicked(OptionGroup::Zoom, 1);
-    dialogs.messages.clear();
+    m_logic->optionClicked(OptionGroup::Units, 2);
+    m_logic->optionClicked(OptionGroup::Zoom, 1);
+    m_dialogs.messages.clear();
     type(1, "199");
-    EXPECT_EQ(view.values[1], "198");
+    EXPECT_EQ(m_view.values[1], "198");
 }
 
 TEST_F(ValueEntryTest, EnterButtonsFollowTheFocusAndKeys) {
-    logic->gotFocus(2);
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, true, false}));
-    logic->keyDown(2, true);
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
-    logic->keyDown(2, false);
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, true, false}));
-    view.values[2] = "120";
-    logic->enterClicked(2);
-    EXPECT_EQ(view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_DOUBLE_EQ(logic->state().ScreenWidth, 120);
+    m_logic->gotFocus(2);
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{false, false, true, false}));
+    m_logic->keyDown(2, true);
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
+    m_logic->keyDown(2, false);
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{false, false, true, false}));
+    m_view.values[2] = "120";
+    m_logic->enterClicked(2);
+    EXPECT_EQ(m_view.enterVisible, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_DOUBLE_EQ(m_logic->state().screenWidth, 120);
 }
 
 TEST_F(ValueEntryTest, AbsurdNumbersAreReportedAndChangeNothing) {
-    const CalcState before = logic->state();
+    const CalcState before = m_logic->state();
     for (const char* text : {"1e400", "1e308"}) {
-        dialogs.messages.clear();
+        m_dialogs.messages.clear();
         type(2, text);
-        ASSERT_EQ(dialogs.messages.size(), 1u) << text;
-        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
-        EXPECT_EQ(dialogs.messages[0].text.rfind("Err : 6\r\n", 0), 0u);
-        EXPECT_EQ(logic->state(), before);
-        EXPECT_EQ(view.values[2], "240");
+        ASSERT_EQ(m_dialogs.messages.size(), 1u) << text;
+        EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 6\r\n", 0), 0u);
+        EXPECT_EQ(m_logic->state(), before);
+        EXPECT_EQ(m_view.values[2], "240");
     }
 }
 
@@ -118,17 +118,17 @@ namespace {
 
 // Found by fuzzing: a huge offset factor made the shown offset overflow to "-Infinity".
 TEST_F(LogicTest, ValuesTooLargeToShowAreRefusedAsAnOverflow) {
-    dir.write("ModelInfo.ini", "h\r\nTiny,0.001,1e300,1e-300,1e300,1e-200,0,1e200,-5,1e100,-1e100,1e-300,0\r\n");
+    m_dir.write("ModelInfo.ini", "h\r\nTiny,0.001,1e300,1e-300,1e300,1e-200,0,1e200,-5,1e100,-1e100,1e-300,0\r\n");
     ASSERT_TRUE(start());
-    logic->optionClicked(OptionGroup::Zoom, 1);
-    logic->optionClicked(OptionGroup::Aspect, 1);
-    dialogs.messages.clear();
-    const CalcState before = logic->state();
+    m_logic->optionClicked(OptionGroup::Zoom, 1);
+    m_logic->optionClicked(OptionGroup::Aspect, 1);
+    m_dialogs.messages.clear();
+    const CalcState before = m_logic->state();
     type(0, "114414411");
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text.rfind("Err : 6\r\n", 0), 0u);
-    EXPECT_EQ(logic->state(), before);
-    for (const std::string& t : view.offsets) EXPECT_EQ(t.find("Inf"), std::string::npos) << t;
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 6\r\n", 0), 0u);
+    EXPECT_EQ(m_logic->state(), before);
+    for (const std::string& t : m_view.offsets) EXPECT_EQ(t.find("Inf"), std::string::npos) << t;
 }
 
 }  // namespace

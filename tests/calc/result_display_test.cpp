@@ -16,65 +16,65 @@ TEST(RoundForDisplay, WideRoundsUpFromATenthTeleCutsDown) {
     for (const Case c : {Case{75.05, 1, 75, 75}, Case{75.2, 1, 76, 75}, Case{1234, 0, 1240, 1230},
                          Case{1231, 0, 1240, 1230}, Case{1230.5, 0, 1230, 1230}, Case{76.2, 1, 77, 76},
                          Case{30.0, 2, 30.0, 30.0}, Case{2.54, 2, 2.6, 2.5}, Case{-0.3, 1, 0, -1}}) {
-        EXPECT_DOUBLE_EQ(RoundForDisplay(c.v, c.mode, 0), c.wide) << c.v;
-        EXPECT_DOUBLE_EQ(RoundForDisplay(c.v, c.mode, 1), c.tele) << c.v;
+        EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.mode, 0), c.wide) << c.v;
+        EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.mode, 1), c.tele) << c.v;
     }
 }
 
 ModelRecord offsetModel() {
     ModelRecord r;
-    r.WideOffsetFactor1 = 0.5;
-    r.TeleOffsetFactor1 = 0.5;
+    r.wideOffsetFactor1 = 0.5;
+    r.teleOffsetFactor1 = 0.5;
     return r;
 }
 
 TEST(FormatResults, OffsetsFromTheHeightInWholeInches) {
     CalcState s;
-    s.ScreenHeight = 60;
-    s.ScreenWidth = 80;
-    s.ScreenDiagonal = 100;
-    s.ProjectionDistance = 200;
-    ResultTexts t = FormatResults(s, offsetModel());
+    s.screenHeight = 60;
+    s.screenWidth = 80;
+    s.screenDiagonal = 100;
+    s.projectionDistance = 200;
+    ResultTexts t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "30.0");
     EXPECT_EQ(t.offsets[1], "0.0");
     EXPECT_EQ(t.values[0], "200");
-    s.UnitIndex = 2;
-    t = FormatResults(s, offsetModel());
+    s.unitIndex = 2;
+    t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "77");  // 76.2 up at WIDE
     EXPECT_EQ(t.offsets[1], "0");
     EXPECT_EQ(t.values[0], "510");  // 508 in tens, up
     EXPECT_EQ(t.values[3], "153");  // 152.4 up
-    s.ZoomMode = 1;
-    t = FormatResults(s, offsetModel());
+    s.zoomMode = 1;
+    t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "76");
     EXPECT_EQ(t.values[0], "500");
 }
 
 TEST(FormatResults, CentimetersAtTeleShowJustBelowTheTypedValue) {
     CalcState s;
-    s.ZoomMode = 1;
-    s.UnitIndex = 2;
-    s.ScreenDiagonal = ToInches(199, 2);
-    EXPECT_EQ(FormatResults(s, {}).values[1], "198");
+    s.zoomMode = 1;
+    s.unitIndex = 2;
+    s.screenDiagonal = toInches(199, 2);
+    EXPECT_EQ(formatResults(s, {}).values[1], "198");
 }
 
 TEST(FormatResults, FeetUseTheFeetFactor) {
     CalcState s;
-    s.UnitIndex = 1;
-    s.ScreenHeight = 60;
-    s.ProjectionDistance = 120;
-    const ResultTexts t = FormatResults(s, offsetModel());
+    s.unitIndex = 1;
+    s.screenHeight = 60;
+    s.projectionDistance = 120;
+    const ResultTexts t = formatResults(s, offsetModel());
     EXPECT_EQ(t.values[0], "10");
     EXPECT_EQ(t.values[3], "5");
     EXPECT_EQ(t.offsets[0], "2.5");
 }
 
 TEST(ReadEnteredValue, LeadingNumberRoundedUp) {
-    EXPECT_EQ(ReadEnteredValue("12.3"), 13);
-    EXPECT_EQ(ReadEnteredValue("abc"), 0);
-    EXPECT_EQ(ReadEnteredValue(" 1 2 "), 12);
-    EXPECT_EQ(ReadEnteredValue("-0"), 0);
-    EXPECT_FALSE(ReadEnteredValue("1e400"));
+    EXPECT_EQ(readEnteredValue("12.3"), 13);
+    EXPECT_EQ(readEnteredValue("abc"), 0);
+    EXPECT_EQ(readEnteredValue(" 1 2 "), 12);
+    EXPECT_EQ(readEnteredValue("-0"), 0);
+    EXPECT_FALSE(readEnteredValue("1e400"));
 }
 
 }  // namespace

@@ -19,63 +19,63 @@ struct Loaded {
 Loaded load(const std::string& contents) {
     testing::TempDir dir;
     Loaded l;
-    l.error = LoadModelInfo(dir.write("ModelInfo.ini", contents), l.table);
+    l.error = loadModelInfo(dir.write("ModelInfo.ini", contents), l.table);
     return l;
 }
 
 TEST(LoadModelInfo, ReadsRowsInFileOrderAfterTheHeader) {
     const Loaded l = load(Header + line("A") + line("  B  ") + line("A"));
     ASSERT_FALSE(l.error);
-    ASSERT_EQ(l.table.ModelCount, 3);
-    EXPECT_EQ(l.table.row(0).ModelName, "A");
-    EXPECT_EQ(l.table.row(1).ModelName, "B");
-    EXPECT_EQ(l.table.row(2).ModelName, "A");  // duplicates stay
+    ASSERT_EQ(l.table.modelCount, 3);
+    EXPECT_EQ(l.table.row(0).modelName, "A");
+    EXPECT_EQ(l.table.row(1).modelName, "B");
+    EXPECT_EQ(l.table.row(2).modelName, "A");  // duplicates stay
     const ModelRecord& r = l.table.row(0);
     EXPECT_EQ(r.numbers(), (std::array<double, 12>{40, 300, 40, 250, 0.5, 0, 0.6, 0, 0.5, 0.4, 0, 0.35}));
 }
 
 TEST(LoadModelInfo, HeaderIsSkippedEvenWhenItIsAModel) {
-    EXPECT_EQ(load(line("First") + line("Second")).table.row(0).ModelName, "Second");
+    EXPECT_EQ(load(line("First") + line("Second")).table.row(0).modelName, "Second");
     const Loaded headerOnly = load(Header);
     EXPECT_FALSE(headerOnly.error);
-    EXPECT_EQ(headerOnly.table.ModelCount, 0);
+    EXPECT_EQ(headerOnly.table.modelCount, 0);
     const Loaded empty = load("");
     EXPECT_FALSE(empty.error);
-    EXPECT_EQ(empty.table.ModelCount, 0);
+    EXPECT_EQ(empty.table.modelCount, 0);
 }
 
 TEST(LoadModelInfo, BlankNamesAreSkippedWithoutAGap) {
     const Loaded l = load(Header + line("A") + ",,,,\r\n" + "     \r\n" + "\r\n" + line("B"));
     ASSERT_FALSE(l.error);
-    ASSERT_EQ(l.table.ModelCount, 2);
-    EXPECT_EQ(l.table.row(1).ModelName, "B");
+    ASSERT_EQ(l.table.modelCount, 2);
+    EXPECT_EQ(l.table.row(1).modelName, "B");
 }
 
 TEST(LoadModelInfo, EveryLineEndingAndTabsInNames) {
     const Loaded l =
         load("h\r" + std::string("\tA,1,2,3,4,5,6,7,8,9,10,11,12\n") + "B,1,2,3,4,5,6,7,8,9,10,11,12,extra,more");
     ASSERT_FALSE(l.error);
-    ASSERT_EQ(l.table.ModelCount, 2);
-    EXPECT_EQ(l.table.row(0).ModelName, "\tA");  // only spaces are trimmed
-    EXPECT_EQ(l.table.row(1).TeleOffsetFactor2, 12);
+    ASSERT_EQ(l.table.modelCount, 2);
+    EXPECT_EQ(l.table.row(0).modelName, "\tA");  // only spaces are trimmed
+    EXPECT_EQ(l.table.row(1).teleOffsetFactor2, 12);
 }
 
 TEST(LoadModelInfo, LenientNumbers) {
     const Loaded l = load(Header + "M, 4 0 ,40abc,abc,,1.5E2,-1,2,3,4,5,6,7\r\n");
     ASSERT_FALSE(l.error);
     const ModelRecord& r = l.table.row(0);
-    EXPECT_EQ(r.WideMinDiagonal, 40);
-    EXPECT_EQ(r.WideMaxDiagonal, 40);
-    EXPECT_EQ(r.TeleMinDiagonal, 0);
-    EXPECT_EQ(r.TeleMaxDiagonal, 0);
-    EXPECT_EQ(r.WideSlope, 150);
+    EXPECT_EQ(r.wideMinDiagonal, 40);
+    EXPECT_EQ(r.wideMaxDiagonal, 40);
+    EXPECT_EQ(r.teleMinDiagonal, 0);
+    EXPECT_EQ(r.teleMaxDiagonal, 0);
+    EXPECT_EQ(r.wideSlope, 150);
 }
 
 TEST(LoadModelInfo, ShortLineFailsWithError9AndKeepsEarlierRows) {
     const Loaded l = load(Header + line("A") + "B,1,2,3\r\n" + line("C"));
     ASSERT_TRUE(l.error);
     EXPECT_EQ(l.error->number, 9);
-    EXPECT_EQ(l.table.ModelCount, 1);
+    EXPECT_EQ(l.table.modelCount, 1);
 }
 
 TEST(LoadModelInfo, ThousandRowsLoadTheNextFails) {
@@ -83,17 +83,17 @@ TEST(LoadModelInfo, ThousandRowsLoadTheNextFails) {
     for (int i = 0; i < 1000; ++i) text += line("M" + std::to_string(i));
     const Loaded full = load(text);
     EXPECT_FALSE(full.error);
-    EXPECT_EQ(full.table.ModelCount, 1000);
+    EXPECT_EQ(full.table.modelCount, 1000);
     const Loaded over = load(text + line("M1000"));
     ASSERT_TRUE(over.error);
     EXPECT_EQ(over.error->number, 9);
-    EXPECT_EQ(over.table.ModelCount, 1000);
-    EXPECT_EQ(over.table.row(999).ModelName, "M999");
+    EXPECT_EQ(over.table.modelCount, 1000);
+    EXPECT_EQ(over.table.row(999).modelName, "M999");
 }
 
 TEST(LoadModelInfo, MissingFileIsError53) {
     ModelTable t;
-    const Failure err = LoadModelInfo("/nonexistent/ModelInfo.ini", t);
+    const Failure err = loadModelInfo("/nonexistent/ModelInfo.ini", t);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 53);
 }
@@ -102,12 +102,12 @@ TEST(LoadModelInfo, NumberTooLargeIsAnOverflowNotAnInfinity) {
     const Loaded l = load(Header + "M,1e400,2,3,4,5,6,7,8,9,10,11,12\r\n");
     ASSERT_TRUE(l.error);
     EXPECT_EQ(l.error->number, 6);
-    EXPECT_EQ(l.table.ModelCount, 0);
+    EXPECT_EQ(l.table.modelCount, 0);
 }
 
 TEST(LoadModelInfo, NameBytesRoundTripUnchanged) {
     const std::string name = "Caf\xC3\xA9 \xFF\xFE model";
-    EXPECT_EQ(load(Header + line(name)).table.row(0).ModelName, name);
+    EXPECT_EQ(load(Header + line(name)).table.row(0).modelName, name);
 }
 
 }  // namespace

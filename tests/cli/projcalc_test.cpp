@@ -23,12 +23,12 @@ std::string quote(const std::string& s) {
 class ProjcalcTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir.addShippedData();
-        dir.write("ModelInfo.ini", TestCatalogue);
+        m_dir.addShippedData();
+        m_dir.write("ModelInfo.ini", TestCatalogue);
     }
     Result run(const std::vector<std::string>& args, bool withStderr = false) {
-        std::string cmd = quote(PROJCALC) + " --folder " + quote(dir.path());
-        if (!args.empty() && args[0] == "table") cmd = quote(PROJCALC) + " table --folder " + quote(dir.path());
+        std::string cmd = quote(PROJCALC) + " --folder " + quote(m_dir.path());
+        if (!args.empty() && args[0] == "table") cmd = quote(PROJCALC) + " table --folder " + quote(m_dir.path());
         for (std::size_t i = args[0] == "table" ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
         cmd += withStderr ? " 2>&1" : " 2>/dev/null";
         FILE* p = ::popen(cmd.c_str(), "r");
@@ -38,7 +38,7 @@ protected:
         const int status = ::pclose(p);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
     }
-    TempDir dir;
+    TempDir m_dir;
 };
 
 struct Case {
@@ -101,7 +101,7 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
 }
 
 TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {
-    std::remove(dir.file("ModelInfo.ini").c_str());
+    std::remove(m_dir.file("ModelInfo.ini").c_str());
     const Result r = run({"--json"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind("message: Err : 53\r\nFile not found", 0), 0u) << r.out;
@@ -120,9 +120,9 @@ TEST_F(ProjcalcTest, ThrowTableLeavesCellsEmptyOutsideTheRange) {
 
 TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {
     const Result saved =
-        run({"--model", "TeleOnly", "--unit", "cm", "--diagonal", "400", "--save", dir.file("t.cf"), "--json"});
+        run({"--model", "TeleOnly", "--unit", "cm", "--diagonal", "400", "--save", m_dir.file("t.cf"), "--json"});
     ASSERT_EQ(saved.status, 0);
-    const Result opened = run({"--open", dir.file("t.cf"), "--json"});
+    const Result opened = run({"--open", m_dir.file("t.cf"), "--json"});
     ASSERT_EQ(opened.status, 0);
     auto boxes = [](const std::string& json) {
         return json.substr(json.find("\"distance\""), json.find("\"offset2Visible\"") - json.find("\"distance\""));

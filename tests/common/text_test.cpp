@@ -8,10 +8,10 @@ namespace pdc {
 namespace {
 
 TEST(ReplaceText, ReplacesEveryOccurrenceAndSkipsInsertedText) {
-    EXPECT_EQ(ReplaceText("a%1b%1", "%1", "X"), "aXbX");
-    EXPECT_EQ(ReplaceText("%1", "%1", "%1%1"), "%1%1");  // the replacement is not searched again
-    EXPECT_EQ(ReplaceText("<br><BR>", "<BR>", "\r\n"), "<br>\r\n");
-    EXPECT_EQ(ReplaceText("none", "%2", "x"), "none");
+    EXPECT_EQ(replaceText("a%1b%1", "%1", "X"), "aXbX");
+    EXPECT_EQ(replaceText("%1", "%1", "%1%1"), "%1%1");  // the replacement is not searched again
+    EXPECT_EQ(replaceText("<br><BR>", "<BR>", "\r\n"), "<br>\r\n");
+    EXPECT_EQ(replaceText("none", "%2", "x"), "none");
 }
 
 struct NumberCase {
@@ -22,7 +22,7 @@ struct NumberCase {
 class ParseLeadingNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ParseLeadingNumberTest, ReadsTheLeadingNumber) {
-    EXPECT_DOUBLE_EQ(ParseLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
+    EXPECT_DOUBLE_EQ(parseLeadingNumber(GetParam().text), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ParseLeadingNumberTest,
@@ -35,32 +35,32 @@ INSTANTIATE_TEST_SUITE_P(Fields, ParseLeadingNumberTest,
                                            NumberCase{"1e-400", 0}));
 
 TEST(ParseLeadingNumber, TooLargeIsInfinite) {
-    EXPECT_TRUE(std::isinf(ParseLeadingNumber("1e400")));
-    EXPECT_LT(ParseLeadingNumber("-1e400"), 0);
+    EXPECT_TRUE(std::isinf(parseLeadingNumber("1e400")));
+    EXPECT_LT(parseLeadingNumber("-1e400"), 0);
 }
 
 TEST(FormatGeneral, FifteenSignificantDigitsNoTrailingZeros) {
-    EXPECT_EQ(FormatGeneral(300 * 0.08333333333333333), "25");
-    EXPECT_EQ(FormatGeneral(300 * 2.54), "762");
-    EXPECT_EQ(FormatGeneral(40 * 0.08333333333333333), "3.33333333333333");
-    EXPECT_EQ(FormatGeneral(40 * 2.54), "101.6");
-    EXPECT_EQ(FormatGeneral(1e20), "1E+20");
-    EXPECT_EQ(FormatGeneral(0.5), "0.5");
-    EXPECT_EQ(FormatGeneral(-0.0), "0");
+    EXPECT_EQ(formatGeneral(300 * 0.08333333333333333), "25");
+    EXPECT_EQ(formatGeneral(300 * 2.54), "762");
+    EXPECT_EQ(formatGeneral(40 * 0.08333333333333333), "3.33333333333333");
+    EXPECT_EQ(formatGeneral(40 * 2.54), "101.6");
+    EXPECT_EQ(formatGeneral(1e20), "1E+20");
+    EXPECT_EQ(formatGeneral(0.5), "0.5");
+    EXPECT_EQ(formatGeneral(-0.0), "0");
 }
 
 TEST(FormatFixed, NeverShowsMinusZero) {
-    EXPECT_EQ(FormatFixed(-0.0, 0), "0");
-    EXPECT_EQ(FormatFixed(-0.04, 1), "0.0");
-    EXPECT_EQ(FormatFixed(30, 1), "30.0");
-    EXPECT_EQ(FormatFixed(-3, 0), "-3");
-    EXPECT_EQ(FormatFixed(1240, 0), "1240");
+    EXPECT_EQ(formatFixed(-0.0, 0), "0");
+    EXPECT_EQ(formatFixed(-0.04, 1), "0.0");
+    EXPECT_EQ(formatFixed(30, 1), "30.0");
+    EXPECT_EQ(formatFixed(-3, 0), "-3");
+    EXPECT_EQ(formatFixed(1240, 0), "1240");
 }
 
 TEST(Trim, SpacesOnlyOrSpacesAndTabs) {
-    EXPECT_EQ(TrimSpaces("  a b \t "), "a b \t");
-    EXPECT_EQ(TrimBlanks(" \ta b\t "), "a b");
-    EXPECT_EQ(TrimSpaces("   "), "");
+    EXPECT_EQ(trimSpaces("  a b \t "), "a b \t");
+    EXPECT_EQ(trimBlanks(" \ta b\t "), "a b");
+    EXPECT_EQ(trimSpaces("   "), "");
 }
 
 }  // namespace

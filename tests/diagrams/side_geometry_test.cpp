@@ -9,7 +9,7 @@ SideInput designInput(int position, bool hasOffset) {
     SideInput in;
     in.W = 453;
     in.H = 113;
-    in.ScreenPosition = position;
+    in.screenPosition = position;
     in.hasOffset = hasOffset;
     in.txtOffset0 = {0, 0, 33, 19};
     in.txtOffset1 = {0, 0, 33, 19};
@@ -30,7 +30,7 @@ TEST(LayoutSide, DesignTable) {
     for (const Row r :
          {Row{0, true, 27, 20, 93, 20, 22, 15.5f, 9, 10}, Row{0, false, 27, 27, 93, 27, 22, 15.5f, 9, 10},
           Row{1, true, 86, 20, 93, 93, 88, 81.5f, 75, 76}, Row{1, false, 86, 20, 86, 86, 81, 74.5f, 68, 76}}) {
-        const SideLayout l = LayoutSide(designInput(r.position, r.offset));
+        const SideLayout l = layoutSide(designInput(r.position, r.offset));
         SCOPED_TRACE(::testing::Message() << "position " << r.position << " offset " << r.offset);
         EXPECT_EQ(l.X, 340);
         EXPECT_EQ(l.YB, 108);
@@ -55,9 +55,9 @@ TEST(LayoutSide, DesignTable) {
 TEST(LayoutSide, SecondOffsetOnlyWithTwoValuesAndPlacesUnchanged) {
     SideInput in = designInput(1, true);
     in.twoOffsets = true;
-    const SideLayout two = LayoutSide(in);
+    const SideLayout two = layoutSide(in);
     in.twoOffsets = false;
-    const SideLayout one = LayoutSide(in);
+    const SideLayout one = layoutSide(in);
     EXPECT_TRUE(two.secondOffsetVisible);
     EXPECT_FALSE(one.secondOffsetVisible);
     EXPECT_EQ(one.txtOffset0.left, two.txtOffset0.left);

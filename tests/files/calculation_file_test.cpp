@@ -8,23 +8,23 @@ namespace {
 
 CalculationFile sample() {
     CalculationFile f;
-    f.model.ModelName = "Lumora LX-200";
+    f.model.modelName = "Lumora LX-200";
     f.model.setNumbers({30, 300, 30, 250, 0.8333, 0.5, 0.6944, 0.3, 0.5, 0.5, 0, 0});
     CalcState& s = f.state;
-    s.ZoomMode = 1;
-    s.ScreenPosition = 0;
-    s.AspectHeight = 4;
-    s.AspectWidth = 5;
-    s.AspectRatio = 1.25;
-    s.UnitIndex = 2;
-    s.ScreenWidth = 78.0868809005613;
-    s.ScreenHeight = 62.469504720449;
-    s.ScreenDiagonal = 100;
-    s.ProjectionDistance = -0.5;
-    s.Offset1 = 31.2347523602245;
-    s.Offset2 = 0;
-    s.OffsetCount = {1, 2};
-    s.MaxDistance = 1e20;
+    s.zoomMode = 1;
+    s.screenPosition = 0;
+    s.aspectHeight = 4;
+    s.aspectWidth = 5;
+    s.aspectRatio = 1.25;
+    s.unitIndex = 2;
+    s.screenWidth = 78.0868809005613;
+    s.screenHeight = 62.469504720449;
+    s.screenDiagonal = 100;
+    s.projectionDistance = -0.5;
+    s.offset1 = 31.2347523602245;
+    s.offset2 = 0;
+    s.offsetCount = {1, 2};
+    s.maxDistance = 1e20;
     return f;
 }
 
@@ -34,11 +34,11 @@ const char* const Golden =
     "1\r\n0\r\n1.25\r\n4\r\n5\r\n2\r\n78.0868809005613\r\n62.469504720449\r\n100\r\n-0.5\r\n31.2347523602245\r\n"
     "0\r\n1\r\n2\r\n1E+20\r\n";
 
-TEST(CalculationFile, WritesTheFormatByteForByte) { EXPECT_EQ(WriteCalculationText(sample()), Golden); }
+TEST(CalculationFile, WritesTheFormatByteForByte) { EXPECT_EQ(writeCalculationText(sample()), Golden); }
 
 TEST(CalculationFile, ReadsBackWhatItWrote) {
     CalculationFile back;
-    ASSERT_FALSE(ReadCalculationText(Golden, back));
+    ASSERT_FALSE(readCalculationText(Golden, back));
     EXPECT_EQ(back, sample());
 }
 
@@ -47,17 +47,17 @@ TEST(CalculationFile, ReaderIsLenientAboutBlanksLeadingZerosAndExponents) {
     text.replace(text.find("0.8333"), 6, "  .8333");
     text.replace(text.find("1E+20"), 5, "1e20");
     CalculationFile back;
-    ASSERT_FALSE(ReadCalculationText(text, back));
-    EXPECT_EQ(back.model.WideSlope, 0.8333);
-    EXPECT_EQ(back.state.MaxDistance, 1e20);
+    ASSERT_FALSE(readCalculationText(text, back));
+    EXPECT_EQ(back.model.wideSlope, 0.8333);
+    EXPECT_EQ(back.state.maxDistance, 1e20);
 }
 
 TEST(CalculationFile, QuoteInANameRoundTrips) {
     CalculationFile f = sample();
-    f.model.ModelName = "Big \"Q\" 5";
+    f.model.modelName = "Big \"Q\" 5";
     CalculationFile back;
-    ASSERT_FALSE(ReadCalculationText(WriteCalculationText(f), back));
-    EXPECT_EQ(back.model.ModelName, "Big \"Q\" 5");
+    ASSERT_FALSE(readCalculationText(writeCalculationText(f), back));
+    EXPECT_EQ(back.model.modelName, "Big \"Q\" 5");
 }
 
 TEST(CalculationFile, EveryTruncationIsError62) {
@@ -65,7 +65,7 @@ TEST(CalculationFile, EveryTruncationIsError62) {
     std::size_t pos = 0;
     for (int lines = 0; lines < 28; ++lines) {
         CalculationFile back;
-        const Failure err = ReadCalculationText(golden.substr(0, pos), back);
+        const Failure err = readCalculationText(golden.substr(0, pos), back);
         ASSERT_TRUE(err) << lines;
         EXPECT_EQ(err->number, 62) << lines;
         pos = golden.find("\r\n", pos) + 2;
@@ -77,23 +77,23 @@ TEST(CalculationFile, NotANumberIsATypeMismatch) {
         std::string text = Golden;
         text.replace(text.find("\r\n300\r\n") + 2, 3, bad);
         CalculationFile back;
-        const Failure err = ReadCalculationText(text, back);
+        const Failure err = readCalculationText(text, back);
         ASSERT_TRUE(err) << bad;
         EXPECT_EQ(err->number, 13) << bad;
     }
     std::string huge = Golden;
     huge.replace(huge.find("1E+20"), 5, "1E+400");
     CalculationFile back;
-    EXPECT_EQ(ReadCalculationText(huge, back)->number, 6);
+    EXPECT_EQ(readCalculationText(huge, back)->number, 6);
 }
 
 TEST(CalculationFile, SaveReplacesThePreviousFileWhole) {
     testing::TempDir dir;
     const std::string path = dir.write("a.cf", "previous");
-    ASSERT_FALSE(SaveCalculationFile(path, sample()));
+    ASSERT_FALSE(saveCalculationFile(path, sample()));
     EXPECT_EQ(dir.read("a.cf"), Golden);
     CalculationFile back;
-    ASSERT_FALSE(LoadCalculationFile(path, back));
+    ASSERT_FALSE(loadCalculationFile(path, back));
     EXPECT_EQ(back, sample());
 }
 

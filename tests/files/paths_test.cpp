@@ -9,14 +9,14 @@ namespace pdc {
 namespace {
 
 TEST(PathRoutines, TakePathsApart) {
-    EXPECT_EQ(AddBackslash("/opt/app"), "/opt/app/");
-    EXPECT_EQ(AddBackslash("/opt/app/"), "/opt/app/");
-    EXPECT_EQ(AddBackslash(""), "/");
-    EXPECT_EQ(FileNameOf("/a/b/calc.v2.cf"), "calc.v2.cf");
-    EXPECT_EQ(FileNameOf("/a/b/"), "");
-    EXPECT_EQ(FileNameOf("bare.cf"), "");
-    EXPECT_EQ(StripExtension("calc.v2.cf"), "calc.v2");
-    EXPECT_EQ(StripExtension("calc"), "calc");
+    EXPECT_EQ(addBackslash("/opt/app"), "/opt/app/");
+    EXPECT_EQ(addBackslash("/opt/app/"), "/opt/app/");
+    EXPECT_EQ(addBackslash(""), "/");
+    EXPECT_EQ(fileNameOf("/a/b/calc.v2.cf"), "calc.v2.cf");
+    EXPECT_EQ(fileNameOf("/a/b/"), "");
+    EXPECT_EQ(fileNameOf("bare.cf"), "");
+    EXPECT_EQ(stripExtension("calc.v2.cf"), "calc.v2");
+    EXPECT_EQ(stripExtension("calc"), "calc");
 }
 
 TEST(FileExists, OrdinaryVisibleFilesOnlyAnyCase) {
@@ -24,12 +24,12 @@ TEST(FileExists, OrdinaryVisibleFilesOnlyAnyCase) {
     dir.write("Calc.CF", "x");
     dir.write(".hidden", "x");
     std::filesystem::create_directory(dir.file("folder"));
-    EXPECT_TRUE(FileExists(dir.file("Calc.CF")));
-    EXPECT_TRUE(FileExists(dir.file("calc.cf")));
-    EXPECT_FALSE(FileExists(dir.file(".hidden")));
-    EXPECT_FALSE(FileExists(dir.file("folder")));
-    EXPECT_FALSE(FileExists(dir.file("missing.cf")));
-    EXPECT_FALSE(FileExists(dir.path() + "/nofolder/x.cf"));
+    EXPECT_TRUE(fileExists(dir.file("Calc.CF")));
+    EXPECT_TRUE(fileExists(dir.file("calc.cf")));
+    EXPECT_FALSE(fileExists(dir.file(".hidden")));
+    EXPECT_FALSE(fileExists(dir.file("folder")));
+    EXPECT_FALSE(fileExists(dir.file("missing.cf")));
+    EXPECT_FALSE(fileExists(dir.path() + "/nofolder/x.cf"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace pdc {
 namespace {
 
-std::string shipped() { return testing::ReadFile(std::string(PDC_DATA_DIR) + "/Language.ini"); }
+std::string shipped() { return testing::readFile(std::string(PDC_DATA_DIR) + "/Language.ini"); }
 
 // The text with one key's line replaced (or removed when value is null).
 std::string withKey(std::string text, const std::string& key, const char* value) {
@@ -21,18 +21,18 @@ std::string withKey(const std::string& key, const char* value) { return withKey(
 
 LanguageLoad loadText(const std::string& text) {
     testing::TempDir dir;
-    return LoadLanguage(dir.write("Language.ini", text));
+    return loadLanguage(dir.write("Language.ini", text));
 }
 
 TEST(LoadLanguage, ShippedFileHasEveryKey) {
     const LanguageLoad l = loadText(shipped());
     ASSERT_FALSE(l.missingKey) << *l.missingKey;
-    EXPECT_EQ(l.texts.BaseCaption, "Projection Distance Calculator");
-    EXPECT_EQ(l.texts.UiFontSize, 9);
+    EXPECT_EQ(l.texts.baseCaption, "Projection Distance Calculator");
+    EXPECT_EQ(l.texts.uiFontSize, 9);
     EXPECT_EQ(l.texts.menuCaptions[0], "&File");
-    EXPECT_EQ(l.texts.PrintTexts[3], "Cancel");
-    EXPECT_NE(l.texts.range.AboveMaxText[1].find("%2"), std::string::npos);
-    EXPECT_NE(l.texts.NoModelsText.find("%1"), std::string::npos);
+    EXPECT_EQ(l.texts.printTexts[3], "Cancel");
+    EXPECT_NE(l.texts.range.aboveMaxText[1].find("%2"), std::string::npos);
+    EXPECT_NE(l.texts.noModelsText.find("%1"), std::string::npos);
 }
 
 TEST(LoadLanguage, FirstBlankKeyInKeyOrderEndsTheLoad) {
@@ -41,7 +41,7 @@ TEST(LoadLanguage, FirstBlankKeyInKeyOrderEndsTheLoad) {
     EXPECT_EQ(loadText(withKey("msg3", "   ")).missingKey, "msg3");
     EXPECT_FALSE(loadText(withKey("LBL4", ".")).missingKey);
     testing::TempDir dir;
-    EXPECT_EQ(LoadLanguage(dir.file("Language.ini")).missingKey, "Caption");
+    EXPECT_EQ(loadLanguage(dir.file("Language.ini")).missingKey, "Caption");
 }
 
 TEST(LoadLanguage, LineBreaksOnlyInTheFiveCaptionKeys) {
@@ -64,7 +64,7 @@ TEST(LoadLanguage, FontSizeRoundsHalfToEven) {
         const LanguageLoad l = loadText(withKey("FontSize", value));
         ASSERT_FALSE(l.missingKey) << value;
         ASSERT_FALSE(l.fault) << value;
-        EXPECT_EQ(l.texts.UiFontSize, size) << value;
+        EXPECT_EQ(l.texts.uiFontSize, size) << value;
     }
     const LanguageLoad huge = loadText(withKey("FontSize", "40000"));
     ASSERT_TRUE(huge.fault);
@@ -72,7 +72,7 @@ TEST(LoadLanguage, FontSizeRoundsHalfToEven) {
 }
 
 TEST(LoadLanguage, QuotedValuesLoseTheirQuotes) {
-    EXPECT_EQ(loadText(withKey("Caption", "\"  Quoted  \"")).texts.BaseCaption, "  Quoted  ");
+    EXPECT_EQ(loadText(withKey("Caption", "\"  Quoted  \"")).texts.baseCaption, "  Quoted  ");
 }
 
 }  // namespace

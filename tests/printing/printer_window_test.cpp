@@ -33,19 +33,19 @@ public:
 class FrmPrintTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir cups;
-    std::unique_ptr<testing::TempDir> data;
-    std::unique_ptr<RecordingDialogs> dialogs;
-    std::unique_ptr<MainWindow> main;
-    CupsPrinterService system;
+    QTemporaryDir m_cups;
+    std::unique_ptr<testing::TempDir> m_data;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
+    std::unique_ptr<MainWindow> m_main;
+    CupsPrinterService m_system;
 
     std::function<QImage()> grab() {
-        return [this] { return main->grabClientArea(); };
+        return [this] { return m_main->grabClientArea(); };
     }
     QString lpoptions() const {
-        QFile f(cups.filePath(QStringLiteral("client/lpoptions")));
+        QFile f(m_cups.filePath(QStringLiteral("client/lpoptions")));
         if (!f.open(QIODevice::ReadOnly)) {
-            QFile user(cups.filePath(QStringLiteral("home/.cups/lpoptions")));
+            QFile user(m_cups.filePath(QStringLiteral("home/.cups/lpoptions")));
             return user.open(QIODevice::ReadOnly) ? QString::fromUtf8(user.readAll()) : QString();
         }
         return QString::fromUtf8(f.readAll());
@@ -53,7 +53,7 @@ class FrmPrintTest : public QObject {
     void runScheduler(const char* command) {
         QProcess p;
         p.start(QStringLiteral("bash"), {QStringLiteral(PDC_TEST_DIR "/printing/cups_scheduler.sh"),
-                                         QString::fromLatin1(command), cups.filePath(QStringLiteral("scheduler"))});
+                                         QString::fromLatin1(command), m_cups.filePath(QStringLiteral("scheduler"))});
         QVERIFY(p.waitForFinished(30000));
         QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
         if (QByteArray(command) == "start") {
@@ -64,81 +64,81 @@ class FrmPrintTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(cups.isValid());
+        QVERIFY(m_cups.isValid());
         // The scheduler runs its backend as lp, which must reach the output folder.
-        QFile::setPermissions(cups.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                               QFileDevice::ExeGroup);
-        QDir(cups.path()).mkpath(QStringLiteral("client"));
-        QDir(cups.path()).mkpath(QStringLiteral("home"));
+        QFile::setPermissions(m_cups.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                 QFileDevice::ReadOther | QFileDevice::ExeOther |
+                                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        QDir(m_cups.path()).mkpath(QStringLiteral("client"));
+        QDir(m_cups.path()).mkpath(QStringLiteral("home"));
         // The default printer the tests change is this folder's, never the machine's.
-        qputenv("CUPS_SERVERROOT", cups.filePath(QStringLiteral("client")).toUtf8());
-        qputenv("HOME", cups.filePath(QStringLiteral("home")).toUtf8());
+        qputenv("CUPS_SERVERROOT", m_cups.filePath(QStringLiteral("client")).toUtf8());
+        qputenv("HOME", m_cups.filePath(QStringLiteral("home")).toUtf8());
         runScheduler("start");
     }
     void cleanupTestCase() { runScheduler("stop"); }
 
     void init() {
-        data = std::make_unique<testing::TempDir>();
-        data->addShippedData();
-        dialogs = std::make_unique<RecordingDialogs>();
-        main = std::make_unique<MainWindow>(*dialogs);
-        QVERIFY(main->startUp(data->path()));
-        main->show();
-        QFile::remove(cups.filePath(QStringLiteral("client/lpoptions")));
-        QFile::remove(cups.filePath(QStringLiteral("home/.cups/lpoptions")));
+        m_data = std::make_unique<testing::TempDir>();
+        m_data->addShippedData();
+        m_dialogs = std::make_unique<RecordingDialogs>();
+        m_main = std::make_unique<MainWindow>(*m_dialogs);
+        QVERIFY(m_main->startUp(m_data->path()));
+        m_main->show();
+        QFile::remove(m_cups.filePath(QStringLiteral("client/lpoptions")));
+        QFile::remove(m_cups.filePath(QStringLiteral("home/.cups/lpoptions")));
     }
     void cleanup() {
-        main.reset();
-        dialogs.reset();
-        data.reset();
+        m_main.reset();
+        m_dialogs.reset();
+        m_data.reset();
     }
 
     void listsPrintersSortedWithTheirEnumerationIndex() {
-        PrinterWindow p(main.get(), grab(), main->logic().texts(), *dialogs);
+        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs);
         p.show();
         QCOMPARE(p.windowTitle(), QStringLiteral("Print"));
         QCOMPARE(p.lblPrint->text(), QStringLiteral("Print Printer"));
-        QCOMPARE(p.Printers.size(), std::size_t{2});
-        QCOMPARE(p.Printers[0].DeviceName, std::string("alpha"));
-        QCOMPARE(p.Printers[0].Port,
-                 "capture:" + cups.filePath(QStringLiteral("scheduler/out/alpha.pdf")).toStdString());
+        QCOMPARE(p.printers.size(), std::size_t{2});
+        QCOMPARE(p.printers[0].deviceName, std::string("alpha"));
+        QCOMPARE(p.printers[0].port,
+                 "capture:" + m_cups.filePath(QStringLiteral("scheduler/out/alpha.pdf")).toStdString());
         QCOMPARE(p.lstPrinter->item(0)->text(), QStringLiteral("Zeta"));
         QCOMPARE(p.lstPrinter->item(0)->data(Qt::UserRole).toInt(), 1);
         QCOMPARE(p.lstPrinter->item(1)->data(Qt::UserRole).toInt(), 0);
         QCOMPARE(p.lstPrinter->currentItem()->text(), QStringLiteral("alpha"));
-        QCOMPARE(p.InitialPrinter, 0);
+        QCOMPARE(p.initialPrinter, 0);
         QVERIFY(p.cmdPrint->isEnabled());
         QCOMPARE(p.focusWidget(), p.cmdCancel);
     }
 
     void cancelChangesNothing() {
-        PrinterWindow p(main.get(), grab(), main->logic().texts(), *dialogs);
+        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs);
         p.show();
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         QVERIFY(!p.isVisible());
         QCOMPARE(lpoptions(), QString());
-        QCOMPARE(system.defaultPrinter(), std::string("alpha"));
+        QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
     }
 
     void printsOnTheChosenPrinterAndRestoresTheDefault() {
         std::string defaultDuringPrint;
         QImage printed;
-        PrinterWindow p(main.get(), grab(), main->logic().texts(), *dialogs, std::make_unique<CupsPrinterService>(),
-                        [&](const QImage& image, const std::string& printer) {
-                            defaultDuringPrint = system.defaultPrinter();
+        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const QImage& image, const std::string& printer) {
+                            defaultDuringPrint = m_system.defaultPrinter();
                             printed = image;
-                            return PrintImageOnPrinter(image, printer);
+                            return printImageOnPrinter(image, printer);
                         });
         p.show();
         p.lstPrinter->setCurrentRow(0);  // Zeta, enumeration index 1
         QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
-        QVERIFY(dialogs->messages.empty());
+        QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(defaultDuringPrint, std::string("Zeta"));
         QCOMPARE(printed.size(), QSize(594, 389));
         QVERIFY(!p.isVisible());
-        QCOMPARE(system.defaultPrinter(), std::string("alpha"));
-        QFile out(cups.filePath(QStringLiteral("scheduler/out/Zeta.pdf")));
+        QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
+        QFile out(m_cups.filePath(QStringLiteral("scheduler/out/Zeta.pdf")));
         QTRY_VERIFY_WITH_TIMEOUT(out.exists(), 20000);
         QVERIFY(out.open(QIODevice::ReadOnly));
         const QByteArray pdf = out.readAll();
@@ -149,27 +149,27 @@ private slots:
 
     void printingOnTheDefaultChangesNoSetting() {
         int prints = 0;
-        PrinterWindow p(main.get(), grab(), main->logic().texts(), *dialogs, std::make_unique<CupsPrinterService>(),
-                        [&](const QImage&, const std::string& printer) {
+        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const QImage&, const std::string& printer) {
                             ++prints;
                             return printer == "alpha" ? Failure{} : Failure{errors::deviceIo("wrong printer")};
                         });
         p.show();
         QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
         QCOMPARE(prints, 1);
-        QVERIFY(dialogs->messages.empty());
+        QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(lpoptions(), QString());
     }
 
     void printWithoutASelectionReportsAndCloses() {
-        PrinterWindow p(main.get(), grab(), main->logic().texts(), *dialogs);
+        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs);
         p.show();
         p.lstPrinter->clearSelection();
         p.lstPrinter->setCurrentItem(nullptr);
         QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
-        QCOMPARE(dialogs->messages.size(), std::size_t{1});
-        QVERIFY(dialogs->messages[0].text.rfind("Err : 5\r\n", 0) == 0);
-        QCOMPARE(dialogs->messages[0].icon, MessageIcon::Critical);
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QVERIFY(m_dialogs->messages[0].text.rfind("Err : 5\r\n", 0) == 0);
+        QCOMPARE(m_dialogs->messages[0].icon, MessageIcon::Critical);
         QVERIFY(!p.isVisible());
     }
 
@@ -185,13 +185,13 @@ private slots:
                 }
             }
         });
-        show({main.get(), &main->logic().texts(), dialogs.get(), grab()});
-        QVERIFY(dialogs->messages.empty());
+        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), grab()});
+        QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(lpoptions(), QString());
     }
 
     void noPrinterDisablesPrint() {
-        PrinterWindow p(main.get(), grab(), main->logic().texts(), *dialogs, std::make_unique<NoPrinters>());
+        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs, std::make_unique<NoPrinters>());
         QVERIFY(!p.cmdPrint->isEnabled());
         QCOMPARE(p.lstPrinter->count(), 0);
     }

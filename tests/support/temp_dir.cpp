@@ -26,14 +26,14 @@ std::string TempDir::write(const std::string& name, const std::string& contents)
     return p;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-std::string TempDir::read(const std::string& name) const { return ReadFile(file(name)); }
+std::string TempDir::read(const std::string& name) const { return readFile(file(name)); }
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 

@@ -24,6 +24,6 @@ private:
     std::string m_path;
 };
 
-std::string ReadFile(const std::string& path);
+std::string readFile(const std::string& path);
 
 }  // namespace pdc::testing

@@ -13,11 +13,11 @@ private:
         IsometricInput in;
         in.W = 453;
         in.H = 241;
-        in.ScreenWidth = 80;
-        in.ScreenHeight = 60;
-        in.ProjectionDistance = 120;
-        in.MaxDistance = 300;
-        return LayoutIsometric(in);
+        in.screenWidth = 80;
+        in.screenHeight = 60;
+        in.projectionDistance = 120;
+        in.maxDistance = 300;
+        return layoutIsometric(in);
     }
     static bool anyPixelNear(const QImage& img, QPoint at, QColor colour) {
         for (int dx = -1; dx <= 1; ++dx)
@@ -52,10 +52,10 @@ private slots:
         SideInput in;
         in.W = 453;
         in.H = 113;
-        in.ScreenPosition = 1;
+        in.screenPosition = 1;
         in.txtOffset0 = in.txtOffset1 = {0, 0, 33, 19};
         in.imgKara = {0, 0, 32, 32};
-        const SideLayout l = LayoutSide(in);
+        const SideLayout l = layoutSide(in);
         painter.paintSide(img, l);
         QCOMPARE(img.pixelColor(l.X, 50), QColor(0, 128, 255));
         QCOMPARE(img.pixelColor(l.X + 10, l.B), QColor(0, 0, 0));  // the tick at the image edge

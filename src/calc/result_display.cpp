@@ -39,6 +39,7 @@ ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
                                         offsetFromHeight(h, line.offsetFactor2)};
     for (std::size_t i = 0; i < 2; ++i) {
         const double o = offsets[i];
+        t.offsetInches[i] = o;
         t.offsets[i] = unit == 2   ? formatFixed(roundForDisplay(o * CentimetersPerInch, 1, z), 0)
                        : unit == 1 ? formatFixed(roundForDisplay(o * FeetPerInch, 2, z), 1)
                                    : formatFixed(roundForDisplay(o, 2, z), 1);

@@ -16,6 +16,7 @@ double roundForDisplay(double value, int mode, int zoomMode);
 struct ResultTexts {
     std::array<std::string, 4> values;
     std::array<std::string, 2> offsets;
+    std::array<double, 2> offsetInches{};  // what the offset texts show, before rounding
 };
 ResultTexts formatResults(const CalcState& state, const ModelRecord& row);
 

@@ -20,6 +20,7 @@ std::string findIniValue(const std::string& text, const std::string& section, co
 // One section's keys and values, in file order, read once for many lookups.
 class IniSection {
 public:
+    IniSection() = default;
     IniSection(const std::string& text, const std::string& section);
     // The first value of the key, or empty.
     std::string value(const std::string& key) const;

@@ -8,6 +8,12 @@
 
 namespace pdc {
 
+std::string TextStore::text(const OptionalText& optional) const {
+    std::string value = section.value(std::string(optional.key));
+    if (trimSpaces(value).empty()) return std::string(optional.englishDefault);
+    return value;
+}
+
 LanguageLoad loadLanguage(const std::string& path) {
     LanguageLoad out;
     std::string text;
@@ -23,6 +29,7 @@ LanguageLoad loadLanguage(const std::string& path) {
         }
     }
     TextStore& t = out.texts;
+    t.section = section;
     t.baseCaption = values[0];
     t.uiFontName = values[1];
     const auto size = roundToInt16(parseLeadingNumber(values[2]));

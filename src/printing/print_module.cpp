@@ -3,6 +3,6 @@
 #include "printing/printer_window.h"
 
 extern "C" __attribute__((visibility("default"))) void pdcShowPrinterWindow(const pdc::PrintWindowRequest& r) {
-    pdc::PrinterWindow window(r.owner, r.grabClientArea, *r.texts, *r.dialogs);
+    pdc::PrinterWindow window(r.owner, r.writePage, *r.texts, *r.dialogs);
     window.exec();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
+#include <string>
 
 #include "behaviour/user_dialogs.h"
+#include "common/run_error.h"
 #include "language/text_store.h"
 
 class QWidget;
 
 namespace pdc {
+
+// Writes the printed page, as the window composes it, as a PDF file at the given path.
+using WritePage = std::function<Failure(const std::string& pdfPath)>;
 
 // The printer window lives in a module loaded at the first print, so that starting the program
 // does not load the print system's libraries.
@@ -16,7 +20,7 @@ struct PrintWindowRequest {
     QWidget* owner = nullptr;
     const TextStore* texts = nullptr;
     UserDialogs* dialogs = nullptr;
-    std::function<QImage()> grabClientArea;
+    WritePage writePage;  // called when Print is pressed: the window as it is then
 };
 
 using ShowPrinterWindowFunction = void (*)(const PrintWindowRequest&);

@@ -41,15 +41,18 @@ std::string CupsPrinterService::defaultPrinter() {
 }
 
 Failure CupsPrinterService::setDefaultPrinter(const std::string& name) {
-    Dests d;
     bool found = false;
-    for (int i = 0; i < d.count; ++i) {
-        d.dests[i].is_default = name == d.dests[i].name && !d.dests[i].instance;
-        found = found || d.dests[i].is_default;
-    }
+    for (const PrinterInfo& p : printers()) found = found || p.deviceName == name;
     if (!found) return errors::invalidArgument("the printer \"" + name + "\" is not installed");
-    if (cupsSetDests2(CUPS_HTTP_DEFAULT, d.count, d.dests) != 0) {
-        return errors::deviceIo("the default printer could not be set: " + std::string(cupsLastErrorString()));
+    if (Failure err = m_switch.switchTo(name)) {
+        return errors::deviceIo("the default printer could not be set: " + err->description);
+    }
+    return std::nullopt;
+}
+
+Failure CupsPrinterService::restoreDefaultPrinter() {
+    if (Failure err = m_switch.restore()) {
+        return errors::deviceIo("the previous default printer could not be given back: " + err->description);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/run_error.h"
+#include "files/print_options.h"
 
 namespace pdc {
 
@@ -19,17 +20,25 @@ public:
     virtual ~PrinterService() = default;
     // In the print system's own order: the enumeration index is the position here.
     virtual std::vector<PrinterInfo> printers() = 0;
-    // "" when there is no default.
+    // The default as the print system resolves it; "" when there is none.
     virtual std::string defaultPrinter() = 0;
+    // Makes the printer the user's default until restoreDefaultPrinter.
     virtual Failure setDefaultPrinter(const std::string& name) = 0;
+    // Gives the user's settings back exactly as they were before the first change.
+    virtual Failure restoreDefaultPrinter() = 0;
 };
 
-// The print system through libcups: destinations, and the user's default as lpoptions -d sets it.
+// The print system through libcups. The default is what CUPS programs use (LPDEST, PRINTER, the
+// user's options, the server's default); the change is made in the user's options file.
 class CupsPrinterService : public PrinterService {
 public:
     std::vector<PrinterInfo> printers() override;
     std::string defaultPrinter() override;
     Failure setDefaultPrinter(const std::string& name) override;
+    Failure restoreDefaultPrinter() override;
+
+private:
+    DefaultPrinterSwitch m_switch{userPrintOptionsPath()};
 };
 
 }  // namespace pdc

@@ -1,11 +1,14 @@
 #include "printing/printer_window.h"
 
+#include <cups/cups.h>
+#include <QCollator>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace pdc {
 
@@ -14,29 +17,29 @@ int tw(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-Failure printImageOnPrinter(const QImage& image, const std::string& printerName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(qs(printerName));
-    if (!printer.isValid()) return errors::deviceIo("the printer \"" + printerName + "\" cannot be used");
-    printer.setDocName(QStringLiteral("Projection Distance Calculator"));
+Failure printPageOnPrinter(const WritePage& writePage, const std::string& printerName) {
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        return errors::pathNotFound("no folder for the print: " + folder.errorString().toStdString());
+    const std::string pdf = folder.filePath(QStringLiteral("page.pdf")).toStdString();
+    if (Failure err = writePage(pdf)) return err;
     // A queue without a driver description defaults to grey; the diagrams need their colours.
-    printer.setColorMode(QPrinter::Color);
-    QPainter painter;
-    if (!painter.begin(&printer)) return errors::deviceIo("the print could not be started");
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
-    if (!painter.end()) return errors::deviceIo("the print could not be finished");
+    cups_option_t* options = nullptr;
+    const int count = cupsAddOption("print-color-mode", "color", 0, &options);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName.c_str(), pdf.c_str(),
+                                   "Projection Distance Calculator", count, options);
+    cupsFreeOptions(count, options);
+    if (job == 0) {
+        return errors::deviceIo("the print on \"" + printerName + "\" failed: " + cupsLastErrorString());
+    }
     return std::nullopt;
 }
 
-PrinterWindow::PrinterWindow(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts,
-                             UserDialogs& dialogs, std::unique_ptr<PrinterService> service, PrintImage print)
+PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStore& texts, UserDialogs& dialogs,
+                             std::unique_ptr<PrinterService> service, PrintJob print)
     : QDialog(owner),
-      m_grabClientArea(std::move(grabClientArea)),
+      m_writePage(std::move(writePage)),
+      m_texts(texts),
       m_dialogs(dialogs),
       m_service(std::move(service)),
       m_print(std::move(print)) {
@@ -53,7 +56,6 @@ PrinterWindow::PrinterWindow(QWidget* owner, std::function<QImage()> grabClientA
     lblPrint->setGeometry(tw(120), tw(60), tw(4395), tw(255));
     lstPrinter = new QListWidget(this);
     lstPrinter->setGeometry(tw(120), tw(300), tw(5235), tw(1815));
-    lstPrinter->setSortingEnabled(true);
     cmdPrint = new QPushButton(qs(texts.printTexts[2]), this);
     cmdPrint->setGeometry(tw(3120), tw(2220), tw(1095), tw(315));
     cmdCancel = new QPushButton(qs(texts.printTexts[3]), this);
@@ -78,14 +80,14 @@ void PrinterWindow::load() {
     lstPrinter->clear();
     printers = m_service->printers();
     if (printers.empty()) {
+        // Say why Print is greyed out, on a line that cannot be chosen.
+        auto* reason = new QListWidgetItem(qs(m_texts.text(NoPrinterText)));
+        reason->setFlags(Qt::NoItemFlags);
+        lstPrinter->addItem(reason);
         cmdPrint->setEnabled(false);
         return;
     }
-    for (std::size_t i = 0; i < printers.size(); ++i) {
-        auto* item = new QListWidgetItem(qs(printers[i].deviceName));
-        item->setData(Qt::UserRole, static_cast<int>(i));
-        lstPrinter->addItem(item);
-    }
+    addSorted();
     cmdPrint->setEnabled(true);
     defaultPrinterName = m_service->defaultPrinter();
     for (int row = 0; row < lstPrinter->count(); ++row) {
@@ -95,6 +97,22 @@ void PrinterWindow::load() {
             lstPrinter->setCurrentItem(item);
             break;
         }
+    }
+}
+
+void PrinterWindow::addSorted() {
+    // As people read a sorted list: without regard to case, in the user's language.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::size_t> order(printers.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return collator.compare(qs(printers[a].deviceName), qs(printers[b].deviceName)) < 0;
+    });
+    for (std::size_t i : order) {
+        auto* item = new QListWidgetItem(qs(printers[i].deviceName));
+        item->setData(Qt::UserRole, static_cast<int>(i));
+        lstPrinter->addItem(item);
     }
 }
 
@@ -113,23 +131,20 @@ void PrinterWindow::cmdPrintClick() {
             err = changeDefaultPrinter(chosen);
             if (!err) currentPrinter = chosen;
         }
-        if (!err) {
-            const QImage image = m_grabClientArea();
-            err = m_print(image, m_service->defaultPrinter());
-        }
+        // The job names its printer: a default taken from the environment cannot divert it.
+        if (!err) err = m_print(m_writePage, printers.at(static_cast<std::size_t>(chosen)).deviceName);
     }
     if (err) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
     close();
 }
 
 void PrinterWindow::done(int result) {
-    // Give the system its previous default printer back, once, however the window closes.
+    // Give the user's settings back as they were, once, however the window closes; also when the
+    // previous default was not among the printers, so that no default is left pinned.
     if (!m_restored) {
         m_restored = true;
-        if (initialPrinter != currentPrinter && initialPrinter >= 0) {
-            if (Failure err = changeDefaultPrinter(initialPrinter)) {
-                m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
-            }
+        if (Failure err = m_service->restoreDefaultPrinter()) {
+            m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
         }
     }
     QDialog::done(result);

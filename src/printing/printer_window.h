@@ -9,6 +9,7 @@
 
 #include "behaviour/user_dialogs.h"
 #include "language/text_store.h"
+#include "printing/print_module.h"
 #include "printing/printer_service.h"
 
 class QLabel;
@@ -17,17 +18,20 @@ class QPushButton;
 
 namespace pdc {
 
-// Sends an image to the named printer, scaled to the page.
-using PrintImage = std::function<Failure(const QImage& image, const std::string& printer)>;
-Failure printImageOnPrinter(const QImage& image, const std::string& printer);
+// Prints the page on the named printer, in colour: the window writes it as a PDF, which the print
+// system takes as it is, so text stays text and lines stay lines at any resolution.
+using PrintJob = std::function<Failure(const WritePage& writePage, const std::string& printer)>;
+Failure printPageOnPrinter(const WritePage& writePage, const std::string& printer);
 
-// The printer window: pick a printer, make it the default for the print, print the main window,
-// give the system its previous default back on closing.
+inline constexpr OptionalText NoPrinterText{"PrintNoPrinter", "No printer is set up on this computer."};
+
+// The printer window: pick a printer, make it the default for the print, print the main window
+// on it, give the user's settings back as they were on closing.
 class PrinterWindow : public QDialog {
 public:
-    PrinterWindow(QWidget* owner, std::function<QImage()> grabClientArea, const TextStore& texts, UserDialogs& dialogs,
+    PrinterWindow(QWidget* owner, WritePage writePage, const TextStore& texts, UserDialogs& dialogs,
                   std::unique_ptr<PrinterService> service = std::make_unique<CupsPrinterService>(),
-                  PrintImage print = printImageOnPrinter);
+                  PrintJob print = printPageOnPrinter);
     ~PrinterWindow() override;
 
     QLabel* lblPrint;
@@ -47,12 +51,14 @@ protected:
 
 private:
     void load();
+    void addSorted();
     Failure changeDefaultPrinter(std::int32_t index);
 
-    std::function<QImage()> m_grabClientArea;
+    WritePage m_writePage;
+    const TextStore& m_texts;
     UserDialogs& m_dialogs;
     std::unique_ptr<PrinterService> m_service;
-    PrintImage m_print;
+    PrintJob m_print;
     bool m_restored = false;
 };
 

@@ -22,6 +22,16 @@ DiagramPainter::DiagramPainter(const DrawingObjects& objects)
 void DiagramPainter::paintIsometric(QImage& image, const IsometricLayout& l) const {
     image.fill(Qt::white);
     QPainter p(&image);
+    drawIsometric(p, l);
+}
+
+void DiagramPainter::paintSide(QImage& image, const SideLayout& l) const {
+    image.fill(Qt::white);
+    QPainter p(&image);
+    drawSide(p, l);
+}
+
+void DiagramPainter::drawIsometric(QPainter& p, const IsometricLayout& l) const {
     p.setPen(m_objects.penNavy);
     p.setBrush(m_objects.brushSkyBlue);
     const QPolygon screen({qt(l.TL), qt(l.TR), qt(l.BR), qt(l.BL), qt(l.TL)});
@@ -31,9 +41,7 @@ void DiagramPainter::paintIsometric(QImage& image, const IsometricLayout& l) con
     for (const PixelPoint& corner : {l.TL, l.TR, l.BR, l.BL}) line(p, qt(l.P), qt(corner));
 }
 
-void DiagramPainter::paintSide(QImage& image, const SideLayout& l) const {
-    image.fill(Qt::white);
-    QPainter p(&image);
+void DiagramPainter::drawSide(QPainter& p, const SideLayout& l) const {
     p.drawImage(qt(l.projectorTopLeft), l.upsideDown ? m_sideUpsideDown : m_sideUpright);
     const QPoint lens(SideLensX, l.A);
     p.setPen(m_objects.penSkyBlueWide);

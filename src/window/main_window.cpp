@@ -5,9 +5,11 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
@@ -17,11 +19,13 @@
 #include <cmath>
 
 #include "behaviour/design_sizes.h"
+#include "behaviour/print_details.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/layout_font.h"
 #include "window/picture_box.h"
 #include "window/pictures.h"
+#include "window/print_page.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -33,6 +37,23 @@ QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cas
 int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 const QColor CaptionBlue(0, 0, 192);
+constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
+
+// While it lives, both picture boxes draw their views instead of showing their images.
+class DrawingViews {
+public:
+    DrawingViews(PictureBox& a, PictureBox& b) : m_boxes{&a, &b} {
+        for (PictureBox* box : m_boxes) box->setDrawingView(true);
+    }
+    ~DrawingViews() {
+        for (PictureBox* box : m_boxes) box->setDrawingView(false);
+    }
+    DrawingViews(const DrawingViews&) = delete;
+    DrawingViews& operator=(const DrawingViews&) = delete;
+
+private:
+    std::array<PictureBox*, 2> m_boxes;
+};
 
 // The client area draws the etched line under the menu bar: shadow on row 0, light on row 1.
 class ClientArea : public QWidget {
@@ -123,8 +144,15 @@ void MainWindow::buildDiagrams(QWidget* client) {
         connect(cmdEnter[i], &QToolButton::clicked, this, [this, i] { m_logic.enterClicked(i); });
     }
 
+    picDraw1->setViewDrawing([this](QPainter& p) {
+        if (m_painter && m_isometricDrawn) m_painter->drawIsometric(p, *m_isometricDrawn);
+    });
+
     picDraw2 = new PictureBox(client);
     picDraw2->setGeometry(twRect(60, 4080, 6795, 1695));
+    picDraw2->setViewDrawing([this](QPainter& p) {
+        if (m_painter && m_sideDrawn) m_painter->drawSide(p, *m_sideDrawn);
+    });
     QWidget* s2 = picDraw2->surface();
     const QRect offsetRects[] = {twRect(5400, 840, 495, 285), twRect(6240, 840, 495, 285)};
     for (int i = 0; i < 2; ++i) {
@@ -219,6 +247,8 @@ void MainWindow::buildMenus() {
     mnuFileSaveAs = nmuFile->addAction(QStringLiteral("Save&As Calculate"));
     nmuFile->addSeparator();
     mnuFilePrint = nmuFile->addAction(QStringLiteral("&Print Calculate"));
+    mnuFileExportPdf = nmuFile->addAction(QString::fromUtf8(
+        ExportPdfMenuText.englishDefault.data(), static_cast<qsizetype>(ExportPdfMenuText.englishDefault.size())));
     nmuFile->addSeparator();
     mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
     mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
@@ -230,8 +260,10 @@ void MainWindow::buildMenus() {
     connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
     connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
-        showPrinterWindow({this, &m_logic.texts(), &m_dialogs, [this] { return grabClientArea(); }});
+        showPrinterWindow({this, &m_logic.texts(), &m_dialogs,
+                           [this](const std::string& pdf) { return writePdf(pdf, printPage()); }});
     });
+    connect(mnuFileExportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
     connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
     connect(mnuAboutAbout, &QAction::triggered, this, [this] {
@@ -247,6 +279,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }
 
+void MainWindow::renderClientArea(QPainter& painter, const QRectF& target) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / m_client->width(), target.height() / m_client->height());
+    const DrawingViews views(*picDraw1, *picDraw2);
+    m_client->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
+PrintPage MainWindow::printPage() {
+    const std::string date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return composePrintPage([this](QPainter& p, const QRectF& target) { renderClientArea(p, target); },
+                            m_client->size(), printDetails(m_logic, date), qs(m_logic.texts().uiFontName));
+}
+
+void MainWindow::exportPdf() {
+    const std::string path = m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf");
+    if (path.empty()) return;
+    if (Failure err = writePdf(path, printPage())) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
+}
+
 void MainWindow::applyTexts(const TextStore& t) {
     const std::array<QAction*, 10> menus{nmuFile->menuAction(),
                                          mnuFileOpen,
@@ -259,6 +312,7 @@ void MainWindow::applyTexts(const TextStore& t) {
                                          mnuAbout->menuAction(),
                                          mnuAboutAbout};
     for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(qs(t.menuCaptions[i]));
+    mnuFileExportPdf->setText(qs(t.text(ExportPdfMenuText)));
 
     const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
                                           fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
@@ -367,7 +421,10 @@ void MainWindow::showIsometric(const IsometricLayout& layout) {
         place(cmdEnter[i], layout.cmdEnter[i]);
         place(lblValue[i], layout.lblValue[i]);
     }
-    if (m_painter) m_painter->paintIsometric(picDraw1->image(), layout);
+    if (m_painter) {
+        m_painter->paintIsometric(picDraw1->image(), layout);
+        m_isometricDrawn = layout;
+    }
     picDraw1->refresh();
 }
 
@@ -390,7 +447,10 @@ void MainWindow::showSide(const SideLayout& layout) {
     place(imgKara, layout.imgKara);
     place(txtOffset[0], layout.txtOffset0);
     place(lblOffset, layout.lblOffset);
-    if (m_painter) m_painter->paintSide(picDraw2->image(), layout);
+    if (m_painter) {
+        m_painter->paintSide(picDraw2->image(), layout);
+        m_sideDrawn = layout;
+    }
     picDraw2->refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "behaviour/main_view.h"
 #include "window/diagram_painter.h"
 #include "window/drawing_objects.h"
+#include "window/print_page.h"
 
 class QAction;
 class QButtonGroup;
@@ -36,6 +37,13 @@ public:
     MainLogic& logic() { return m_logic; }
     // The client area below the menu bar, as it looks now.
     QImage grabClientArea();
+    // The same client area drawn with the painter into target: text as text, the diagrams drawn
+    // again at the painter's scale.
+    void renderClientArea(QPainter& painter, const QRectF& target);
+    // The printed page: the client area and the details block under it.
+    PrintPage printPage();
+    // File > Export PDF...: the printed page as a PDF file, without the print system.
+    void exportPdf();
 
     // MainView
     void applyTexts(const TextStore& texts) override;
@@ -87,6 +95,7 @@ public:
     QAction* mnuFileSave;
     QAction* mnuFileSaveAs;
     QAction* mnuFilePrint;
+    QAction* mnuFileExportPdf;
     QAction* mnuFileQuit;
     QMenu* mnuOption;
     QAction* mnuOptionModelInfo;
@@ -110,6 +119,8 @@ private:
     std::array<QButtonGroup*, OptionGroupCount> m_groups{};
     std::unique_ptr<DrawingObjects> m_drawingObjects;
     std::unique_ptr<DiagramPainter> m_painter;
+    std::optional<IsometricLayout> m_isometricDrawn;  // what the persistent images show
+    std::optional<SideLayout> m_sideDrawn;
 };
 
 }  // namespace pdc

@@ -9,23 +9,23 @@ constexpr int BorderWidth = 2;
 
 class Surface : public QWidget {
 public:
-    Surface(QWidget* parent, const QImage& image) : QWidget(parent), m_image(image) {}
+    explicit Surface(PictureBox* box) : QWidget(box), m_box(*box) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawImage(0, 0, m_image);
+        m_box.paintSurface(p);
     }
 
 private:
-    const QImage& m_image;
+    const PictureBox& m_box;
 };
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderWidth);
-    m_surface = new Surface(this, m_image);
+    m_surface = new Surface(this);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -49,5 +49,14 @@ QImage& PictureBox::image() {
 }
 
 void PictureBox::refresh() { m_surface->update(); }
+
+void PictureBox::paintSurface(QPainter& p) const {
+    if (m_drawingView && m_drawView) {
+        p.fillRect(m_surface->rect(), Qt::white);
+        m_drawView(p);
+        return;
+    }
+    p.drawImage(0, 0, m_image);
+}
 
 }  // namespace pdc

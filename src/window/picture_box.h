@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <functional>
 
 namespace pdc {
 
@@ -16,6 +17,12 @@ public:
     QImage& image();
     void refresh();
 
+    // While set, the surface draws its view again with the painter instead of showing the image:
+    // a print gets lines at the printer's resolution.
+    void setViewDrawing(std::function<void(QPainter&)> draw) { m_drawView = std::move(draw); }
+    void setDrawingView(bool on) { m_drawingView = on; }
+    void paintSurface(QPainter& p) const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -24,6 +31,8 @@ private:
 
     QWidget* m_surface;
     QImage m_image;
+    std::function<void(QPainter&)> m_drawView;
+    bool m_drawingView = false;
 };
 
 }  // namespace pdc

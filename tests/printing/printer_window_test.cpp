@@ -1,8 +1,10 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
 #include <QListWidget>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include "behaviour/logic_fixture.h"
 #include "printing/print_module.h"
 #include "printing/printer_window.h"
+#include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 #include "window/main_window.h"
 
@@ -26,10 +29,14 @@ public:
     std::vector<PrinterInfo> printers() override { return {}; }
     std::string defaultPrinter() override { return {}; }
     Failure setDefaultPrinter(const std::string&) override { return std::nullopt; }
+    Failure restoreDefaultPrinter() override { return std::nullopt; }
 };
+
+// Names whose case-blind, accent-aware order differs from the order CUPS lists them in.
+const QStringList ExtraPrinters{QStringLiteral("a&b"), QStringLiteral("Émile"), QStringLiteral("Mittelstraße")};
 }  // namespace
 
-// Runs against a CUPS scheduler of its own with the printers alpha and Zeta.
+// Runs against a CUPS scheduler of its own with the printers alpha, Zeta and the extra ones.
 class FrmPrintTest : public QObject {
     Q_OBJECT
 
@@ -39,16 +46,23 @@ class FrmPrintTest : public QObject {
     std::unique_ptr<MainWindow> m_main;
     CupsPrinterService m_system;
 
-    std::function<QImage()> grab() {
-        return [this] { return m_main->grabClientArea(); };
+    WritePage page() {
+        return [this](const std::string& pdf) { return writePdf(pdf, m_main->printPage()); };
     }
+    // The user's options file: root's is the system-wide one, as libcups has it.
+    QString optionsPath() const { return QString::fromStdString(userPrintOptionsPath()); }
     QString lpoptions() const {
-        QFile f(m_cups.filePath(QStringLiteral("client/lpoptions")));
-        if (!f.open(QIODevice::ReadOnly)) {
-            QFile user(m_cups.filePath(QStringLiteral("home/.cups/lpoptions")));
-            return user.open(QIODevice::ReadOnly) ? QString::fromUtf8(user.readAll()) : QString();
-        }
-        return QString::fromUtf8(f.readAll());
+        QFile f(optionsPath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    void writeOptions(const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(optionsPath()).path());
+        QFile f(optionsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QString outputOf(const QString& printer) const {
+        return m_cups.filePath(QStringLiteral("scheduler/out/") + printer + QStringLiteral(".pdf"));
     }
     void runScheduler(const char* command) {
         QProcess p;
@@ -60,6 +74,14 @@ class FrmPrintTest : public QObject {
             const QByteArray socket = p.readAllStandardOutput().trimmed();
             qputenv("CUPS_SERVER", socket);
         }
+    }
+    // Presses Print on the given list entry and waits until the window is gone.
+    void printOn(PrinterWindow& p, const QString& name) {
+        const auto found = p.lstPrinter->findItems(name, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        p.lstPrinter->setCurrentItem(found[0]);
+        QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+        QVERIFY(!p.isVisible());
     }
 
 private slots:
@@ -75,18 +97,31 @@ private slots:
         qputenv("CUPS_SERVERROOT", m_cups.filePath(QStringLiteral("client")).toUtf8());
         qputenv("HOME", m_cups.filePath(QStringLiteral("home")).toUtf8());
         runScheduler("start");
+        for (qsizetype i = 0; i < ExtraPrinters.size(); ++i) {
+            // A device address is ASCII only.
+            QProcess lpadmin;
+            lpadmin.start(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), ExtraPrinters[i], QStringLiteral("-E"), QStringLiteral("-v"),
+                           QStringLiteral("capture:") + outputOf(QString::number(i)), QStringLiteral("-m"),
+                           QStringLiteral("raw")});
+            QVERIFY(lpadmin.waitForFinished(30000));
+            QVERIFY2(lpadmin.exitCode() == 0, lpadmin.readAllStandardError().constData());
+        }
+        // People read the list in their language, whatever the test machine's locale.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
     void cleanupTestCase() { runScheduler("stop"); }
 
     void init() {
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
         m_data = std::make_unique<testing::TempDir>();
         m_data->addShippedData();
         m_dialogs = std::make_unique<RecordingDialogs>();
         m_main = std::make_unique<MainWindow>(*m_dialogs);
         QVERIFY(m_main->startUp(m_data->path()));
         m_main->show();
-        QFile::remove(m_cups.filePath(QStringLiteral("client/lpoptions")));
-        QFile::remove(m_cups.filePath(QStringLiteral("home/.cups/lpoptions")));
+        QFile::remove(optionsPath());
     }
     void cleanup() {
         m_main.reset();
@@ -94,63 +129,108 @@ private slots:
         m_data.reset();
     }
 
-    void listsPrintersSortedWithTheirEnumerationIndex() {
-        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs);
+    void listsPrintersAsPeopleReadThemWithTheirEnumerationIndex() {
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
         p.show();
         QCOMPARE(p.windowTitle(), QStringLiteral("Print"));
         QCOMPARE(p.lblPrint->text(), QStringLiteral("Print Printer"));
-        QCOMPARE(p.printers.size(), std::size_t{2});
-        QCOMPARE(p.printers[0].deviceName, std::string("alpha"));
-        QCOMPARE(p.printers[0].port,
-                 "capture:" + m_cups.filePath(QStringLiteral("scheduler/out/alpha.pdf")).toStdString());
-        QCOMPARE(p.lstPrinter->item(0)->text(), QStringLiteral("Zeta"));
-        QCOMPARE(p.lstPrinter->item(0)->data(Qt::UserRole).toInt(), 1);
-        QCOMPARE(p.lstPrinter->item(1)->data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(p.printers.size(), std::size_t{5});
+        QStringList shown;
+        for (int row = 0; row < p.lstPrinter->count(); ++row) {
+            const QListWidgetItem* item = p.lstPrinter->item(row);
+            shown << item->text();
+            // Each entry leads back to the printer it names.
+            QCOMPARE(QString::fromStdString(p.printers.at(item->data(Qt::UserRole).toUInt()).deviceName), item->text());
+        }
+        QCOMPARE(shown, (QStringList{"a&b", "alpha", "Émile", "Mittelstraße", "Zeta"}));
         QCOMPARE(p.lstPrinter->currentItem()->text(), QStringLiteral("alpha"));
-        QCOMPARE(p.initialPrinter, 0);
+        const PrinterInfo& initial = p.printers.at(static_cast<std::size_t>(p.initialPrinter));
+        QCOMPARE(initial.deviceName, std::string("alpha"));
+        QCOMPARE(initial.port, "capture:" + outputOf(QStringLiteral("alpha")).toStdString());
         QVERIFY(p.cmdPrint->isEnabled());
         QCOMPARE(p.focusWidget(), p.cmdCancel);
     }
 
     void cancelChangesNothing() {
-        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs);
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
         p.show();
         QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
         QVERIFY(!p.isVisible());
-        QCOMPARE(lpoptions(), QString());
+        QVERIFY(!QFile::exists(optionsPath()));
         QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
     }
 
-    void printsOnTheChosenPrinterAndRestoresTheDefault() {
+    void printsASharpPageOnTheChosenPrinterAndRestoresTheDefault() {
         std::string defaultDuringPrint;
-        QImage printed;
-        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs,
-                        std::make_unique<CupsPrinterService>(), [&](const QImage& image, const std::string& printer) {
+        std::string printedOn;
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const WritePage& page, const std::string& printer) {
                             defaultDuringPrint = m_system.defaultPrinter();
-                            printed = image;
-                            return printImageOnPrinter(image, printer);
+                            printedOn = printer;
+                            return printPageOnPrinter(page, printer);
                         });
         p.show();
-        p.lstPrinter->setCurrentRow(0);  // Zeta, enumeration index 1
-        QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+        printOn(p, QStringLiteral("Zeta"));
         QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(defaultDuringPrint, std::string("Zeta"));
-        QCOMPARE(printed.size(), QSize(594, 389));
-        QVERIFY(!p.isVisible());
+        QCOMPARE(printedOn, std::string("Zeta"));
         QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
-        QFile out(m_cups.filePath(QStringLiteral("scheduler/out/Zeta.pdf")));
-        QTRY_VERIFY_WITH_TIMEOUT(out.exists(), 20000);
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        const QByteArray pdf = out.readAll();
-        QVERIFY(pdf.startsWith("%PDF"));
-        // The window's image, in colour, at its own size.
-        QVERIFY(pdf.contains("/Subtype /Image\n/Width 594\n/Height 389\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB"));
+        QVERIFY(!QFile::exists(optionsPath()));
+        const QString out = outputOf(QStringLiteral("Zeta"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 20000);
+        // Captions and the details block are text; the window is no bitmap, only its small pictures are.
+        const QString text = testing::pdfText(out);
+        for (const char* expected : {"Projection Distance", "Screen Size Diagonal", "Top of Screen", "Untitled",
+                                     "Aspect Ratio", "Model", "inches ("}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        }
+        QVERIFY(testing::pdfHasNoLargeBitmap(out));
+    }
+
+    void aDefaultFromTheEnvironmentIsShownButNeverWritten() {
+        const QByteArray before = "# the user's own\nDefault a&b\nDest alpha sides=one-sided\n";
+        writeOptions(before);
+        qputenv("PRINTER", "Zeta");
+        std::string printedOn;
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const WritePage&, const std::string& printer) {
+                            printedOn = printer;
+                            return Failure{};
+                        });
+        p.show();
+        QCOMPARE(p.lstPrinter->currentItem()->text(), QStringLiteral("Zeta"));
+        printOn(p, QStringLiteral("alpha"));
+        QVERIFY(m_dialogs->messages.empty());
+        QCOMPARE(printedOn, std::string("alpha"));
+        QFile f(optionsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    void noDefaultBeforeLeavesNoneAfter_data() {
+        QTest::addColumn<QByteArray>("lpdest");
+        QTest::newRow("the server's default") << QByteArray();
+        // A default that is not installed: nothing to restore by name, yet nothing may stay pinned.
+        QTest::newRow("a default not installed") << QByteArray("ghost");
+    }
+    void noDefaultBeforeLeavesNoneAfter() {
+        QFETCH(QByteArray, lpdest);
+        if (!lpdest.isEmpty()) qputenv("LPDEST", lpdest);
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(),
+                        [&](const WritePage&, const std::string&) { return Failure{}; });
+        p.show();
+        printOn(p, QStringLiteral("Zeta"));
+        QVERIFY(m_dialogs->messages.empty());
+        QVERIFY(!QFile::exists(optionsPath()));
+        qunsetenv("LPDEST");
+        QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
     }
 
     void printingOnTheDefaultChangesNoSetting() {
         int prints = 0;
-        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs,
-                        std::make_unique<CupsPrinterService>(), [&](const QImage&, const std::string& printer) {
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const WritePage&, const std::string& printer) {
                             ++prints;
                             return printer == "alpha" ? Failure{} : Failure{errors::deviceIo("wrong printer")};
                         });
@@ -158,11 +238,11 @@ private slots:
         QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
         QCOMPARE(prints, 1);
         QVERIFY(m_dialogs->messages.empty());
-        QCOMPARE(lpoptions(), QString());
+        QVERIFY(!QFile::exists(optionsPath()));
     }
 
     void printWithoutASelectionReportsAndCloses() {
-        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs);
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
         p.show();
         p.lstPrinter->clearSelection();
         p.lstPrinter->setCurrentItem(nullptr);
@@ -185,15 +265,18 @@ private slots:
                 }
             }
         });
-        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), grab()});
+        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), page()});
         QVERIFY(m_dialogs->messages.empty());
-        QCOMPARE(lpoptions(), QString());
+        QVERIFY(!QFile::exists(optionsPath()));
     }
 
-    void noPrinterDisablesPrint() {
-        PrinterWindow p(m_main.get(), grab(), m_main->logic().texts(), *m_dialogs, std::make_unique<NoPrinters>());
+    void noPrinterSaysWhyPrintIsOff() {
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs, std::make_unique<NoPrinters>());
         QVERIFY(!p.cmdPrint->isEnabled());
-        QCOMPARE(p.lstPrinter->count(), 0);
+        QCOMPARE(p.lstPrinter->count(), 1);
+        QCOMPARE(p.lstPrinter->item(0)->text(), QStringLiteral("No printer is set up on this computer."));
+        QVERIFY(!(p.lstPrinter->item(0)->flags() & Qt::ItemIsSelectable));
+        QVERIFY(!(p.lstPrinter->item(0)->flags() & Qt::ItemIsEnabled));
     }
 };
 

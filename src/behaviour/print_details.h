@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "behaviour/main_logic.h"
+
+namespace pdc {
+
+// One line of the block printed under the window: a label and what it shows.
+struct DetailLine {
+    std::string label;
+    std::string value;
+};
+
+inline constexpr OptionalText UntitledText{"PrintUntitled", "Untitled"};
+inline constexpr OptionalText DateText{"PrintDate", "Date"};
+
+// What the printed page says about the calculation: its title and date, the choices, and each
+// value and offset as its box shows it, with the same length in the other two units. Later lines
+// are added to the list.
+std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& shortDate);
+
+// A length as a box shows it with its unit, then in the other two units with one decimal,
+// computed from the inches: "120 inches (10.0 Feet, 304.8 centimeters)".
+std::string lengthInAllUnits(const std::string& shown, double inches, int unitIndex, const TextStore& texts);
+
+}  // namespace pdc

@@ -1,0 +1,171 @@
+#include "files/print_options.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "common/text_file.h"
+
+namespace pdc {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// One line of the file, its ending kept, with where its keyword and destination are.
+struct OptionLine {
+    std::string text;
+    std::size_t keywordStart = 0;
+    std::size_t keywordEnd = 0;
+    std::string keyword;
+    std::string destination;
+};
+
+std::vector<OptionLine> splitOptionLines(const std::string& options) {
+    std::vector<OptionLine> lines;
+    std::size_t start = 0;
+    while (start < options.size()) {
+        std::size_t end = options.find('\n', start);
+        end = end == std::string::npos ? options.size() : end + 1;
+        OptionLine line;
+        line.text = options.substr(start, end - start);
+        std::size_t i = 0;
+        while (i < line.text.size() && isBlank(line.text[i])) ++i;
+        line.keywordStart = i;
+        while (i < line.text.size() && !isBlank(line.text[i]) && line.text[i] != '\r' && line.text[i] != '\n') ++i;
+        line.keywordEnd = i;
+        line.keyword = line.text.substr(line.keywordStart, i - line.keywordStart);
+        while (i < line.text.size() && isBlank(line.text[i])) ++i;
+        const std::size_t nameStart = i;
+        while (i < line.text.size() && !isBlank(line.text[i]) && line.text[i] != '\r' && line.text[i] != '\n') ++i;
+        line.destination = line.text.substr(nameStart, i - nameStart);
+        lines.push_back(std::move(line));
+        start = end;
+    }
+    return lines;
+}
+
+bool isDefaultLine(const OptionLine& l) { return equalsNoCase(l.keyword, "Default"); }
+bool isDestLine(const OptionLine& l) { return equalsNoCase(l.keyword, "Dest"); }
+
+void setKeyword(OptionLine& l, const char* keyword) {
+    l.text.replace(l.keywordStart, l.keywordEnd - l.keywordStart, keyword);
+}
+
+std::optional<std::string> readIfPresent(const std::string& path, Failure& err) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (errno != ENOENT) err = errors::fromErrno(errno, path);
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) err = errors::deviceIo(path);
+    return bytes.str();
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+}  // namespace
+
+std::string userPrintOptionsPath() {
+    if (::getuid() == 0) {
+        const char* root = std::getenv("CUPS_SERVERROOT");
+        return std::string(root && *root ? root : "/etc/cups") + "/lpoptions";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.cups/lpoptions";
+}
+
+std::string defaultDestinationIn(const std::string& options) {
+    std::string found;
+    // As the print system reads it, a later Default line wins.
+    for (const OptionLine& l : splitOptionLines(options)) {
+        if (isDefaultLine(l)) found = l.destination;
+    }
+    return found;
+}
+
+std::string withDefaultDestination(const std::string& options, const std::string& name) {
+    std::vector<OptionLine> lines = splitOptionLines(options);
+    bool haveDefault = false;
+    for (OptionLine& l : lines) {
+        if (isDefaultLine(l) && (l.destination != name || haveDefault)) {
+            setKeyword(l, "Dest");
+        } else if (isDefaultLine(l)) {
+            haveDefault = true;
+        }
+    }
+    if (!name.empty() && !haveDefault) {
+        for (OptionLine& l : lines) {
+            if (isDestLine(l) && l.destination == name) {
+                setKeyword(l, "Default");
+                haveDefault = true;
+                break;
+            }
+        }
+    }
+    std::string out;
+    for (const OptionLine& l : lines) out += l.text;
+    if (!name.empty() && !haveDefault) {
+        if (!out.empty() && out.back() != '\n') out += '\n';
+        out += "Default " + name + "\n";
+    }
+    return out;
+}
+
+Failure DefaultPrinterSwitch::switchTo(const std::string& name) {
+    Failure err;
+    std::optional<std::string> current = readIfPresent(m_path, err);
+    if (err) return err;
+    if (!m_switched) {
+        m_before = current;
+        const std::string folder = folderOf(m_path);
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0) {
+            if (::mkdir(folder.c_str(), 0700) != 0) return errors::fromErrno(errno, folder);
+            m_createdFolder = true;
+        }
+    }
+    const std::string next = withDefaultDestination(current.value_or(std::string()), name);
+    if (Failure w = writeFileAtomically(m_path, next)) return w;
+    m_switched = true;
+    m_written = next;
+    return std::nullopt;
+}
+
+Failure DefaultPrinterSwitch::restore() {
+    if (!m_switched) return std::nullopt;
+    Failure err;
+    const std::optional<std::string> current = readIfPresent(m_path, err);
+    if (err) return err;
+    if (current && *current != m_written) {
+        // Someone else changed the options meanwhile: give back only the default.
+        if (Failure w = writeFileAtomically(
+                m_path, withDefaultDestination(*current, defaultDestinationIn(m_before.value_or(std::string())))))
+            return w;
+    } else if (m_before) {
+        if (Failure w = writeFileAtomically(m_path, *m_before)) return w;
+    } else if (current && ::unlink(m_path.c_str()) != 0) {
+        return errors::fromErrno(errno, m_path);
+    }
+    if (!m_before && m_createdFolder) ::rmdir(folderOf(m_path).c_str());
+    m_switched = false;
+    return std::nullopt;
+}
+
+}  // namespace pdc

@@ -71,12 +71,16 @@ public:
     };
     void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon}); }
     std::string chooseFileToOpen(const FileFilter& f) override { return answer(f); }
-    std::string chooseFileToSave(const FileFilter& f, const std::string&) override { return answer(f); }
+    std::string chooseFileToSave(const FileFilter& f, const std::string& suffix) override {
+        suffixesAsked.push_back(suffix);
+        return answer(f);
+    }
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
     std::deque<std::string> fileAnswers;
     std::vector<FileFilter> filtersAsked;
+    std::vector<std::string> suffixesAsked;
     bool ended = false;
 
 private:

@@ -1,5 +1,7 @@
 #include "behaviour/print_details.h"
 
+#include <cmath>
+
 #include "calc/result_display.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -33,7 +35,8 @@ std::string lengthInAllUnits(const std::string& shown, double inches, int unitIn
         if (unit == unitIndex) continue;
         if (!first) out += ", ";
         first = false;
-        out += formatFixed(inches * unitFactor(unit), 1) + " " + unitWord(texts, unit);
+        // Halves round up, as a tape measure is read: 15 inches are 1.3 feet.
+        out += formatFixed(std::round(inches * unitFactor(unit) * 10) / 10, 1) + " " + unitWord(texts, unit);
     }
     return out + ")";
 }

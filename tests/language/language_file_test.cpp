@@ -75,5 +75,21 @@ TEST(LoadLanguage, QuotedValuesLoseTheirQuotes) {
     EXPECT_EQ(loadText(withKey("Caption", "\"  Quoted  \"")).texts.baseCaption, "  Quoted  ");
 }
 
+// Keys of later features are optional: an older file, or a blank key, gets the English text.
+TEST(LoadLanguage, OptionalTextsFallBackToEnglish) {
+    constexpr OptionalText untitled{"PrintUntitled", "Untitled"};
+    struct Case {
+        const char* value;  // null: the key is missing
+        const char* shown;
+    };
+    for (const Case& c : {Case{nullptr, "Untitled"}, Case{"  ", "Untitled"}, Case{"Ohne Titel", "Ohne Titel"}}) {
+        std::string text = withKey("PrintUntitled", nullptr);
+        if (c.value) text += std::string("PrintUntitled=") + c.value + "\r\n";
+        const LanguageLoad l = loadText(text);
+        ASSERT_FALSE(l.missingKey);
+        EXPECT_EQ(l.texts.text(untitled), c.shown) << (c.value ? c.value : "missing");
+    }
+}
+
 }  // namespace
 }  // namespace pdc

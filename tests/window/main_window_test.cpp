@@ -1,8 +1,13 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -13,10 +18,12 @@
 #include "behaviour/headless_view.h"
 #include "behaviour/logic_fixture.h"
 #include "common/version.h"
+#include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 #include "window/about_window.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
+#include "window/print_page.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -165,6 +172,63 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QVERIFY(m_dialogs->messages[0].text.rfind("Err : 53\r\n", 0) == 0);
         QCOMPARE(m_dialogs->messages[0].icon, MessageIcon::Critical);
+    }
+
+    void exportPdfWritesThePrintedPageWithoutThePrintSystem() {
+        // No scheduler to reach, and the print module must not be needed.
+        qputenv("CUPS_SERVER", m_dir->file("no-such-scheduler").c_str());
+        const QList<QAction*> file = m_w->nmuFile->actions();
+        QCOMPARE(file.at(file.indexOf(m_w->mnuFilePrint) + 1), m_w->mnuFileExportPdf);
+        QCOMPARE(m_w->mnuFileExportPdf->text(), QStringLiteral("&Export PDF..."));
+        typeInto(1, QStringLiteral("100\r"));
+        // An earlier export is replaced whole.
+        const std::string pdf = m_dir->write("hall.pdf", "an earlier export");
+        m_dialogs->fileAnswers.push_back(pdf);
+        m_w->mnuFileExportPdf->trigger();
+        QVERIFY(m_dialogs->messages.empty());
+        QCOMPARE(m_dialogs->filtersAsked.back().pattern, std::string("*.pdf"));
+        QCOMPARE(m_dialogs->suffixesAsked.back(), std::string("pdf"));
+        const QString path = QString::fromStdString(pdf);
+        QVERIFY(testing::readFile(pdf).rfind("%PDF-", 0) == 0);
+        const QString text = testing::pdfText(path);
+        for (const char* expected : {"Model", "Both", "Screen Size Diagonal", "WIDE / TELE", "Untitled",
+                                     "100 inches (8.3 Feet, 254.0 centimeters)"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        }
+        QVERIFY(testing::pdfHasNoLargeBitmap(path));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(!loaded.contains("libpdc_print") && !loaded.contains("libQt6PrintSupport"));
+    }
+
+    void exportThatCannotBeWrittenIsReportedAndLeavesNothing() {
+        const std::string folder = m_dir->file("a folder");
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+        m_dialogs->fileAnswers.push_back(folder);
+        m_w->mnuFileExportPdf->trigger();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QVERIFY(m_dialogs->messages[0].text.rfind("Err : 75\r\n", 0) == 0);
+        QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
+        QCOMPARE(QDir(QString::fromStdString(m_dir->path())).entryList(QDir::Files | QDir::Hidden).filter(".pdf"),
+                 QStringList());
+    }
+
+    void paperFollowsTheLocaleWithFifteenMillimetreMargins_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::Letter);
+        QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada) << int(QPageSize::Letter);
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(QPageSize::A4);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4);
+    }
+    void paperFollowsTheLocaleWithFifteenMillimetreMargins() {
+        QFETCH(QLocale, locale);
+        QFETCH(int, paper);
+        const QPageLayout layout = pageLayoutFor(locale);
+        QCOMPARE(int(layout.pageSize().id()), paper);
+        QCOMPARE(layout.orientation(), QPageLayout::Portrait);
+        QCOMPARE(layout.margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
     }
 
     void aboutWindowShowsTitleAndVersion() {

@@ -1,0 +1,62 @@
+#include "behaviour/print_details.h"
+
+#include "behaviour/logic_fixture.h"
+
+namespace pdc {
+namespace {
+
+using testing::LogicTest;
+
+class PrintDetailsTest : public LogicTest {
+protected:
+    std::vector<DetailLine> details() const { return printDetails(*m_logic, "22/12/2026"); }
+    std::string valueOf(const std::string& label) const {
+        for (const DetailLine& l : details()) {
+            if (l.label == label) return l.value;
+        }
+        return "(no line " + label + ")";
+    }
+};
+
+TEST_F(PrintDetailsTest, SaysWhatTheWindowShowsWithEachLengthInAllUnits) {
+    ASSERT_TRUE(start());
+    type(1, "100");
+    const std::vector<DetailLine> lines = details();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].label, "");
+    EXPECT_EQ(lines[0].value, "Untitled");
+    EXPECT_EQ(valueOf("Date"), "22/12/2026");
+    EXPECT_EQ(valueOf("Model"), "Both");
+    EXPECT_EQ(valueOf("WIDE / TELE"), "WIDE");
+    EXPECT_EQ(valueOf("Aspect Ratio"), "4 : 3");
+    EXPECT_EQ(valueOf("Position"), "Bottom of Screen");
+    EXPECT_EQ(valueOf("Screen Size Diagonal"), "100 inches (8.3 Feet, 254.0 centimeters)");
+    EXPECT_EQ(valueOf("Width"), "80 inches (6.7 Feet, 203.2 centimeters)");
+    EXPECT_EQ(valueOf("Height"), "60 inches (5.0 Feet, 152.4 centimeters)");
+    EXPECT_EQ(valueOf("Projection Distance"), "200 inches (16.7 Feet, 508.0 centimeters)");
+    // The WIDE end of this lens has one offset: the window shows one box.
+    EXPECT_EQ(valueOf("Offset"), "30.0 inches (2.5 Feet, 76.2 centimeters)");
+}
+
+TEST_F(PrintDetailsTest, OtherUnitsComeFromTheExactInchesNotFromTheRoundedBox) {
+    ASSERT_TRUE(start());
+    type(1, "100");
+    m_logic->optionClicked(OptionGroup::Units, 2);
+    m_logic->optionClicked(OptionGroup::Zoom, 1);
+    ASSERT_EQ(boxes()[2], "203");
+    EXPECT_EQ(valueOf("WIDE / TELE"), "TELE");
+    EXPECT_EQ(valueOf("Width"), "203 centimeters (80.0 inches, 6.7 Feet)");
+    // Two offsets at TELE, as the two boxes show them, the range sign between them.
+    EXPECT_EQ(valueOf("Offset"), m_view.offsets[0] + " centimeters (15.0 inches, 1.3 Feet) ~ " + m_view.offsets[1] +
+                                     " centimeters (21.0 inches, 1.8 Feet)");
+}
+
+TEST_F(PrintDetailsTest, ASavedCalculationIsTitledByItsFileName) {
+    ASSERT_TRUE(start());
+    m_dialogs.fileAnswers.push_back(m_dir.file("Lecture hall.cf"));
+    m_logic->menuSaveAs();
+    EXPECT_EQ(details()[0].value, "Lecture hall.cf");
+}
+
+}  // namespace
+}  // namespace pdc

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev cups-daemon cups-client
+  poppler-utils
   fonts-liberation2
   xvfb xauth
   desktop-file-utils dpkg-dev file

@@ -16,8 +16,6 @@ constexpr double LineGapMm = 1.2;
 constexpr double HeadingPoints = 12;
 constexpr double BodyPoints = 10;
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 double mm(const QPainter& p, double millimetres) { return millimetres / 25.4 * p.device()->logicalDpiY(); }
 
 void paintDetails(QPainter& p, const QRectF& area, const std::vector<DetailLine>& lines, const QString& family) {
@@ -33,7 +31,8 @@ void paintDetails(QPainter& p, const QRectF& area, const std::vector<DetailLine>
     p.setFont(label);
     double labelWidth = 0;
     for (const DetailLine& l : lines)
-        labelWidth = std::max(labelWidth, QFontMetricsF(p.font(), p.device()).horizontalAdvance(qs(l.label)));
+        labelWidth = std::max(labelWidth,
+                              QFontMetricsF(p.font(), p.device()).horizontalAdvance(QString::fromStdString(l.label)));
     const double valueLeft = area.left() + labelWidth + mm(p, LabelGapMm);
 
     double y = area.top();
@@ -42,15 +41,16 @@ void paintDetails(QPainter& p, const QRectF& area, const std::vector<DetailLine>
             // A line without a label is a heading across the whole width.
             p.setFont(heading);
             const QRectF r(area.left(), y, area.width(), area.bottom() - y);
-            y += p.boundingRect(r, Qt::TextWordWrap, qs(l.value)).height();
-            p.drawText(r, Qt::TextWordWrap, qs(l.value));
+            y += p.boundingRect(r, Qt::TextWordWrap, QString::fromStdString(l.value)).height();
+            p.drawText(r, Qt::TextWordWrap, QString::fromStdString(l.value));
         } else {
             p.setFont(label);
-            p.drawText(QRectF(area.left(), y, labelWidth, area.bottom() - y), Qt::AlignLeft, qs(l.label));
+            p.drawText(QRectF(area.left(), y, labelWidth, area.bottom() - y), Qt::AlignLeft,
+                       QString::fromStdString(l.label));
             p.setFont(body);
             const QRectF r(valueLeft, y, area.right() - valueLeft, area.bottom() - y);
-            y += p.boundingRect(r, Qt::TextWordWrap, qs(l.value)).height();
-            p.drawText(r, Qt::TextWordWrap, qs(l.value));
+            y += p.boundingRect(r, Qt::TextWordWrap, QString::fromStdString(l.value)).height();
+            p.drawText(r, Qt::TextWordWrap, QString::fromStdString(l.value));
         }
         y += mm(p, LineGapMm);
     }
@@ -93,7 +93,7 @@ PrintPage composePrintPage(RenderClientArea render, QSize clientSize, std::vecto
 }
 
 Failure writePdf(const std::string& path, const PrintPage& page) {
-    QSaveFile file(qs(path));
+    QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) return errors::pathFileAccess(path + ": " + file.errorString().toStdString());
     bool painted = false;
     {

@@ -9,21 +9,29 @@
 namespace pdc {
 
 // Draws a laid-out view into a persistent image: cleared to white, then the whole view. The
-// draw routines paint the same view with any painter, at the painter's scale.
+// print routines draw the same view with any painter, at its scale, with sharper pictures.
 class DiagramPainter {
 public:
     explicit DiagramPainter(const DrawingObjects& objects);
 
     void paintIsometric(QImage& image, const IsometricLayout& layout) const;
     void paintSide(QImage& image, const SideLayout& layout) const;
-    void drawIsometric(QPainter& p, const IsometricLayout& layout) const;
-    void drawSide(QPainter& p, const SideLayout& layout) const;
+    void printIsometric(QPainter& p, const IsometricLayout& layout) const { drawIsometric(p, layout, m_print); }
+    void printSide(QPainter& p, const SideLayout& layout) const { drawSide(p, layout, m_print); }
 
 private:
+    struct Pictures {
+        explicit Pictures(int scale);
+        QImage projector;
+        QImage sideUpright;
+        QImage sideUpsideDown;
+    };
+    void drawIsometric(QPainter& p, const IsometricLayout& layout, const Pictures& pictures) const;
+    void drawSide(QPainter& p, const SideLayout& layout, const Pictures& pictures) const;
+
     const DrawingObjects& m_objects;
-    QImage m_projector;
-    QImage m_sideUpright;
-    QImage m_sideUpsideDown;
+    Pictures m_screen;
+    Pictures m_print;
 };
 
 }  // namespace pdc

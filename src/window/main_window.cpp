@@ -145,13 +145,13 @@ void MainWindow::buildDiagrams(QWidget* client) {
     }
 
     picDraw1->setViewDrawing([this](QPainter& p) {
-        if (m_painter && m_isometricDrawn) m_painter->drawIsometric(p, *m_isometricDrawn);
+        if (m_painter && m_isometricDrawn) m_painter->printIsometric(p, *m_isometricDrawn);
     });
 
     picDraw2 = new PictureBox(client);
     picDraw2->setGeometry(twRect(60, 4080, 6795, 1695));
     picDraw2->setViewDrawing([this](QPainter& p) {
-        if (m_painter && m_sideDrawn) m_painter->drawSide(p, *m_sideDrawn);
+        if (m_painter && m_sideDrawn) m_painter->printSide(p, *m_sideDrawn);
     });
     QWidget* s2 = picDraw2->surface();
     const QRect offsetRects[] = {twRect(5400, 840, 495, 285), twRect(6240, 840, 495, 285)};

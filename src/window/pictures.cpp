@@ -11,15 +11,17 @@ const QColor BodyDark(120, 120, 128);
 const QColor BodyLight(205, 205, 210);
 const QColor LensGlass(90, 150, 220);
 
-QImage canvas(int w, int h, Qt::GlobalColor fill) {
-    QImage img(w, h, QImage::Format_ARGB32);
+// A picture of w x h pixels, drawn in those coordinates with scale times as many pixels.
+QImage canvas(int w, int h, Qt::GlobalColor fill, int scale = 1) {
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32);
+    img.setDevicePixelRatio(scale);
     img.fill(fill);
     return img;
 }
 }  // namespace
 
-QImage projectorOblique() {
-    QImage img = canvas(60, 48, Qt::white);
+QImage projectorOblique(int scale) {
+    QImage img = canvas(60, 48, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
@@ -46,8 +48,8 @@ QImage projectorOblique() {
     return img;
 }
 
-QImage projectorSide(bool upsideDown) {
-    QImage img = canvas(71, 29, Qt::white);
+QImage projectorSide(bool upsideDown, int scale) {
+    QImage img = canvas(71, 29, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (upsideDown) {

@@ -184,7 +184,7 @@ private slots:
                                      "Aspect Ratio", "Model", "inches ("}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         }
-        QVERIFY(testing::pdfHasNoLargeBitmap(out));
+        QVERIFY(testing::pdfHasNoCoarseBitmap(out));
     }
 
     void aDefaultFromTheEnvironmentIsShownButNeverWritten() {

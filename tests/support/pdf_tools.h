@@ -18,36 +18,32 @@ inline QString pdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The size in pixels of every bitmap in the PDF; an empty size alone when it cannot be read.
-inline QList<QSize> pdfImageSizes(const QString& pdf) {
+// Each bitmap in the PDF: its size in pixels and its resolution on the page (pixels per inch);
+// one empty entry when the PDF cannot be read.
+struct PdfImage {
+    QSize size;
+    int ppi = 0;
+};
+inline QList<PdfImage> pdfImages(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QSize()};
-    QList<QSize> sizes;
-    // page num type width height ...; two header lines.
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {PdfImage{}};
+    QList<PdfImage> images;
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...; two header lines.
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (f.size() > 4) sizes.append(QSize(f[3].toInt(), f[4].toInt()));
+        if (f.size() > 13) images.append({QSize(f[3].toInt(), f[4].toInt()), std::min(f[12].toInt(), f[13].toInt())});
     }
-    return sizes;
+    return images;
 }
 
-// The page size of the PDF's first page in points, as pdfinfo reports it ("595.276 x 841.89").
-inline QString pdfPageSize(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)"))
-                       .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// Every bitmap in the PDF is a small picture or a strip of a control's frame, none the size of a
-// diagram: the window's lines and text are drawn, not pasted as one picture.
-inline bool pdfHasNoLargeBitmap(const QString& pdf) {
-    for (const QSize& s : pdfImageSizes(pdf)) {
-        if (s.isEmpty() || std::min(s.width(), s.height()) > 60) return false;
+// The window's lines and text are drawn, not pasted as a screen picture: every bitmap larger than
+// a strip of a control's frame or the logo is at 300 pixels per inch or more.
+inline bool pdfHasNoCoarseBitmap(const QString& pdf) {
+    for (const PdfImage& image : pdfImages(pdf)) {
+        if (image.size.isEmpty()) return false;
+        if (std::min(image.size.width(), image.size.height()) > 40 && image.ppi < 300) return false;
     }
     return true;
 }

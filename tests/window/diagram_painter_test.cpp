@@ -27,6 +27,24 @@ private:
     }
 
 private slots:
+    void printPicturesAreTheSamePicturesWithMorePixels() {
+        for (const auto& [screen, print] :
+             {std::pair{pictures::projectorOblique(), pictures::projectorOblique(4)},
+              std::pair{pictures::projectorSide(true), pictures::projectorSide(true, 4)}}) {
+            QCOMPARE(print.size(), screen.size() * 4);
+            QCOMPARE(print.deviceIndependentSize(), QSizeF(screen.size()));
+            // Sampled in the middle of each screen pixel, the two agree nearly everywhere.
+            int differing = 0;
+            for (int y = 0; y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x) {
+                    const QColor a = screen.pixelColor(x, y);
+                    const QColor b = print.pixelColor(4 * x + 2, 4 * y + 2);
+                    differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) > 96;
+                }
+            QVERIFY2(differing < screen.width() * screen.height() / 10, qPrintable(QString::number(differing)));
+        }
+    }
+
     void isometricViewDrawsScreenRaysAndProjector() {
         DrawingObjects objects;
         DiagramPainter painter(objects);

@@ -195,7 +195,7 @@ private slots:
                                      "100 inches (8.3 Feet, 254.0 centimeters)"}) {
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         }
-        QVERIFY(testing::pdfHasNoLargeBitmap(path));
+        QVERIFY(testing::pdfHasNoCoarseBitmap(path));
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray loaded = maps.readAll();

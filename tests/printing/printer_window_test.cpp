@@ -253,6 +253,16 @@ private slots:
         QVERIFY(!p.isVisible());
     }
 
+    void aPageThatCannotBeWrittenOrSentIsAnError() {
+        const auto refused = printPageOnPrinter(page(), "ghost");
+        QVERIFY(refused);
+        QCOMPARE(refused->number, 57);
+        const auto unwritten = printPageOnPrinter(
+            [](const std::string&) { return Failure{errors::permissionDenied("page.pdf")}; }, "alpha");
+        QVERIFY(unwritten);
+        QCOMPARE(unwritten->number, 70);
+    }
+
     void moduleShowsTheWindowThroughItsEntryPoint() {
         QLibrary module(QStringLiteral(PDC_PRINT_MODULE));
         const auto show = reinterpret_cast<ShowPrinterWindowFunction>(module.resolve(ShowPrinterWindowSymbol));

@@ -7,7 +7,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ "$(id -u)" -eq 0 ] || fail "needs root to install the package"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6printsupport6 libcups2 qt6-qpa-plugins fonts-liberation2; do
+for d in libqt6widgets6 libqt6gui6 libcups2 qt6-qpa-plugins fonts-liberation2; do
   [[ $depends == *"$d"* ]] || fail "the package does not depend on $d: $depends"
 done
 

@@ -7,6 +7,7 @@
 #include "behaviour/main_view.h"
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/model_table.h"
 #include "common/run_error.h"
 #include "language/text_store.h"
@@ -39,6 +40,8 @@ public:
     void menuSave() { saveCalculation(currentFile); }
     void menuSaveAs() { saveCalculation({}); }
     void replaceModelInfo();
+    // The file operations the replacement uses; tests make them fail.
+    void setCatalogueFiles(CatalogueFiles& files) { m_catalogueFiles = &files; }
 
     // The refresh chain.
     // False when the value was refused; *faulted tells a calculation fault from a range message.
@@ -96,6 +99,8 @@ private:
     TwipsRect m_aspectBox{120, 240, 1695, 1035};
     bool m_inEntry = false;
     bool m_ended = false;
+    CatalogueFiles m_systemFiles;
+    CatalogueFiles* m_catalogueFiles = &m_systemFiles;
 };
 
 }  // namespace pdc

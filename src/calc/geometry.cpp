@@ -98,7 +98,8 @@ CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
             out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode));
             return out;
     }
-    if (!fault) fault = checkShowable({sc.distance, sc.diagonal, sc.height, sc.width});
+    // The range check comes first; the display limit guards only what would be shown.
+    if (!fault && std::isnan(sc.diagonal)) fault = errors::overflow("the value is too large to calculate with");
     if (fault) {
         out.fault = fault;
         out.inRange = false;

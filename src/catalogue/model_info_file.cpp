@@ -40,8 +40,12 @@ Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row)
 
 Failure loadModelInfo(const std::string& path, ModelTable& table) {
     std::string text;
-    if (auto err = readWholeFile(path, text)) return err;
-    return loadModelInfoText(text, table);
+    if (auto err = readWholeFile(path, text, MaxModelInfoFileBytes)) return err;
+    try {
+        return loadModelInfoText(text, table);
+    } catch (const std::bad_alloc&) {
+        return errors::outOfMemory("no memory to read " + path);
+    }
 }
 
 Failure loadModelInfoText(const std::string& text, ModelTable& table) {

@@ -7,6 +7,9 @@
 
 namespace pdc {
 
+// Larger catalogue files are refused unread.
+inline constexpr std::size_t MaxModelInfoFileBytes = 16 * 1024 * 1024;
+
 // Reads a catalogue file and appends its models to the table (which the caller clears first).
 // Rows added before a failing line stay in the table.
 Failure loadModelInfo(const std::string& path, ModelTable& table);

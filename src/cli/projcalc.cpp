@@ -1,4 +1,6 @@
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -29,11 +31,14 @@ constexpr const char* Usage =
     "  --model NAME | --row N        pick a model from the list\n"
     "  --wide | --tele               click a zoom end\n"
     "  --aspect 4:3|5:4  --unit in|ft|cm  --position top|bottom\n"
-    "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter\n"
+    "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter;\n"
+    "                                T is in the display unit (--unit); a refused value leaves the\n"
+    "                                previous figures, with its message and exit status 1\n"
     "  --open FILE | --save FILE     open, or save as, a calculation file\n"
     "  --install-catalogue FILE      install another model catalogue\n"
+    "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
     "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
-    "  folder, or of ~/.local/share/projection-distance-calculator when that folder is not writable\n"
+    "  folder, or of ~/.local/share/projection-distance-calculator when the program is installed\n"
     "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n";
 
 struct UsageError {
@@ -77,6 +82,15 @@ private:
     std::size_t m_next = 0;
 };
 
+int rowNumber(const std::string& v) {
+    int row = -1;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), row);
+    if (v.empty() || v.front() == '-' || res.ec != std::errc() || res.ptr != v.data() + v.size()) {
+        throw UsageError{"--row takes a row number, not \"" + v + "\""};
+    }
+    return row;
+}
+
 int startFailure(const Session& s) {
     for (const auto& m : s.messages()) std::cout << "message: " << m.text << "\n";
     return 1;
@@ -106,16 +120,14 @@ int runActions(Args& args) {
         if (a == "--aspect") indexOf(v, AspectNames, a);
         if (a == "--unit") indexOf(v, UnitNames, a);
         if (a == "--position") indexOf(v, PositionNames, a);
-        if (a == "--row" && (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)) {
-            throw UsageError{"--row takes a row number, not \"" + v + "\""};
-        }
+        if (a == "--row") rowNumber(v);
     }
 
     Session s;
     if (!s.start(dataFolder(folder))) return startFailure(s);
     for (const auto& [a, v] : actions) {
         if (a == "--model" && !s.pickModel(v)) throw UsageError{"no model named \"" + v + "\" in the list"};
-        if (a == "--row" && !s.pickRow(std::stoi(v))) throw UsageError{"no list entry " + v};
+        if (a == "--row" && !s.pickRow(rowNumber(v))) throw UsageError{"no list entry " + v};
         if (a == "--wide") s.clickOption(OptionGroup::Zoom, 0);
         if (a == "--tele") s.clickOption(OptionGroup::Zoom, 1);
         if (a == "--aspect") s.clickOption(OptionGroup::Aspect, indexOf(v, AspectNames, a));
@@ -134,12 +146,16 @@ int runActions(Args& args) {
     return s.messages().empty() ? 0 : 1;
 }
 
+// The whole text as one decimal number, or nothing.
 std::optional<double> number(const std::string& text) {
-    std::size_t used = 0;
-    const double v = pdc::parseLeadingNumber(text);
-    used = text.find_first_not_of("0123456789.+-eE");
-    if (text.empty() || used != std::string::npos) return std::nullopt;
-    return v;
+    std::string_view s = text;
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative || (!s.empty() && s.front() == '+')) s.remove_prefix(1);
+    if (s.empty() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (res.ptr != s.data() + s.size() || res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
 }
 
 int runTable(Args& args) {
@@ -164,7 +180,8 @@ int runTable(Args& args) {
             const auto from = c1 == std::string::npos ? std::nullopt : number(v.substr(0, c1));
             const auto to = c2 == std::string::npos ? std::nullopt : number(v.substr(c1 + 1, c2 - c1 - 1));
             const auto step = c2 == std::string::npos ? std::nullopt : number(v.substr(c2 + 1));
-            if (!from || !to || !step || !(*step > 0) || *to < *from || (*to - *from) / *step > 10000) {
+            if (!from || !to || !step || !(*step > 0) || *to < *from ||
+                !(pdc::cli::diagonalSteps(*from, *to, *step) <= 10000)) {
                 throw UsageError{"--diagonals takes FROM:TO:STEP with FROM <= TO, a positive STEP, at most 10000 rows"};
             }
             req.from = *from;

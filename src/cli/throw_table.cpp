@@ -1,6 +1,7 @@
 #include "cli/throw_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli/shown.h"
 #include "common/text.h"
@@ -59,6 +60,11 @@ std::string render(const std::vector<Row>& rows, bool csv) {
 }
 }  // namespace
 
+double diagonalSteps(double from, double to, double step) {
+    // A last diagonal a rounding error short of TO still counts.
+    return std::floor((to - from) / step + 1e-9);
+}
+
 bool throwTable(Session& s, const TableRequest& req, std::string& output, std::string& error) {
     // Rows, so that two models of the same name both get their lines.
     std::vector<int> models;
@@ -83,8 +89,10 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     for (const int row : models) {
         const std::string name = s.view().modelList[static_cast<std::size_t>(row)];
         s.pickRow(row);
-        for (double d = req.from; d <= req.to + req.step * 1e-9; d += req.step) {
-            const std::string diagonal = formatGeneral(d);
+        const double steps = diagonalSteps(req.from, req.to, req.step);
+        for (double i = 0; i <= steps; ++i) {
+            // Each diagonal from its index: adding the step up would drift.
+            const std::string diagonal = formatGeneral(req.from + i * req.step);
             const EndResult wide = atZoom(s, 0, diagonal);
             const EndResult tele = atZoom(s, 1, diagonal);
             const EndResult& sizes = wide.ok ? wide : tele;

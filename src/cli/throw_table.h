@@ -15,6 +15,9 @@ struct TableRequest {
     bool csv = false;
 };
 
+// The number of steps from FROM to TO, the last diagonal being FROM + steps * STEP.
+double diagonalSteps(double from, double to, double step);
+
 // One row per model and diagonal; cells as the window shows them, empty where the size is out of
 // that zoom end's range or the model lacks the end. False with a reason for an unknown model.
 bool throwTable(Session& session, const TableRequest& request, std::string& output, std::string& error);

@@ -1,5 +1,7 @@
 #include "common/run_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace pdc {
@@ -12,6 +14,7 @@ RunError make(int number, const char* base, const std::string& what) {
 
 namespace errors {
 RunError invalidArgument(const std::string& w) { return make(5, "Invalid procedure call or argument", w); }
+RunError outOfMemory(const std::string& w) { return make(7, "Out of memory", w); }
 RunError overflow(const std::string& w) { return make(6, "Overflow", w); }
 RunError subscriptOutOfRange(const std::string& w) { return make(9, "Subscript out of range", w); }
 RunError divisionByZero(const std::string& w) { return make(11, "Division by zero", w); }
@@ -44,6 +47,17 @@ RunError fromErrno(int err, const std::string& path) {
         default:
             return pathFileAccess(path);
     }
+}
+RunError fileFailure(int err, const std::string& path) {
+    if (err == ENOENT) {
+        const auto slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+        struct stat st {};
+        const bool folderThere = ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (!folderThere) return pathNotFound(path);
+    }
+    if (err == EISDIR) return pathFileAccess(path);
+    return fromErrno(err, path);
 }
 }  // namespace errors
 

@@ -15,6 +15,7 @@ struct RunError {
 
 namespace errors {
 RunError invalidArgument(const std::string& what = {});       // 5
+RunError outOfMemory(const std::string& what = {});           // 7
 RunError overflow(const std::string& what = {});              // 6
 RunError subscriptOutOfRange(const std::string& what = {});   // 9
 RunError divisionByZero(const std::string& what = {});        // 11
@@ -28,6 +29,9 @@ RunError pathNotFound(const std::string& what = {});          // 76
 RunError noSuchControlElement(const std::string& what = {});  // 340
 RunError invalidPropertyValue(const std::string& what = {});  // 380
 RunError fromErrno(int err, const std::string& path);
+
+// As fromErrno, but a missing folder (76) is told from a missing file in it (53).
+RunError fileFailure(int err, const std::string& path);
 }  // namespace errors
 
 // "Err : " + number + CR LF + description: the one text every failure report shows.

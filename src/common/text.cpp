@@ -26,6 +26,30 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+double unsignedDecimal(std::string_view number) {
+    double value = 0.0;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+    if (res.ec != std::errc::result_out_of_range) return value;
+    // Out of range either way: the decimal exponent of the first significant digit tells which.
+    const auto e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0.0;
+    long long magnitude =
+        first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point) + 1;
+    if (e != std::string_view::npos) {
+        std::string_view exp = number.substr(e + 1);
+        const bool negative = !exp.empty() && exp.front() == '-';
+        if (!exp.empty() && (exp.front() == '-' || exp.front() == '+')) exp.remove_prefix(1);
+        long long shift = 0;
+        constexpr long long Saturated = 1'000'000'000;
+        for (char c : exp) shift = std::min(shift * 10 + (c - '0'), Saturated);
+        magnitude += negative ? -shift : shift;
+    }
+    return magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
 double parseLeadingNumber(std::string_view text) {
     std::string s;
     s.reserve(std::min<std::size_t>(text.size(), 64));
@@ -57,17 +81,7 @@ double parseLeadingNumber(std::string_view text) {
         while (j < s.size() && isDigit(s[j])) ++j;
         if (j > expDigits) end = j;
     }
-    const char* first = s.data() + mantissaStart;
-    const char* last = s.data() + end;
-    double value = 0.0;
-    const auto res = std::from_chars(first, last, value, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone; tell overflow from underflow by the exponent's sign.
-        const std::string_view number(first, static_cast<std::size_t>(last - first));
-        const auto e = number.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    const double value = unsignedDecimal(std::string_view(s).substr(mantissaStart, end - mantissaStart));
     return negative ? -value : value;
 }
 

@@ -9,8 +9,12 @@ namespace pdc {
 std::string replaceText(std::string_view text, std::string_view marker, std::string_view replacement);
 
 // Lenient number reading: blanks ignored anywhere, the leading number taken, period as the
-// decimal point; no number gives 0. Too large a number gives an infinity.
+// decimal point; no number gives 0. Too large a number gives an infinity, too small one 0.
 double parseLeadingNumber(std::string_view text);
+
+// The value of an unsigned decimal number (digits, an optional point, an optional exponent):
+// too small a magnitude is 0, too large an infinity.
+double unsignedDecimal(std::string_view number);
 
 // General numeric text: up to 15 significant digits, no trailing zeros (3.33333333333333, 1E+20).
 std::string formatGeneral(double value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,18 +8,23 @@
 
 namespace pdc {
 
-// Reads a whole file; a UTF-8 byte-order mark is dropped.
-Failure readWholeFile(const std::string& path, std::string& contents);
+inline constexpr std::size_t MiB = 1024 * 1024;
+
+// Reads a whole regular file of at most maxBytes; a UTF-8 byte-order mark is dropped. Anything
+// else (a folder, a FIFO, a device) is error 75 and is never read; a larger file is error 7.
+Failure readWholeFile(const std::string& path, std::string& contents, std::size_t maxBytes);
 
 // Splits text into lines: CR LF, a lone CR and a lone LF each end a line; a last line without
 // an ending still counts, an ending at the very end adds no empty line.
 std::vector<std::string> splitLines(const std::string& text);
 
-// Writes the file completely under a temporary name in the same folder, then renames it over
-// the target, so the previous file survives any failure.
+// Writes the file completely under a short temporary name in the same folder, then renames it
+// over the target, so the target is always the old or the new complete file. A read-only target
+// is refused (error 75); a symbolic link is kept and its target replaced. Temporaries that an
+// earlier save left behind when it died are removed first.
 Failure writeFileAtomically(const std::string& path, const std::string& contents);
 
-// Copies a file's bytes unchanged.
-Failure copyWholeFile(const std::string& from, const std::string& to);
+// Copies a file's bytes unchanged, refusing what readWholeFile refuses.
+Failure copyWholeFile(const std::string& from, const std::string& to, std::size_t maxBytes);
 
 }  // namespace pdc

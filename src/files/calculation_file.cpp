@@ -57,7 +57,8 @@ public:
         if (s.empty() || res.ptr != s.data() + s.size() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) {
             return errors::typeMismatch("line " + std::to_string(m_next) + " is not a number");
         }
-        if (res.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
+        if (res.ec == std::errc::result_out_of_range) value = unsignedDecimal(s);
+        if (!std::isfinite(value)) {
             return errors::overflow("line " + std::to_string(m_next) + " is out of range");
         }
         out = negative ? -value : value;
@@ -128,8 +129,12 @@ Failure saveCalculationFile(const std::string& path, const CalculationFile& file
 
 Failure loadCalculationFile(const std::string& path, CalculationFile& file) {
     std::string text;
-    if (auto e = readWholeFile(path, text)) return e;
-    return readCalculationText(text, file);
+    if (auto e = readWholeFile(path, text, MaxCalculationFileBytes)) return e;
+    try {
+        return readCalculationText(text, file);
+    } catch (const std::bad_alloc&) {
+        return errors::outOfMemory("no memory to read " + path);
+    }
 }
 
 }  // namespace pdc

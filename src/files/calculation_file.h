@@ -21,6 +21,9 @@ std::string writeCalculationText(const CalculationFile& file);
 // Error 62 when the text ends early, 13 for a value that is not what its line needs.
 Failure readCalculationText(const std::string& text, CalculationFile& file);
 
+// Larger files are refused unread.
+inline constexpr std::size_t MaxCalculationFileBytes = 1024 * 1024;
+
 Failure saveCalculationFile(const std::string& path, const CalculationFile& file);
 Failure loadCalculationFile(const std::string& path, CalculationFile& file);
 

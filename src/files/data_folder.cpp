@@ -1,7 +1,5 @@
 #include "files/data_folder.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,20 +9,23 @@ namespace pdc {
 
 namespace {
 constexpr const char* ShippedFiles[] = {"ModelInfo.ini", "Language.ini"};
+constexpr std::size_t MaxShippedFileBytes = 16 * MiB;
+}  // namespace
 
-bool seed(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (to.empty()) return false;
+bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder) {
+    if (dataFolder.empty()) return false;
+    const std::filesystem::path from(shippedFolder), to(dataFolder);
     std::error_code ec;
     std::filesystem::create_directories(to, ec);
     if (ec || !std::filesystem::is_directory(to)) return false;
     for (const char* name : ShippedFiles) {
-        if (std::filesystem::exists(to / name, ec)) continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(to / name, ec))) continue;
+        if (!std::filesystem::exists(from / name, ec)) continue;
         // Written whole or not at all: a half copy must never become the catalogue.
-        if (copyWholeFile((from / name).string(), (to / name).string())) return false;
+        if (copyWholeFile((from / name).string(), (to / name).string(), MaxShippedFileBytes)) return false;
     }
     return true;
 }
-}  // namespace
 
 std::string defaultUserDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -39,12 +40,13 @@ std::string defaultUserDataFolder() {
 }
 
 std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder) {
-    if (::access(programFolder.c_str(), W_OK) == 0) return programFolder;
-    return seededUserFolder(programFolder, userFolder);
-}
-
-std::string seededUserFolder(const std::string& programFolder, const std::string& userFolder) {
-    return seed(programFolder, userFolder) ? userFolder : programFolder;
+    const std::filesystem::path program(programFolder);
+    std::error_code ec;
+    const bool installed = std::filesystem::exists(program / InstalledMarkerName, ec);
+    const std::string data = installed ? userFolder : programFolder;
+    // A folder that can't be seeded is still the one used: start-up then names what is missing.
+    seedDataFolder((program / ShippedFolderName).string(), data);
+    return data;
 }
 
 }  // namespace pdc

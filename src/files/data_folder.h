@@ -7,20 +7,25 @@ namespace pdc {
 // The name of the program's own folder under the user's data folder.
 inline constexpr const char* ProgramDataName = "projection-distance-calculator";
 
+// The file the install rules put beside the executable: its presence makes a program installed.
+inline constexpr const char* InstalledMarkerName = "INSTALLED";
+
+// The folder beside the executable that holds the files as shipped; the files in use are kept
+// apart from them, so that neither a build nor an update overwrites what the user installed.
+inline constexpr const char* ShippedFolderName = "shipped";
+
 // The per-user data location the toolkit uses for this program on Linux:
 // $XDG_DATA_HOME (when absolute) or $HOME/.local/share, then ProgramDataName.
 std::string defaultUserDataFolder();
 
-// Where the catalogue and language file are read and the catalogue is replaced.
-// A program folder the user may write to (a build tree, an unpacked archive) is used as it is.
-// Otherwise (an installed program) the user's data folder is used, and any of the shipped files
-// it lacks is copied there first. When that folder can't be made or seeded, the program folder
-// is still used, so the program starts with what was shipped.
+// Where the catalogue and language file are read and the catalogue is replaced, with any of the
+// shipped files it lacks copied in first (files already there are kept). An installed program
+// (the marker beside it) always uses the user's data folder, whoever runs it and whether or not
+// its own folder is writable; any other (a build tree, an unpacked folder) uses its own folder.
 std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder);
 
-// The user's data folder with the shipped files it lacks copied in from the program folder (files
-// already there, such as a catalogue the user installed, are kept); the program folder when the
-// user's folder can't be made or a copy fails.
-std::string seededUserFolder(const std::string& programFolder, const std::string& userFolder);
+// The data folder with the shipped files it lacks copied in from the shipped folder; false when
+// the folder can't be made or a copy fails (a half copy is never left).
+bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder);
 
 }  // namespace pdc

@@ -14,30 +14,32 @@ std::string TextStore::text(const OptionalText& optional) const {
     return value;
 }
 
-LanguageLoad loadLanguage(const std::string& path) {
-    LanguageLoad out;
-    std::string text;
-    if (readWholeFile(path, text)) text.clear();
+namespace {
+constexpr std::size_t FontSizeKey = 2;
+
+void readKeys(const std::string& text, LanguageLoad& out) {
     const IniSection section(text, "Language");
     std::array<std::string, LanguageKeys.size()> values;
+    TextStore& t = out.texts;
     for (std::size_t i = 0; i < LanguageKeys.size(); ++i) {
         const std::string key(LanguageKeys[i]);
         values[i] = section.value(key);
         if (trimSpaces(values[i]).empty()) {
             out.missingKey = key;
-            return out;
+            return;
         }
+        if (i != FontSizeKey) continue;
+        // Converted as soon as it is read, before the keys after it.
+        const auto size = roundToInt16(parseLeadingNumber(values[i]));
+        if (!size) {
+            out.fault = errors::overflow("FontSize \"" + values[i] + "\" is not a usable font size");
+            return;
+        }
+        t.uiFontSize = *size;
     }
-    TextStore& t = out.texts;
     t.section = section;
     t.baseCaption = values[0];
     t.uiFontName = values[1];
-    const auto size = roundToInt16(parseLeadingNumber(values[2]));
-    if (!size) {
-        out.fault = errors::overflow("FontSize \"" + values[2] + "\" is not a usable font size");
-        return out;
-    }
-    t.uiFontSize = *size;
     t.noModelsText = values[3];
     for (std::size_t u = 0; u < 3; ++u) {
         t.range.aboveMaxText[u] = values[4 + u];
@@ -49,6 +51,26 @@ LanguageLoad loadLanguage(const std::string& path) {
         t.controlCaptions[i] = FirstCaptionKey + i >= FirstBreakKey ? replaceText(v, "<BR>", "\r\n") : v;
     }
     for (std::size_t i = 0; i < t.printTexts.size(); ++i) t.printTexts[i] = values[FirstPrintKey + i];
+}
+}  // namespace
+
+LanguageLoad loadLanguage(const std::string& path) {
+    LanguageLoad out;
+    std::string text;
+    if (Failure err = readWholeFile(path, text, MaxLanguageFileBytes)) {
+        // A file that can't be found or read is a missing text; one refused unread is its own report.
+        if (err->number == errors::outOfMemory().number || err->number == errors::pathFileAccess().number) {
+            out.fault = err;
+            return out;
+        }
+        text.clear();
+    }
+    try {
+        readKeys(text, out);
+    } catch (const std::bad_alloc&) {
+        out = LanguageLoad{};
+        out.fault = errors::outOfMemory("no memory to read " + path);
+    }
     return out;
 }
 

@@ -10,13 +10,17 @@ namespace pdc {
 
 inline constexpr const char* LanguageErrorText = "LANGUAGE.INI ERRER !!!! ";
 
+// Larger language files are refused unread.
+inline constexpr std::size_t MaxLanguageFileBytes = 1024 * 1024;
+
 struct LanguageLoad {
     TextStore texts;
     std::optional<std::string> missingKey;  // the first blank or missing key, in key order
-    Failure fault;                          // a font size that is no 16-bit number
+    Failure fault;                          // a font size that is no 16-bit number, or a file refused unread
 };
 
-// Reads the 41 keys of section "Language" in order; stops at the first blank one.
+// Reads the 41 keys of section "Language" in order; stops at the first blank one, or at the font
+// size when it is no 16-bit number.
 LanguageLoad loadLanguage(const std::string& path);
 
 }  // namespace pdc

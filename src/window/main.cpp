@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "common/run_error.h"
 #include "files/data_folder.h"
 #include "window/first_frame.h"
 #include "window/layout_font.h"
@@ -23,12 +25,21 @@ std::unique_ptr<QLockFile> g_instanceLock;
     std::_Exit(code);
 }
 
-bool acquireInstanceLock() {
+enum class InstanceLock { Acquired, HeldByAnother, Failed };
+
+InstanceLock acquireInstanceLock(QString& path) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
-    g_instanceLock = std::make_unique<QLockFile>(folder + QStringLiteral("/projection-distance-calculator.lock"));
+    path = folder + QStringLiteral("/projection-distance-calculator.lock");
+    g_instanceLock = std::make_unique<QLockFile>(path);
     g_instanceLock->setStaleLockTime(0);  // a lock whose process is gone is stale at once
-    return g_instanceLock->tryLock(0);
+    if (g_instanceLock->tryLock(0)) return InstanceLock::Acquired;
+    // Held means a lock file that names its holder; anything else at that path is no lock at all.
+    qint64 pid = 0;
+    QString host, application;
+    const bool held =
+        g_instanceLock->error() == QLockFile::LockFailedError && g_instanceLock->getLockInfo(&pid, &host, &application);
+    return held ? InstanceLock::HeldByAnother : InstanceLock::Failed;
 }
 }  // namespace
 
@@ -39,9 +50,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("projection-calculator"));  // its menu entry and icon
     QApplication::setFont(pdc::layoutFont());
 
-    if (!acquireInstanceLock()) {
-        return 0;
-    }
+    QString lockPath;
+    const InstanceLock lock = acquireInstanceLock(lockPath);
+    // Only a lock held by a running instance ends this one, silently.
+    if (lock == InstanceLock::HeldByAnother) return 0;
     pdc::QtDialogs dialogs([] { endProgram(1); });
     pdc::MainWindow window(dialogs);
     dialogs.setOwner(&window);
@@ -51,6 +63,12 @@ int main(int argc, char** argv) {
     if (!window.startUp(dataFolder)) endProgram(1);
     if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::quitAfterFirstFrame(window);
     window.show();
+    if (lock == InstanceLock::Failed) {
+        const std::string report = pdc::errorReportText(pdc::errors::pathFileAccess(
+            "the single-instance lock can't be made, so a second start is not detected: " + lockPath.toStdString()));
+        std::fprintf(stderr, "%s\n", report.c_str());
+        QTimer::singleShot(0, &window, [&dialogs, report] { dialogs.showMessage(report, pdc::MessageIcon::Critical); });
+    }
     const int code = app.exec();
     g_instanceLock.reset();
     return code;

@@ -1,6 +1,8 @@
 #include "behaviour/logic_fixture.h"
+#include "files/calculation_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
 
@@ -134,6 +136,47 @@ TEST_F(CalculationFilesTest, BrokenFilesChangeNothing) {
     EXPECT_EQ(m_dialogs.messages.back().text.rfind("Err : 53\r\n", 0), 0u);
     EXPECT_TRUE(open(""));  // cancel
     EXPECT_EQ(boxes(), before);
+}
+
+// A FIFO, a device and a file too large for a calculation are refused at once, naming the path,
+// and the calculation on screen stays.
+TEST_F(CalculationFilesTest, FilesThatAreNoCalculationAreRefusedAtOnce) {
+    saveAs(m_dir.file("a.cf"));
+    type(1, "100");
+    const Boxes before = boxes();
+    const std::string title = m_view.title;
+    ASSERT_EQ(::mkfifo(m_dir.file("fifo.cf").c_str(), 0600), 0);
+    const std::string big = m_dir.write("big.cf", m_dir.read("a.cf") + std::string(MaxCalculationFileBytes, '\n'));
+    for (const auto& [path, error] : {std::pair{m_dir.file("fifo.cf"), "Err : 75\r\nPath/File access error"},
+                                      {std::string("/dev/zero"), "Err : 75\r\nPath/File access error"},
+                                      {big, "Err : 7\r\nOut of memory"}}) {
+        SCOPED_TRACE(path);
+        m_dialogs.messages.clear();
+        EXPECT_FALSE(open(path));
+        ASSERT_EQ(m_dialogs.messages.size(), 1u);
+        EXPECT_EQ(m_dialogs.messages[0].text.rfind(error, 0), 0u) << m_dialogs.messages[0].text;
+        EXPECT_NE(m_dialogs.messages[0].text.find(path), std::string::npos);
+        EXPECT_EQ(boxes(), before);
+        EXPECT_EQ(m_view.title, title);
+        EXPECT_TRUE(m_logic->loaded);
+    }
+}
+
+// Saving where it can't: a read-only file is kept, a missing folder is named as such.
+TEST_F(CalculationFilesTest, SavesThatCantBeDoneAreReportedAndKeepTheFile) {
+    saveAs(m_dir.file("a.cf"));
+    const std::string saved = m_dir.read("a.cf");
+    type(1, "100");
+    ::chmod(m_dir.file("a.cf").c_str(), 0444);
+    m_dialogs.messages.clear();
+    EXPECT_FALSE(m_logic->saveCalculation(m_dir.file("a.cf")));
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 75\r\n", 0), 0u) << m_dialogs.messages[0].text;
+    EXPECT_EQ(m_dir.read("a.cf"), saved);
+    m_dialogs.fileAnswers.push_back(m_dir.file("gone/b.cf"));
+    EXPECT_FALSE(m_logic->saveCalculation({}));
+    EXPECT_EQ(m_dialogs.messages.back().text.rfind("Err : 76\r\nPath not found", 0), 0u)
+        << m_dialogs.messages.back().text;
 }
 
 TEST_F(CalculationFilesTest, OptionIndexOutsideItsGroupIsError340AndTheWindowGoesOn) {

@@ -97,14 +97,30 @@ TEST_F(ValueEntryTest, EnterButtonsFollowTheFocusAndKeys) {
     EXPECT_DOUBLE_EQ(m_logic->state().screenWidth, 120);
 }
 
+// Too large a magnitude is an overflow; a huge value that can be read gets the range message;
+// too small a magnitude is 0.
 TEST_F(ValueEntryTest, AbsurdNumbersAreReportedAndChangeNothing) {
     const CalcState before = m_logic->state();
-    for (const char* text : {"1e400", "1e308"}) {
+    const std::string tiny = "0." + std::string(330, '0') + "1";
+    const struct {
+        int box;
+        std::string text;
+        MessageIcon icon;
+        std::string message;
+    } cases[] = {
+        {2, "1e400", MessageIcon::Critical, "Err : 6\r\n"},
+        {2, "1" + std::string(400, '0') + "e-10", MessageIcon::Critical, "Err : 6\r\n"},
+        {2, "1e308", MessageIcon::None, "The screen size is above"},
+        {1, "1e301", MessageIcon::None, "The screen size is above"},
+        {1, tiny, MessageIcon::None, "The screen size is below"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
         m_dialogs.messages.clear();
-        type(2, text);
-        ASSERT_EQ(m_dialogs.messages.size(), 1u) << text;
-        EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
-        EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 6\r\n", 0), 0u);
+        type(c.box, c.text);
+        ASSERT_EQ(m_dialogs.messages.size(), 1u);
+        EXPECT_EQ(m_dialogs.messages[0].icon, c.icon);
+        EXPECT_EQ(m_dialogs.messages[0].text.rfind(c.message, 0), 0u) << m_dialogs.messages[0].text;
         EXPECT_EQ(m_logic->state(), before);
         EXPECT_EQ(m_view.values[2], "240");
     }

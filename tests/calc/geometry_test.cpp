@@ -133,11 +133,27 @@ TEST(CalcScreenSize, ArithmeticFaultsStoreNothing) {
     EXPECT_FALSE(out.inRange);
     EXPECT_EQ(s, before);
 
-    out = calcScreenSize(s, halfSlopeModel(), 2, 1e308, false, texts());
+    // Within a model's range but too large to show: the display limit refuses it.
+    ModelRecord huge = halfSlopeModel();
+    huge.wideMaxDiagonal = 1e306;
+    out = calcScreenSize(s, huge, 1, 1e301, false, texts());
     ASSERT_TRUE(out.fault);
     EXPECT_EQ(out.fault->number, 6);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(s, before);
+}
+
+TEST(CalcScreenSize, TheRangeCheckComesBeforeTheDisplayLimit) {
+    for (const auto& [mode, value] : {std::pair{1, 1e301}, {2, 1e308}, {0, 1e305}}) {
+        SCOPED_TRACE(value);
+        CalcState s = stateFor(3, 4);
+        const CalcState before = s;
+        const CalcOutcome out = calcScreenSize(s, halfSlopeModel(), mode, value, false, texts());
+        EXPECT_FALSE(out.fault);
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_EQ(out.messages[0].rfind("max ", 0), 0u) << out.messages[0];
+        EXPECT_EQ(s, before);
+    }
 }
 
 }  // namespace

@@ -91,11 +91,15 @@ TEST(LoadModelInfo, ThousandRowsLoadTheNextFails) {
     EXPECT_EQ(over.table.row(999).modelName, "M999");
 }
 
-TEST(LoadModelInfo, MissingFileIsError53) {
+TEST(LoadModelInfo, AMissingFileIs53AndAMissingFolder76) {
+    testing::TempDir dir;
     ModelTable t;
-    const Failure err = loadModelInfo("/nonexistent/ModelInfo.ini", t);
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->number, 53);
+    const Failure file = loadModelInfo(dir.file("ModelInfo.ini"), t);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->number, 53);
+    const Failure folder = loadModelInfo(dir.file("gone/ModelInfo.ini"), t);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->number, 76);
 }
 
 TEST(LoadModelInfo, NumberTooLargeIsAnOverflowNotAnInfinity) {
@@ -103,6 +107,21 @@ TEST(LoadModelInfo, NumberTooLargeIsAnOverflowNotAnInfinity) {
     ASSERT_TRUE(l.error);
     EXPECT_EQ(l.error->number, 6);
     EXPECT_EQ(l.table.modelCount, 0);
+}
+
+TEST(LoadModelInfo, TooSmallToHoldIsZeroNotAnOverflow) {
+    const Loaded l = load(Header + "M,1e-400,0." + std::string(330, '0') + "1,3,4,5,6,7,8,9,10,11,12\r\n");
+    ASSERT_FALSE(l.error) << l.error->description;
+    EXPECT_EQ(l.table.row(0).wideMinDiagonal, 0.0);
+    EXPECT_EQ(l.table.row(0).wideMaxDiagonal, 0.0);
+}
+
+// A calculation file finds its model by name, so the shipped catalogue names each model once.
+TEST(LoadModelInfo, TheShippedCatalogueNamesEachModelOnce) {
+    ModelTable t;
+    ASSERT_FALSE(loadModelInfo(std::string(PDC_DATA_DIR) + "/ModelInfo.ini", t));
+    ASSERT_GT(t.modelCount, 0);
+    for (int i = 0; i < t.modelCount; ++i) EXPECT_EQ(t.findByName(t.row(i).modelName), i) << t.row(i).modelName;
 }
 
 TEST(LoadModelInfo, NameBytesRoundTripUnchanged) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
@@ -92,7 +94,16 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
                                                {"--row", "9"},
                                                {"table"},
                                                {"table", "--diagonals", "100:50:10"},
-                                               {"table", "--diagonals", "50:100:0"}}) {
+                                               {"table", "--diagonals", "50:100:0"},
+                                               {"--row", "99999999999"},
+                                               {"--row", "-1"},
+                                               {"--row", "1.5"},
+                                               {"table", "--diagonals", "1-2:5:1"},
+                                               {"table", "--diagonals", "1:5:1x"},
+                                               {"table", "--diagonals", "1:5:1e"},
+                                               {"table", "--diagonals", "inf:5:1"},
+                                               {"table", "--diagonals", "1:1e400:1"},
+                                               {"table", "--diagonals", "0:10001:1"}}) {
         const Result r = run(args, true);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
@@ -116,6 +127,35 @@ TEST_F(ProjcalcTest, ThrowTableLeavesCellsEmptyOutsideTheRange) {
               "Both,260,208,156,520,,78.0,\n"
               "WideOnly,240,192,144,480,,72.0,\n"
               "WideOnly,260,208,156,520,,78.0,\n");
+}
+
+// Each diagonal from its index: no drift, and the last one is TO.
+TEST_F(ProjcalcTest, ThrowTableDiagonalsDoNotDrift) {
+    const Result r = run({"table", "--model", "Both", "--diagonals", "0:1000:0.1", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> diagonals;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) diagonals.push_back(line.substr(5, line.find(',', 5) - 5));
+    ASSERT_EQ(diagonals.size(), 10001u);
+    for (std::size_t i = 0; i < diagonals.size(); i += 1) {
+        const std::string expected = std::to_string(i / 10) + (i % 10 ? "." + std::to_string(i % 10) : "");
+        ASSERT_EQ(diagonals[i], expected);
+    }
+}
+
+TEST_F(ProjcalcTest, HelpSaysTheUnitAndWhatARefusedValueDoes) {
+    std::string help;
+    FILE* p = ::popen((quote(PROJCALC) + " --help").c_str(), "r");
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) help.append(buf, n);
+    EXPECT_EQ(::pclose(p), 0);
+    EXPECT_NE(help.find("in the display unit"), std::string::npos) << help;
+    EXPECT_NE(help.find("a refused value leaves the"), std::string::npos) << help;
+    const Result refused = run({"--diagonal", "100", "--diagonal", "5000"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("diagonal: 100\n"), std::string::npos) << refused.out;
 }
 
 TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {

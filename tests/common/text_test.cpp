@@ -34,9 +34,30 @@ INSTANTIATE_TEST_SUITE_P(Fields, ParseLeadingNumberTest,
                                            NumberCase{"2e", 2}, NumberCase{"-", 0}, NumberCase{".", 0},
                                            NumberCase{"1e-400", 0}));
 
-TEST(ParseLeadingNumber, TooLargeIsInfinite) {
-    EXPECT_TRUE(std::isinf(parseLeadingNumber("1e400")));
+// Out of range by its magnitude, whatever the exponent's sign: too large is an infinity, too
+// small is 0.
+TEST(ParseLeadingNumber, OutOfRangeByMagnitude) {
+    const std::string zeros330(330, '0'), zeros400(400, '0');
+    for (const auto& [text, infinite] : std::initializer_list<std::pair<std::string, bool>>{
+             {"1e400", true},
+             {"-1e400", true},
+             {"1" + zeros400 + "e-10", true},
+             {"0." + zeros330 + "1", false},
+             {"0." + zeros330 + "1e-10", false},
+             {"0.000001e-320", false},
+             {"1e-99999999999999999999", false},
+             {"1e99999999999999999999", true},
+             {"0." + zeros400.substr(0, 100) + "1e500", true},
+         }) {
+        SCOPED_TRACE(text.size() < 24 ? text : text.substr(0, 12) + "..." + text.substr(text.size() - 8));
+        const double v = parseLeadingNumber(text);
+        EXPECT_EQ(std::isinf(v), infinite) << v;
+        if (!infinite) {
+            EXPECT_EQ(v, 0.0);
+        }
+    }
     EXPECT_LT(parseLeadingNumber("-1e400"), 0);
+    EXPECT_EQ(parseLeadingNumber("1" + zeros400.substr(0, 300) + "e-10"), 1e290);
 }
 
 TEST(FormatGeneral, FifteenSignificantDigitsNoTrailingZeros) {

@@ -81,10 +81,23 @@ TEST(CalculationFile, NotANumberIsATypeMismatch) {
         ASSERT_TRUE(err) << bad;
         EXPECT_EQ(err->number, 13) << bad;
     }
-    std::string huge = Golden;
-    huge.replace(huge.find("1E+20"), 5, "1E+400");
-    CalculationFile back;
-    EXPECT_EQ(readCalculationText(huge, back)->number, 6);
+    for (const std::string& over : {std::string("1E+400"), "1" + std::string(400, '0') + "e-10"}) {
+        std::string huge = Golden;
+        huge.replace(huge.find("1E+20"), 5, over);
+        CalculationFile back;
+        EXPECT_EQ(readCalculationText(huge, back)->number, 6);
+    }
+}
+
+TEST(CalculationFile, TooSmallToHoldReadsAsZero) {
+    for (const std::string& tiny :
+         {std::string("1e-400"), "0." + std::string(330, '0') + "1", std::string("-1E-400")}) {
+        std::string text = Golden;
+        text.replace(text.find("1E+20"), 5, tiny);
+        CalculationFile back;
+        ASSERT_FALSE(readCalculationText(text, back)) << tiny;
+        EXPECT_EQ(back.state.maxDistance, 0.0);
+    }
 }
 
 TEST(CalculationFile, SaveReplacesThePreviousFileWhole) {

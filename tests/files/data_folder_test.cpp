@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "files/data_folder.h"
 #include "support/temp_dir.h"
@@ -13,39 +14,47 @@ class DataFolderTest : public ::testing::Test {
 protected:
     testing::TempDir m_program, m_user;
     void SetUp() override {
-        m_program.write("ModelInfo.ini", "shipped catalogue\r\n");
-        m_program.write("Language.ini", "shipped language\r\n");
+        std::filesystem::create_directory(m_program.file("shipped"));
+        m_program.write("shipped/ModelInfo.ini", "shipped catalogue\r\n");
+        m_program.write("shipped/Language.ini", "shipped language\r\n");
     }
+    void markInstalled() const { m_program.write("INSTALLED", ""); }
     std::string userFolder() const { return m_user.file("data/projection-distance-calculator"); }
 };
 
-TEST_F(DataFolderTest, WritableProgramFolderIsUsedAsItIs) {
+TEST_F(DataFolderTest, AProgramNotInstalledUsesItsOwnFolderSeededFromTheShippedFiles) {
     EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), m_program.path());
+    EXPECT_EQ(m_program.read("ModelInfo.ini"), "shipped catalogue\r\n");
+    EXPECT_EQ(m_program.read("Language.ini"), "shipped language\r\n");
     EXPECT_FALSE(std::filesystem::exists(userFolder()));
+
+    // A catalogue the m_user installed survives a new shipped one (a rebuild, an update).
+    m_program.write("ModelInfo.ini", "installed by the user\r\n");
+    m_program.write("shipped/ModelInfo.ini", "rebuilt catalogue\r\n");
+    EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), m_program.path());
+    EXPECT_EQ(m_program.read("ModelInfo.ini"), "installed by the user\r\n");
 }
 
-TEST_F(DataFolderTest, UserFolderIsMadeAndSeededWithTheShippedFiles) {
-    EXPECT_EQ(seededUserFolder(m_program.path(), userFolder()), userFolder());
+TEST_F(DataFolderTest, AnInstalledProgramUsesTheUserFolderEvenWhenItsOwnIsWritable) {
+    markInstalled();
+    EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), userFolder());
     EXPECT_EQ(testing::readFile(userFolder() + "/ModelInfo.ini"), "shipped catalogue\r\n");
     EXPECT_EQ(testing::readFile(userFolder() + "/Language.ini"), "shipped language\r\n");
-}
+    EXPECT_FALSE(m_program.exists("ModelInfo.ini")) << "nothing is written beside the program";
 
-TEST_F(DataFolderTest, FilesTheUserAlreadyHasAreKeptAndOnlyMissingOnesCopied) {
-    std::filesystem::create_directories(userFolder());
-    m_user.write("data/projection-distance-calculator/ModelInfo.ini", "installed by the user\r\n");
-    EXPECT_EQ(seededUserFolder(m_program.path(), userFolder()), userFolder());
+    std::filesystem::remove(userFolder() + "/Language.ini");
+    std::ofstream(userFolder() + "/ModelInfo.ini", std::ios::binary) << "installed by the user\r\n";
+    EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), userFolder());
     EXPECT_EQ(testing::readFile(userFolder() + "/ModelInfo.ini"), "installed by the user\r\n");
     EXPECT_EQ(testing::readFile(userFolder() + "/Language.ini"), "shipped language\r\n");
 }
 
-TEST_F(DataFolderTest, ProgramFolderWhenTheUserFolderCantBeMadeOrSeeded) {
+TEST_F(DataFolderTest, AnInstalledProgramKeepsToTheUserFolderWhenItCantBeMade) {
+    markInstalled();
     m_user.write("data", "a file where the folder should be");
-    EXPECT_EQ(seededUserFolder(m_program.path(), userFolder()), m_program.path());
-    EXPECT_EQ(seededUserFolder(m_program.path(), ""), m_program.path());
-
-    testing::TempDir empty;
-    EXPECT_EQ(seededUserFolder(empty.path(), m_user.file("other")), empty.path());
-    EXPECT_FALSE(std::filesystem::exists(m_user.file("other/ModelInfo.ini")));
+    EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), userFolder());
+    EXPECT_FALSE(m_program.exists("ModelInfo.ini"));
+    EXPECT_FALSE(seedDataFolder(m_program.file("shipped"), userFolder()));
 }
 
 TEST(DefaultUserDataFolder, FollowsTheXdgDataHome) {

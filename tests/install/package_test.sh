@@ -21,6 +21,21 @@ out=$(asUser projcalc --model "Brightfield BF-7" --diagonal 100)
 asUser env PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 projection-calculator || fail "the window did not start by name"
 [ -f "$home/.local/share/projection-distance-calculator/ModelInfo.ini" ] || fail "no per-user catalogue"
 desktop-file-validate /usr/share/applications/projection-calculator.desktop || fail "desktop entry"
+
+# Root (as under sudo) is a user like any other: installing a catalogue writes to root's data
+# folder, never into the package's files.
+catalogue=$home/root-catalogue.ini
+printf 'Header\r\nRoot Model R1,40,200,40,200,1,0,0.5,0,0.5,0.5,0,0\r\n' > "$catalogue"
+rootHome=$(mktemp -d)
+out=$(env -u XDG_DATA_HOME HOME="$rootHome" projcalc --install-catalogue "$catalogue")
+[[ $out == *"model: Root Model R1 (row 0)"* ]] || fail "root's install: $out"
+cmp -s "$rootHome/.local/share/projection-distance-calculator/ModelInfo.ini" "$catalogue" \
+  || fail "root's catalogue is not in root's data folder"
+changed=$(dpkg -V projection-calculator) && [ -z "$changed" ] || fail "the package's files changed: $changed"
+for f in ModelInfo.ini OLD.ini "~tmp.ini"; do
+  [ ! -e "/usr/lib/projection-calculator/$f" ] || fail "$f was written into the package's folder"
+done
+rm -rf "$rootHome"
 man -w projcalc > /dev/null 2>&1 || [ -f /usr/share/man/man1/projcalc.1.gz ] || fail "no man page"
 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq projection-calculator > /dev/null

@@ -69,6 +69,23 @@ TEST(LoadLanguage, FontSizeRoundsHalfToEven) {
     const LanguageLoad huge = loadText(withKey("FontSize", "40000"));
     ASSERT_TRUE(huge.fault);
     EXPECT_EQ(huge.fault->number, 6);
+    // Converted right after it is read, so its error comes before a missing key after it.
+    const LanguageLoad first = loadText(withKey(withKey("FontSize", "40000"), "msg1", nullptr));
+    EXPECT_FALSE(first.missingKey);
+    ASSERT_TRUE(first.fault);
+    EXPECT_EQ(first.fault->number, 6);
+    EXPECT_EQ(loadText(withKey(withKey("FontSize", "40000"), "FontName", nullptr)).missingKey, "FontName");
+}
+
+TEST(LoadLanguage, FilesRefusedUnreadAreReportedNotMissing) {
+    testing::TempDir dir;
+    const auto fault = [](const LanguageLoad& l) { return l.fault ? l.fault->number : 0; };
+    EXPECT_EQ(fault(loadLanguage(dir.write("big.ini", shipped() + std::string(MaxLanguageFileBytes, ';')))), 7);
+    EXPECT_EQ(fault(loadLanguage(dir.path())), 75);
+    EXPECT_EQ(fault(loadLanguage("/dev/zero")), 75);
+    const LanguageLoad big = loadLanguage(dir.file("big.ini"));
+    EXPECT_NE(big.fault->description.find("1 MiB"), std::string::npos) << big.fault->description;
+    EXPECT_NE(big.fault->description.find(dir.file("big.ini")), std::string::npos);
 }
 
 TEST(LoadLanguage, QuotedValuesLoseTheirQuotes) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program: a normal start keeps running, a second start ends at once without a window,
-# and a lock left behind by a crashed run does not block the next start.
+# a lock left behind by a crashed run does not block the next start, and a lock that can't be
+# made is reported without ending the program.
 set -u
 exe=$1
 data=$2
@@ -27,4 +28,13 @@ kill -9 $first; wait $first 2>/dev/null
 [ -e "$XDG_RUNTIME_DIR/projection-distance-calculator.lock" ] || fail "the crash left no lock to test with"
 timeout 3 "$app"; code=$?
 [ $code -eq 124 ] || fail "a stale lock blocked the start (exit $code)"
-echo "program start-up: 3 passed, 0 failed"
+
+# A lock that can't be made (here a folder where the lock file should be) is reported, and the
+# program runs, unlike a lock held by a running instance.
+rm -f "$XDG_RUNTIME_DIR/projection-distance-calculator.lock"
+mkdir "$XDG_RUNTIME_DIR/projection-distance-calculator.lock"
+timeout 3 "$app" 2> "$work/lock.log"; code=$?
+[ $code -eq 124 ] || fail "a lock that can't be made ended the program (exit $code)"
+grep -q "Err : 75" "$work/lock.log" || fail "a lock that can't be made was not reported: $(cat "$work/lock.log")"
+grep -q "projection-distance-calculator.lock" "$work/lock.log" || fail "the report does not name the lock"
+echo "program start-up: 4 passed, 0 failed"

@@ -1,0 +1,182 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string_view>
+
+#include "common/text_file.h"
+
+// The temporary file of a save: a short name of fixed length, unrelated to the target's name,
+// locked by its writer for as long as the name exists, so that a later save can tell one whose
+// writer died (unlocked) from one being written (locked).
+namespace pdc {
+
+namespace {
+constexpr std::string_view TempPrefix = ".pdc-save-";
+constexpr std::size_t TempSuffixLength = 6;
+constexpr const char* SuffixChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int MaxLinkHops = 40;
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isTempName(std::string_view name) {
+    if (name.size() != TempPrefix.size() + TempSuffixLength || name.substr(0, TempPrefix.size()) != TempPrefix)
+        return false;
+    return name.substr(TempPrefix.size()).find_first_not_of(SuffixChars) == std::string_view::npos;
+}
+
+std::string newTempName() {
+    static std::mt19937 gen{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::string name(TempPrefix);
+    for (std::size_t i = 0; i < TempSuffixLength; ++i) name.push_back(SuffixChars[pick(gen)]);
+    return name;
+}
+
+// The file a save must replace: a symbolic link is followed to its final target.
+Failure resolveTarget(const std::string& path, std::string& target) {
+    target = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+        std::string link(4096, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return errors::fileFailure(errno, path);
+        link.resize(static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : folderOf(target) + "/" + link;
+    }
+    return errors::pathFileAccess("too many symbolic links: " + path);
+}
+
+// Only our own temporaries, by name and owner, and only those whose writer is gone.
+void removeDeadTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTempName(entry->d_name)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) fd = ::openat(dirFd, entry->d_name, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+Failure writeAll(int fd, const std::string& contents, const std::string& path) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errors::fileFailure(errno, path);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) return errors::fileFailure(errno, path);
+    return std::nullopt;
+}
+
+// A temporary that gets its name only once it is complete and locked; where the file system
+// can't make unnamed files, a named one locked at once.
+class TempFile {
+public:
+    explicit TempFile(std::string folder) : m_folder(std::move(folder)) {}
+    ~TempFile() {
+        if (!m_name.empty()) ::unlink(path().c_str());
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    Failure create(mode_t mode, const std::string& target) {
+        m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errors::fileFailure(errno, target);
+        if (m_fd < 0) {
+            for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+                const std::string name = newTempName();
+                m_fd = ::open((m_folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (m_fd >= 0)
+                    m_name = name;
+                else if (errno != EEXIST)
+                    return errors::fileFailure(errno, target);
+            }
+            if (m_fd < 0) return errors::pathFileAccess("no free temporary name in " + m_folder);
+        }
+        ::flock(m_fd, LOCK_EX);
+        ::fchmod(m_fd, mode);
+        return std::nullopt;
+    }
+
+    int fd() const { return m_fd; }
+
+    // Names an unnamed temporary; the lock taken at creation stays with it.
+    Failure name(const std::string& target) {
+        if (!m_name.empty()) return std::nullopt;
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = newTempName();
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (m_folder + "/" + name).c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                m_name = name;
+                return std::nullopt;
+            }
+            if (errno != EEXIST) return errors::fileFailure(errno, target);
+        }
+        return errors::pathFileAccess("no free temporary name in " + m_folder);
+    }
+
+    Failure renameOver(const std::string& target) {
+        if (::rename(path().c_str(), target.c_str()) != 0) return errors::fileFailure(errno, target);
+        m_name.clear();
+        return std::nullopt;
+    }
+
+private:
+    std::string path() const { return m_folder + "/" + m_name; }
+
+    std::string m_folder;
+    std::string m_name;
+    int m_fd = -1;
+};
+}  // namespace
+
+Failure writeFileAtomically(const std::string& path, const std::string& contents) {
+    std::string target;
+    if (auto err = resolveTarget(path, target)) return err;
+    mode_t mode = newFileMode();
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return errors::pathFileAccess("not a regular file: " + path);
+        // Root may write anywhere; a file nobody may write is still left alone.
+        if (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)
+            return errors::pathFileAccess("the file is read-only: " + path);
+        mode = st.st_mode & 07777;
+    }
+    const std::string folder = folderOf(target);
+    removeDeadTemporaries(folder);
+    TempFile temp(folder);
+    if (auto err = temp.create(mode, target)) return err;
+    if (auto err = writeAll(temp.fd(), contents, target)) return err;
+    if (auto err = temp.name(target)) return err;
+    return temp.renameOver(target);
+}
+
+}  // namespace pdc

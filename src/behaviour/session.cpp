@@ -1,17 +1,37 @@
 #include "behaviour/session.h"
 
-namespace pdc::cli {
+namespace pdc {
 
-Session::Session() : m_logic(m_view, m_dialogs) {}
-
-bool Session::start(const std::string& folder) { return m_logic.startUp(folder); }
-
-void Session::leaveBox() {
+void Gestures::leaveBox() {
     if (m_focus < 0) return;
     const int box = m_focus;
     m_focus = -1;
     m_logic.lostFocus(box);
 }
+
+void Gestures::typeInto(int box, const std::string& text) {
+    if (m_focus != box) {
+        leaveBox();
+        m_focus = box;
+        m_logic.gotFocus(box);
+    }
+    typeAndEnter(box, text);
+}
+
+void Gestures::clickAndType(int box, const std::string& text) {
+    m_focus = box;
+    m_logic.gotFocus(box);
+    typeAndEnter(box, text);
+}
+
+void Gestures::typeAndEnter(int box, const std::string& text) {
+    m_view.setValueText(box, text);
+    m_logic.keyDown(box, true);
+}
+
+Session::Session() : m_logic(m_view, m_dialogs), m_gestures(m_logic, m_view) {}
+
+bool Session::start(const std::string& folder) { return m_logic.startUp(folder); }
 
 bool Session::pickModel(const std::string& name) {
     for (std::size_t i = 0; i < m_view.modelList.size(); ++i) {
@@ -22,24 +42,14 @@ bool Session::pickModel(const std::string& name) {
 
 bool Session::pickRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_view.modelList.size())) return false;
-    leaveBox();
+    m_gestures.leaveBox();
     m_logic.modelPicked(row);
     return true;
 }
 
 void Session::clickOption(OptionGroup group, int index) {
-    leaveBox();
+    m_gestures.leaveBox();
     m_logic.optionClicked(group, index);
-}
-
-void Session::typeInto(int box, const std::string& text) {
-    if (m_focus != box) {
-        leaveBox();
-        m_focus = box;
-        m_logic.gotFocus(box);
-    }
-    m_view.setValueText(box, text);
-    m_logic.keyDown(box, true);
 }
 
 void Session::open(const std::string& path) {
@@ -57,4 +67,4 @@ void Session::installCatalogue(const std::string& path) {
     m_logic.replaceModelInfo();
 }
 
-}  // namespace pdc::cli
+}  // namespace pdc

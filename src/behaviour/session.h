@@ -6,7 +6,31 @@
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
 
-namespace pdc::cli {
+namespace pdc {
+
+// A user's gestures on the window's behaviour, whatever shows it: the headless view or a real
+// window. The one "type a value into a box" sequence of the command line, the tests, the fuzz
+// targets and the benchmarks.
+class Gestures {
+public:
+    Gestures(MainLogic& logic, MainView& view) : m_logic(logic), m_view(view) {}
+
+    // Types over the box's text and presses Enter, as a keyboard user: the focus moves only when
+    // another box holds it (that box loses it first), and the box keeps it after Enter.
+    void typeInto(int box, const std::string& text);
+    // Clicks into the box first, so that it gets the focus even when it has it already, then types
+    // over its text and presses Enter. The box that held the focus is not told.
+    void clickAndType(int box, const std::string& text);
+    // The focus leaves the value boxes, as a click on an option or the model list takes it.
+    void leaveBox();
+
+private:
+    void typeAndEnter(int box, const std::string& text);
+
+    MainLogic& m_logic;
+    MainView& m_view;
+    int m_focus = -1;  // the value box holding the focus, or -1
+};
 
 // The window without a display, driven as a mouse user drives it: a value box keeps the focus
 // after Enter, and clicking an option or the model list takes the focus away from it.
@@ -20,7 +44,8 @@ public:
     bool pickModel(const std::string& name);
     bool pickRow(int row);
     void clickOption(OptionGroup group, int index);
-    void typeInto(int box, const std::string& text);
+    void typeInto(int box, const std::string& text) { m_gestures.typeInto(box, text); }
+    void clickAndType(int box, const std::string& text) { m_gestures.clickAndType(box, text); }
     void open(const std::string& path);
     void saveAs(const std::string& path);
     void installCatalogue(const std::string& path);
@@ -32,12 +57,10 @@ public:
     bool ended() const { return m_dialogs.ended; }
 
 private:
-    void leaveBox();
-
     HeadlessView m_view;
     RecordingDialogs m_dialogs;
     MainLogic m_logic;
-    int m_focus = -1;  // the value box holding the focus, or -1
+    Gestures m_gestures;
 };
 
-}  // namespace pdc::cli
+}  // namespace pdc

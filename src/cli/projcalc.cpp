@@ -18,9 +18,9 @@
 namespace {
 
 using pdc::OptionGroup;
+using pdc::Session;
 using pdc::cli::AspectNames;
 using pdc::cli::PositionNames;
-using pdc::cli::Session;
 using pdc::cli::UnitNames;
 
 constexpr const char* Usage =

@@ -7,6 +7,7 @@
 
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
+#include "behaviour/session.h"
 #include "support/temp_dir.h"
 
 namespace pdc::testing {
@@ -35,11 +36,7 @@ protected:
     }
 
     // Clicks into a box, types over its whole text and presses Enter.
-    void type(int box, const std::string& text) {
-        m_logic->gotFocus(box);
-        m_view.values[static_cast<std::size_t>(box)] = text;
-        m_logic->keyDown(box, true);
-    }
+    void type(int box, const std::string& text) { Gestures(*m_logic, m_view).clickAndType(box, text); }
 
     std::array<std::string, 4> boxes() const { return m_view.values; }
     std::vector<std::string> messageTexts() const {

@@ -2,7 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "behaviour/headless_view.h"
-#include "bench/bench_data.h"
+#include "behaviour/session.h"
+#include "support/bench_data.h"
 #include "window/main_window.h"
 
 namespace pdc {
@@ -18,13 +19,9 @@ struct Window {
 void bmEntryWithFullRefresh(benchmark::State& state) {
     Window w;
     if (!w.ok) return state.SkipWithError("start-up failed");
-    MainLogic& logic = w.window.logic();
+    Gestures user(w.window.logic(), w.window);
     int i = 0;
-    for (auto _ : state) {
-        logic.gotFocus(1);
-        w.window.setValueText(1, (i++ & 1) ? "100" : "120");
-        logic.keyDown(1, true);
-    }
+    for (auto _ : state) user.clickAndType(1, (i++ & 1) ? "100" : "120");
 }
 BENCHMARK(bmEntryWithFullRefresh);
 

@@ -1,22 +1,13 @@
-// Loading a 1000-model catalogue, alone and with the model list filled.
+// Loading a 1000-model catalogue with the window's model list filled.
 #include <benchmark/benchmark.h>
 
 #include "behaviour/headless_view.h"
-#include "bench/bench_data.h"
 #include "catalogue/model_info_file.h"
+#include "support/bench_data.h"
 #include "window/main_window.h"
 
 namespace pdc {
 namespace {
-
-void bmLoadCatalogue1000(benchmark::State& state) {
-    const std::string text = bench::DataFolder::catalogue(1000);
-    for (auto _ : state) {
-        ModelTable table;
-        benchmark::DoNotOptimize(loadModelInfoText(text, table));
-    }
-}
-BENCHMARK(bmLoadCatalogue1000);
 
 void bmLoadAndListCatalogue1000(benchmark::State& state) {
     const std::string text = bench::DataFolder::catalogue(1000);

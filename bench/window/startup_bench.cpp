@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "bench/bench_data.h"
+#include "support/bench_data.h"
 
 extern char** environ;
 

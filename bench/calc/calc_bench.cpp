@@ -1,12 +1,6 @@
-// The calculation alone, and one whole entry as the window runs it (without painting).
+// The calculation alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "behaviour/headless_view.h"
-#include "behaviour/main_logic.h"
-#include "bench/bench_data.h"
 #include "calc/geometry.h"
 
 namespace pdc {
@@ -29,24 +23,6 @@ void bmCalcScreenSize(benchmark::State& state) {
     }
 }
 BENCHMARK(bmCalcScreenSize)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(9);
-
-void bmOneEntry(benchmark::State& state) {
-    const bench::DataFolder data;
-    HeadlessView view;
-    RecordingDialogs dialogs;
-    MainLogic logic(view, dialogs);
-    if (!logic.startUp(data.path())) {
-        state.SkipWithError("start-up failed");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        logic.gotFocus(1);
-        view.values[1] = (i++ & 1) ? "100" : "120";
-        logic.keyDown(1, true);
-    }
-}
-BENCHMARK(bmOneEntry);
 
 }  // namespace
 }  // namespace pdc

@@ -7,8 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "behaviour/headless_view.h"
-#include "behaviour/main_logic.h"
+#include "behaviour/session.h"
 
 namespace {
 std::string g_folder;
@@ -48,31 +47,27 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    pdc::HeadlessView view;
-    pdc::RecordingDialogs dialogs;
-    pdc::MainLogic logic(view, dialogs);
-    if (!logic.startUp(g_folder)) std::abort();
+    pdc::Session session;
+    if (!session.start(g_folder)) std::abort();
     const std::uint8_t choice = data[0];
-    logic.modelPicked(choice % 4);
-    logic.optionClicked(pdc::OptionGroup::Units, (choice >> 2) % 3);
-    logic.optionClicked(pdc::OptionGroup::Zoom, (choice >> 4) & 1);
-    logic.optionClicked(pdc::OptionGroup::Aspect, (choice >> 5) & 1);
+    session.pickRow(choice % 4);
+    session.clickOption(pdc::OptionGroup::Units, (choice >> 2) % 3);
+    session.clickOption(pdc::OptionGroup::Zoom, (choice >> 4) & 1);
+    session.clickOption(pdc::OptionGroup::Aspect, (choice >> 5) & 1);
     const int box = data[1] % 4;
 
-    dialogs.messages.clear();
-    const pdc::CalcState before = logic.state();
-    logic.gotFocus(box);
-    view.setValueText(box, std::string(reinterpret_cast<const char*>(data + 2), size - 2));
-    logic.keyDown(box, true);
+    session.clearMessages();
+    const pdc::CalcState before = session.logic().state();
+    session.clickAndType(box, std::string(reinterpret_cast<const char*>(data + 2), size - 2));
 
-    for (const std::string& t : view.values) {
+    for (const std::string& t : session.view().values) {
         if (badText(t)) std::abort();
     }
-    for (const std::string& t : view.offsets) {
+    for (const std::string& t : session.view().offsets) {
         if (badText(t)) std::abort();
     }
-    if (!dialogs.messages.empty()) {
-        pdc::CalcState after = logic.state();
+    if (!session.messages().empty()) {
+        pdc::CalcState after = session.logic().state();
         after.maxDistance = before.maxDistance;  // the drawing may enlarge its scale
         if (!(after == before)) std::abort();
     }

@@ -9,8 +9,11 @@ namespace {
 void bmCalcScreenSize(benchmark::State& state) {
     ModelRecord row;
     row.setNumbers({40, 300, 40, 250, 0.5, 0, 0.4, 0, 0.5, 0.25, 0, 0.35});
-    const int mode = static_cast<int>(state.range(0));
-    const double d1 = mode == 0 ? 200 : mode == 1 ? 100 : mode == 2 ? 80 : 60;
+    const auto mode = static_cast<CalcMode>(state.range(0));
+    const double d1 = mode == CalcMode::Distance   ? 200
+                      : mode == CalcMode::Diagonal ? 100
+                      : mode == CalcMode::Width    ? 80
+                                                   : 60;
     RangeTexts texts;
     CalcState s;
     s.aspectHeight = 4;

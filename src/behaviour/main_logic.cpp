@@ -1,5 +1,6 @@
 #include "behaviour/main_logic.h"
 
+#include "calc/geometry.h"
 #include "catalogue/model_info_file.h"
 #include "files/paths.h"
 #include "language/language_file.h"
@@ -58,7 +59,7 @@ void MainLogic::shutDown() { m_view.deleteDrawingObjects(); }
 void MainLogic::recomputeWithFirstModel() {
     m_table.currentModel = 0;
     selectModelListEntry(0);
-    calcScreenSize(9, 0);
+    calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResults();
     drawScreen1();
     drawScreen2();

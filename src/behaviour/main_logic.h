@@ -7,6 +7,7 @@
 #include "behaviour/main_view.h"
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
+#include "calc/geometry.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/model_table.h"
 #include "common/run_error.h"
@@ -45,7 +46,7 @@ public:
 
     // The refresh chain.
     // False when the value was refused; *faulted tells a calculation fault from a range message.
-    bool calcScreenSize(int iMode, double d1, bool* faulted = nullptr);
+    bool calcScreenSize(CalcMode mode, double d1, bool* faulted = nullptr);
     void showResults();
     void drawScreen1();
     void drawScreen2();

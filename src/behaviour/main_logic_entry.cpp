@@ -1,5 +1,6 @@
 #include "behaviour/main_logic.h"
 
+#include "calc/geometry.h"
 #include "calc/result_display.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -40,7 +41,7 @@ void MainLogic::entry(int index) {
         } else {
             m_view.setValueText(index, formatFixed(*value, 0));
             const double d1 = toInches(*value, m_state.unitIndex);
-            if (!calcScreenSize(index, d1)) m_view.setValueText(index, previousText[i]);
+            if (!calcScreenSize(calcModeOfBox(index), d1)) m_view.setValueText(index, previousText[i]);
         }
     }
     for (int k = 0; k < 4; ++k) previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);

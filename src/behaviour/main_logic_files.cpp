@@ -1,5 +1,6 @@
 #include "behaviour/main_logic.h"
 
+#include "calc/geometry.h"
 #include "files/calculation_file.h"
 #include "files/paths.h"
 
@@ -55,9 +56,9 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
     selectModelListEntry(row);
 
     const CalcState& saved = file.state;
-    const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, saved.zoomMode},
-                                                   {OptionGroup::Position, saved.screenPosition},
-                                                   {OptionGroup::Units, saved.unitIndex}};
+    const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, numberOf(saved.zoomMode)},
+                                                   {OptionGroup::Position, numberOf(saved.screenPosition)},
+                                                   {OptionGroup::Units, numberOf(saved.unitIndex)}};
     for (const auto& [group, index] : options) {
         if (index < 0 || index >= optionCount(group)) {
             return errors::noSuchControlElement("option index " + std::to_string(index) + " in the file");
@@ -67,7 +68,7 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
     selectOption(OptionGroup::Aspect, saved.aspectHeight == 3 && saved.aspectWidth == 4 ? 0 : 1);
     m_state.screenDiagonal = saved.screenDiagonal;
 
-    calcScreenSize(9, 0);
+    calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResults();
     drawScreen1();
     drawScreen2();

@@ -25,17 +25,17 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
     const auto i16 = static_cast<std::int16_t>(index);
     switch (group) {
         case OptionGroup::Units:
-            m_state.unitIndex = i16;
+            m_state.unitIndex = static_cast<Unit>(i16);
             if (loaded) showResults();
             return;
         case OptionGroup::Zoom:
-            m_state.zoomMode = i16;
+            m_state.zoomMode = static_cast<ZoomEnd>(i16);
             if (!loaded) return;
             clampToRange = true;
-            calcScreenSize(9, 0);
+            calcScreenSize(CalcMode::StoredDiagonal, 0);
             break;
         case OptionGroup::Position:
-            m_state.screenPosition = i16;
+            m_state.screenPosition = static_cast<ScreenPosition>(i16);
             if (loaded) drawScreen2();
             return;
         case OptionGroup::Aspect: {
@@ -50,7 +50,7 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             m_view.setAspectPreview(m_aspectBox,
                                     formatFixed(m_state.aspectWidth, 0) + " : " + formatFixed(m_state.aspectHeight, 0));
             if (!loaded) return;
-            calcScreenSize(9, 0);
+            calcScreenSize(CalcMode::StoredDiagonal, 0);
             break;
         }
     }
@@ -83,12 +83,12 @@ void MainLogic::selectModel(int rowIndex) {
 
     double w43 = 0, w54 = 0, t43 = 0, t54 = 0;
     auto wide = [&] {
-        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, 0, 3, 4));
-        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, 0, 4, 5));
+        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, 3, 4));
+        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, 4, 5));
     };
     auto tele = [&] {
-        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, 1, 3, 4));
-        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, 1, 4, 5));
+        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 3, 4));
+        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 4, 5));
     };
     if (!row.supportsTele()) {
         selectOption(OptionGroup::Zoom, 0);
@@ -108,10 +108,10 @@ void MainLogic::selectModel(int rowIndex) {
 
     m_state.maxDistance = maxOf(maxOf(maxOf(w43, t43), w54), t54);
     const double previousDiagonal = m_state.screenDiagonal;
-    m_state.screenDiagonal = m_state.zoomMode == 1 ? row.teleMaxDiagonal : row.wideMaxDiagonal;
+    m_state.screenDiagonal = m_state.zoomMode == ZoomEnd::Tele ? row.teleMaxDiagonal : row.wideMaxDiagonal;
     if (!loaded) return;
     bool faulted = false;
-    calcScreenSize(9, 0, &faulted);
+    calcScreenSize(CalcMode::StoredDiagonal, 0, &faulted);
     // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
     if (faulted) m_state.screenDiagonal = previousDiagonal;
     showResults();

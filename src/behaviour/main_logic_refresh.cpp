@@ -4,8 +4,8 @@
 
 namespace pdc {
 
-bool MainLogic::calcScreenSize(int iMode, double d1, bool* faulted) {
-    const CalcOutcome out = pdc::calcScreenSize(m_state, m_table.current(), iMode, d1, clampToRange, m_texts.range);
+bool MainLogic::calcScreenSize(CalcMode mode, double d1, bool* faulted) {
+    const CalcOutcome out = pdc::calcScreenSize(m_state, m_table.current(), mode, d1, clampToRange, m_texts.range);
     for (const std::string& message : out.messages) m_dialogs.showMessage(message, MessageIcon::None);
     if (out.fault) reportError(*out.fault);
     if (faulted) *faulted = out.fault.has_value();
@@ -28,8 +28,8 @@ void MainLogic::drawScreen2() {
     SideInput in = m_view.sideSizes();
     in.screenPosition = m_state.screenPosition;
     in.hasOffset = !(m_state.offset1 == 0 && m_state.offset2 == 0);
-    const int zoom = m_state.zoomMode == 1 ? 1 : 0;
-    in.twoOffsets = m_state.offsetCount[static_cast<std::size_t>(zoom)] != 1;
+    const std::size_t zoom = m_state.zoomMode == ZoomEnd::Tele ? 1 : 0;
+    in.twoOffsets = m_state.offsetCount[zoom] != 1;
     m_view.showSide(layoutSide(in));
 }
 

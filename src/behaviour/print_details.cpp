@@ -23,16 +23,16 @@ constexpr std::size_t OffsetCaption = 16;
 // Captions may break over lines in the window; on the page they are one line.
 std::string oneLine(const std::string& caption) { return replaceText(caption, "\r\n", " "); }
 
-const std::string& unitWord(const TextStore& texts, int unitIndex) {
-    return texts.controlCaptions[FirstUnitCaption + static_cast<std::size_t>(unitIndex)];
+const std::string& unitWord(const TextStore& texts, Unit unit) {
+    return texts.controlCaptions[FirstUnitCaption + static_cast<std::size_t>(numberOf(unit))];
 }
 }  // namespace
 
-std::string lengthInAllUnits(const std::string& shown, double inches, int unitIndex, const TextStore& texts) {
-    std::string out = shown + " " + unitWord(texts, unitIndex) + " (";
+std::string lengthInAllUnits(const std::string& shown, double inches, Unit shownUnit, const TextStore& texts) {
+    std::string out = shown + " " + unitWord(texts, shownUnit) + " (";
     bool first = true;
-    for (int unit = 0; unit < 3; ++unit) {
-        if (unit == unitIndex) continue;
+    for (const Unit unit : {Unit::Inches, Unit::Feet, Unit::Centimeters}) {
+        if (unit == shownUnit) continue;
         if (!first) out += ", ";
         first = false;
         // Halves round up, as a tape measure is read: 15 inches are 1.3 feet.
@@ -46,8 +46,8 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     const auto& c = texts.controlCaptions;
     const CalcState& st = logic.state();
     const ResultTexts shown = formatResults(st, logic.table().current());
-    const int unit = st.unitIndex;
-    const std::size_t zoom = st.zoomMode == 1 ? 1 : 0;
+    const Unit unit = st.unitIndex;
+    const std::size_t zoom = st.zoomMode == ZoomEnd::Tele ? 1 : 0;
 
     std::vector<DetailLine> lines;
     lines.push_back({"", logic.currentFile.empty() ? texts.text(UntitledText) : fileNameOf(logic.currentFile)});
@@ -55,7 +55,8 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     lines.push_back({c[ModelCaption], logic.table().current().modelName});
     lines.push_back({c[ZoomCaption], c[FirstZoomCaption + zoom]});
     lines.push_back({c[AspectCaption], formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight)});
-    lines.push_back({c[PositionCaption], c[FirstPositionCaption + (st.screenPosition == 1 ? 1 : 0)]});
+    lines.push_back(
+        {c[PositionCaption], c[FirstPositionCaption + (st.screenPosition == ScreenPosition::Bottom ? 1 : 0)]});
     const std::array<double, 4> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
     for (std::size_t i = 0; i < 4; ++i) {
         lines.push_back({oneLine(c[FirstValueCaption + i]), lengthInAllUnits(shown.values[i], inches[i], unit, texts)});

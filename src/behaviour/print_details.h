@@ -23,6 +23,6 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
 
 // A length as a box shows it with its unit, then in the other two units with one decimal,
 // computed from the inches: "120 inches (10.0 Feet, 304.8 centimeters)".
-std::string lengthInAllUnits(const std::string& shown, double inches, int unitIndex, const TextStore& texts);
+std::string lengthInAllUnits(const std::string& shown, double inches, Unit unit, const TextStore& texts);
 
 }  // namespace pdc

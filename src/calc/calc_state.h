@@ -3,16 +3,19 @@
 #include <array>
 #include <cstdint>
 
+#include "common/modes.h"
+#include "common/units.h"
+
 namespace pdc {
 
 // The shared calculation variables; all lengths in inches.
 struct CalcState {
-    std::int16_t zoomMode = 0;        // 0 WIDE, 1 TELE
-    std::int16_t screenPosition = 0;  // 0 top of screen, 1 bottom of screen
+    ZoomEnd zoomMode = ZoomEnd::Wide;
+    ScreenPosition screenPosition = ScreenPosition::Top;
     double aspectRatio = 0;
     double aspectHeight = 0;
     double aspectWidth = 0;
-    std::int16_t unitIndex = 0;  // 0 inches, 1 feet, 2 centimeters
+    Unit unitIndex = Unit::Inches;
     double screenWidth = 0;
     double screenHeight = 0;
     double screenDiagonal = 0;

@@ -19,14 +19,14 @@ struct Screen {
 };
 }  // namespace
 
-double sizeFromDistance(const ModelRecord& row, double distance, int zoom, double ah, double aw) {
+double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, double ah, double aw) {
     const ZoomLine line = lineOf(row, zoom);
     double d = line.slope * distance + line.intercept;
     if (!isFourThree(ah, aw)) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
     return d;
 }
 
-double distanceFromSize(const ModelRecord& row, double diagonal, int zoom, double ah, double aw) {
+double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, double ah, double aw) {
     const ZoomLine line = lineOf(row, zoom);
     double d = diagonal;
     if (!isFourThree(ah, aw)) d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
@@ -35,9 +35,9 @@ double distanceFromSize(const ModelRecord& row, double diagonal, int zoom, doubl
 
 double offsetFromHeight(double height, double coefficient) { return height * coefficient; }
 
-std::string rangeMessage(const std::string& templ, double limit, int unitIndex) {
-    std::string text = replaceText(templ, "%1", formatGeneral(limit * unitFactor(unitIndex)));
-    if (unitIndex == 1 || unitIndex == 2) text = replaceText(text, "%2", formatGeneral(limit));
+std::string rangeMessage(const std::string& templ, double limit, Unit unit) {
+    std::string text = replaceText(templ, "%1", formatGeneral(limit * unitFactor(unit)));
+    if (unit == Unit::Feet || unit == Unit::Centimeters) text = replaceText(text, "%2", formatGeneral(limit));
     return text;
 }
 
@@ -65,37 +65,37 @@ Failure checkShowable(std::initializer_list<double> values) {
 }
 }  // namespace
 
-CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, int iMode, double d1, bool clamp,
+CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, CalcMode mode, double d1, bool clamp,
                            const RangeTexts& texts) {
     CalcOutcome out;
     const double r = st.aspectRatio;
     const double s = std::sin(std::atan(1 / r));
     Screen sc;
     Failure fault;
-    switch (iMode) {
-        case 0:
+    switch (mode) {
+        case CalcMode::Distance:
             sc.distance = d1;
             sc.diagonal = sizeFromDistance(row, d1, st.zoomMode, st.aspectHeight, st.aspectWidth);
             sc.height = s * sc.diagonal;
             sc.width = r * sc.height;
             break;
-        case 1:
+        case CalcMode::Diagonal:
             fault = fromDiagonal(sc, d1, st, row, r, s);
             break;
-        case 2:
-        case 3: {
-            const double w = iMode == 2 ? d1 : r * d1;
-            const double h = iMode == 2 ? w / r : d1;
+        case CalcMode::Width:
+        case CalcMode::Height: {
+            const double w = mode == CalcMode::Width ? d1 : r * d1;
+            const double h = mode == CalcMode::Width ? w / r : d1;
             fault = fromDiagonal(sc, std::sqrt(w * w + h * h), st, row, r, s);
             sc.width = w;
             sc.height = h;
             break;
         }
-        case 9:
+        case CalcMode::StoredDiagonal:
             fault = fromDiagonal(sc, st.screenDiagonal, st, row, r, s);
             break;
         default:
-            out.fault = errors::invalidArgument("calculation mode " + std::to_string(iMode));
+            out.fault = errors::invalidArgument("calculation mode " + std::to_string(static_cast<int>(mode)));
             return out;
     }
     // The range check comes first; the display limit guards only what would be shown.
@@ -117,7 +117,8 @@ CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, int iMode, dou
         }
         return true;
     };
-    const int unit = st.unitIndex >= 0 && st.unitIndex <= 2 ? st.unitIndex : 0;
+    const int unitNumber = numberOf(st.unitIndex);
+    const int unit = unitNumber >= 0 && unitNumber <= 2 ? unitNumber : 0;
     if (sc.diagonal > line.maxDiagonal && !limitTo(line.maxDiagonal, texts.aboveMaxText[unit])) return out;
     if (!(sc.diagonal >= line.minDiagonal) && !limitTo(line.minDiagonal, texts.belowMinText[unit])) return out;
 

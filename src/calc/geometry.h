@@ -11,13 +11,19 @@
 
 namespace pdc {
 
+// What CalcScreenSize starts from: a value box (numbered as the boxes) or the stored diagonal.
+enum class CalcMode { Distance = 0, Diagonal = 1, Width = 2, Height = 3, StoredDiagonal = 9 };
+
+// The mode of the value box with this index.
+constexpr CalcMode calcModeOfBox(int box) { return static_cast<CalcMode>(box); }
+
 // The 4 : 3-based line of the current row, turned into the screen's own aspect.
-double sizeFromDistance(const ModelRecord& row, double distance, int zoom, double aspectHeight, double aspectWidth);
-double distanceFromSize(const ModelRecord& row, double diagonal, int zoom, double aspectHeight, double aspectWidth);
+double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, double aspectHeight, double aspectWidth);
+double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, double aspectHeight, double aspectWidth);
 double offsetFromHeight(double height, double coefficient);
 
 // The message for a limit, built in a copy of the template: "%1" then "%2" filled.
-std::string rangeMessage(const std::string& templ, double limitInches, int unitIndex);
+std::string rangeMessage(const std::string& templ, double limitInches, Unit unit);
 
 struct CalcOutcome {
     bool inRange = true;                // what CalcScreenSize returns
@@ -25,9 +31,9 @@ struct CalcOutcome {
     Failure fault;                      // an arithmetic fault: nothing was stored
 };
 
-// CalcScreenSize on a state: iMode 0 distance, 1 diagonal, 2 width, 3 height, 9 the stored
-// diagonal. Stores the results only when they are accepted (or clamped with clampToRange).
-CalcOutcome calcScreenSize(CalcState& state, const ModelRecord& row, int iMode, double d1, bool clampToRange,
+// CalcScreenSize on a state, from the value d1 of the mode (or the stored diagonal). Stores the results only when they
+// are accepted (or clamped with clampToRange).
+CalcOutcome calcScreenSize(CalcState& state, const ModelRecord& row, CalcMode mode, double d1, bool clampToRange,
                            const RangeTexts& texts);
 
 }  // namespace pdc

@@ -10,39 +10,42 @@
 
 namespace pdc {
 
-double roundForDisplay(double v, int mode, int zoomMode) {
-    const bool up = zoomMode == 0;
-    switch (mode) {
-        case 0:
+double roundForDisplay(double v, DisplayRounding rounding, ZoomEnd zoom) {
+    const bool up = zoom == ZoomEnd::Wide;
+    switch (rounding) {
+        case DisplayRounding::Tens:
             return 10 * Int(v / 10 + (up ? 0.9 : 0));
-        case 2:
+        case DisplayRounding::Tenths:
             return Int(10 * v + (up ? 0.9 : 0)) / 10;
-        default:
-            return Int(v + (up ? 0.9 : 0));
+        case DisplayRounding::Units:
+            break;
     }
+    return Int(v + (up ? 0.9 : 0));
 }
 
 ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     ResultTexts t;
-    const int unit = st.unitIndex;
+    using enum DisplayRounding;
+    const Unit unit = st.unitIndex;
     const double f = unitFactor(unit);
-    auto scaled = [&](double inches) { return unit == 0 ? inches : inches * f; };
-    const int z = st.zoomMode;
-    t.values[2] = formatFixed(roundForDisplay(scaled(st.screenWidth), 1, z), 0);
-    t.values[3] = formatFixed(roundForDisplay(scaled(st.screenHeight), 1, z), 0);
-    t.values[1] = formatFixed(roundForDisplay(scaled(st.screenDiagonal), 1, z), 0);
-    t.values[0] = formatFixed(roundForDisplay(scaled(st.projectionDistance), unit == 2 ? 0 : 1, z), 0);
+    auto scaled = [&](double inches) { return unit == Unit::Inches ? inches : inches * f; };
+    const ZoomEnd z = st.zoomMode;
+    t.values[2] = formatFixed(roundForDisplay(scaled(st.screenWidth), Units, z), 0);
+    t.values[3] = formatFixed(roundForDisplay(scaled(st.screenHeight), Units, z), 0);
+    t.values[1] = formatFixed(roundForDisplay(scaled(st.screenDiagonal), Units, z), 0);
+    t.values[0] =
+        formatFixed(roundForDisplay(scaled(st.projectionDistance), unit == Unit::Centimeters ? Tens : Units, z), 0);
 
-    const double h = roundForDisplay(st.screenHeight, 1, z);
+    const double h = roundForDisplay(st.screenHeight, Units, z);
     const ZoomLine line = lineOf(row, z);
     const std::array<double, 2> offsets{offsetFromHeight(h, line.offsetFactor1),
                                         offsetFromHeight(h, line.offsetFactor2)};
     for (std::size_t i = 0; i < 2; ++i) {
         const double o = offsets[i];
         t.offsetInches[i] = o;
-        t.offsets[i] = unit == 2   ? formatFixed(roundForDisplay(o * CentimetersPerInch, 1, z), 0)
-                       : unit == 1 ? formatFixed(roundForDisplay(o * FeetPerInch, 2, z), 1)
-                                   : formatFixed(roundForDisplay(o, 2, z), 1);
+        t.offsets[i] = unit == Unit::Centimeters ? formatFixed(roundForDisplay(o * CentimetersPerInch, Units, z), 0)
+                       : unit == Unit::Feet      ? formatFixed(roundForDisplay(o * FeetPerInch, Tenths, z), 1)
+                                                 : formatFixed(roundForDisplay(o, Tenths, z), 1);
     }
     return t;
 }

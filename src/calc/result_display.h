@@ -9,8 +9,9 @@
 
 namespace pdc {
 
-// Display rounding: mode 0 tens, 1 whole units, 2 tenths; WIDE rounds up, TELE cuts down.
-double roundForDisplay(double value, int mode, int zoomMode);
+// Display rounding to tens, whole units or tenths; WIDE rounds up, TELE cuts down.
+enum class DisplayRounding { Tens = 0, Units = 1, Tenths = 2 };
+double roundForDisplay(double value, DisplayRounding rounding, ZoomEnd zoom);
 
 // The six box texts ShowResults writes: values[0..3] by box index, offsets[0..1].
 struct ResultTexts {

@@ -23,8 +23,8 @@ void ModelRecord::setNumbers(const std::array<double, NumberCount>& v) {
     teleOffsetFactor2 = v[11];
 }
 
-ZoomLine lineOf(const ModelRecord& r, int zoomMode) {
-    if (zoomMode == 0) {
+ZoomLine lineOf(const ModelRecord& r, ZoomEnd zoom) {
+    if (zoom == ZoomEnd::Wide) {
         return {r.wideMinDiagonal, r.wideMaxDiagonal,   r.wideSlope,
                 r.wideIntercept,   r.wideOffsetFactor1, r.wideOffsetFactor2};
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/modes.h"
+
 namespace pdc {
 
 // One catalogue row: the model name and its twelve coefficients, in file column order.
@@ -32,7 +34,7 @@ struct ModelRecord {
     bool operator==(const ModelRecord&) const = default;
 };
 
-// The coefficients of one zoom end (0 WIDE, 1 TELE).
+// The coefficients of one zoom end.
 struct ZoomLine {
     double minDiagonal;
     double maxDiagonal;
@@ -41,6 +43,6 @@ struct ZoomLine {
     double offsetFactor1;
     double offsetFactor2;
 };
-ZoomLine lineOf(const ModelRecord& row, int zoomMode);
+ZoomLine lineOf(const ModelRecord& row, ZoomEnd zoom);
 
 }  // namespace pdc

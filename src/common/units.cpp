@@ -2,24 +2,24 @@
 
 namespace pdc {
 
-double unitFactor(int unitIndex) {
-    switch (unitIndex) {
-        case 1:
+double unitFactor(Unit unit) {
+    switch (unit) {
+        case Unit::Feet:
             return FeetPerInch;
-        case 2:
+        case Unit::Centimeters:
             return CentimetersPerInch;
         default:
             return 1.0;
     }
 }
 
-double toInches(double value, int unitIndex) {
-    switch (unitIndex) {
-        case 0:
+double toInches(double value, Unit unit) {
+    switch (unit) {
+        case Unit::Inches:
             return value;
-        case 1:
+        case Unit::Feet:
             return value / FeetPerInch;
-        case 2:
+        case Unit::Centimeters:
             return value / CentimetersPerInch;
         default:
             return 0.0;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pdc {
+
+// The display unit, numbered as its option button and in the calculation file.
+enum class Unit : std::int16_t { Inches = 0, Feet = 1, Centimeters = 2 };
 
 inline constexpr double FeetPerInch = 0.08333333333333333;
 inline constexpr double CentimetersPerInch = 2.54;
 
-// Display unit factor: 1 for inches (0), FeetPerInch (1), CentimetersPerInch (2).
-double unitFactor(int unitIndex);
+// Display unit factor: 1 for inches, FeetPerInch, CentimetersPerInch.
+double unitFactor(Unit unit);
 
 // A typed value in the display unit turned into inches; an unknown unit gives 0.
-double toInches(double value, int unitIndex);
+double toInches(double value, Unit unit);
 
 }  // namespace pdc

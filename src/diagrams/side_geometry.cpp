@@ -21,7 +21,7 @@ SideLayout layoutSide(const SideInput& in) {
     out.X = px(in.W - (in.txtOffset1.width + in.txtOffset0.width + in.imgKara.width + 15));
     out.YB = px(in.H - 5);
     out.YF = px(in.H - 20);
-    const bool top = in.screenPosition == 0;
+    const bool top = in.screenPosition == ScreenPosition::Top;
     out.A = top ? TopLensY : out.YF - 20 + 13;
     if (top) {
         out.E1 = in.hasOffset ? UpperEdgeWithOffset : TopLensY;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/modes.h"
 #include "diagrams/isometric_geometry.h"
 
 namespace pdc {
@@ -7,7 +8,7 @@ namespace pdc {
 struct SideInput {
     double W = 0;
     double H = 0;
-    int screenPosition = 1;   // 0 top, 1 bottom
+    ScreenPosition screenPosition = ScreenPosition::Bottom;
     bool hasOffset = true;    // false when both offsets are exactly 0
     bool twoOffsets = false;  // OffsetCount of the zoom end is 2
     ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;

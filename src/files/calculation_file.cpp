@@ -18,6 +18,10 @@ std::string quoted(const std::string& s) { return "\"" + replaceText(s, "\"", "\
 
 std::string real(double v) { return formatGeneral(v); }
 std::string integer(std::int16_t v) { return std::to_string(v); }
+template <typename Mode>
+std::string integer(Mode m) {
+    return std::to_string(numberOf(m));
+}
 
 class ValueReader {
 public:
@@ -74,6 +78,15 @@ public:
         return std::nullopt;
     }
 
+    // A mode is stored as its number; what the number means is checked where it is used.
+    template <typename Mode>
+    Failure mode(Mode& out) {
+        std::int16_t v = 0;
+        if (auto e = int16(v)) return e;
+        out = static_cast<Mode>(v);
+        return std::nullopt;
+    }
+
 private:
     Failure next(std::string_view& v) {
         if (m_next >= m_lines.size())
@@ -113,8 +126,8 @@ Failure readCalculationText(const std::string& text, CalculationFile& result) {
     }
     f.model.setNumbers(numbers);
     CalcState& s = f.state;
-    for (Failure e : {r.int16(s.zoomMode), r.int16(s.screenPosition), r.real(s.aspectRatio), r.real(s.aspectHeight),
-                      r.real(s.aspectWidth), r.int16(s.unitIndex), r.real(s.screenWidth), r.real(s.screenHeight),
+    for (Failure e : {r.mode(s.zoomMode), r.mode(s.screenPosition), r.real(s.aspectRatio), r.real(s.aspectHeight),
+                      r.real(s.aspectWidth), r.mode(s.unitIndex), r.real(s.screenWidth), r.real(s.screenHeight),
                       r.real(s.screenDiagonal), r.real(s.projectionDistance), r.real(s.offset1), r.real(s.offset2),
                       r.int16(s.offsetCount[0]), r.int16(s.offsetCount[1]), r.real(s.maxDistance)}) {
         if (e) return e;

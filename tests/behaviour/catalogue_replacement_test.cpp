@@ -52,7 +52,7 @@ TEST_F(CatalogueReplacementTest, AValidFileBecomesTheCatalogueAndTheOldOneTheBac
     EXPECT_EQ(m_view.modelList, (std::vector<std::string>{"Other A", "Other B"}));
     EXPECT_EQ(m_view.listIndex, 0);
     EXPECT_EQ(m_logic->state().screenDiagonal, 200);
-    EXPECT_EQ(m_logic->state().unitIndex, 1);
+    EXPECT_EQ(m_logic->state().unitIndex, Unit::Feet);
     EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), 1);
     EXPECT_TRUE(m_logic->loaded);
     EXPECT_EQ(m_view.title, "Projection Distance Calculator");

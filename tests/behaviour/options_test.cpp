@@ -18,7 +18,7 @@ TEST_F(OptionsTest, UnitsChangeOnlyTheTexts) {
     EXPECT_EQ(boxes(), (Boxes{"1530", "762", "610", "458"}));
     EXPECT_EQ(m_view.offsets[0], "229");
     CalcState expected = before;
-    expected.unitIndex = 2;
+    expected.unitIndex = Unit::Centimeters;
     EXPECT_EQ(m_logic->state(), expected);
     EXPECT_EQ(m_view.isometricDraws + m_view.sideDraws, draws);
 }

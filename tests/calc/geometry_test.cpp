@@ -39,7 +39,7 @@ CalcState stateFor(double ah, double aw) {
 
 TEST(CalcScreenSize, FourThreeDistanceGivesTheLine) {
     CalcState s = stateFor(3, 4);
-    const CalcOutcome out = calcScreenSize(s, halfSlopeModel(), 0, 200, false, texts());
+    const CalcOutcome out = calcScreenSize(s, halfSlopeModel(), CalcMode::Distance, 200, false, texts());
     EXPECT_TRUE(out.inRange);
     EXPECT_TRUE(out.messages.empty());
     EXPECT_DOUBLE_EQ(s.screenDiagonal, 100);
@@ -52,14 +52,14 @@ TEST(CalcScreenSize, FourThreeDistanceGivesTheLine) {
 TEST(CalcScreenSize, FiveFourKeepsTheFourThreeHeight) {
     const ModelRecord m = halfSlopeModel();
     CalcState s = stateFor(4, 5);
-    ASSERT_TRUE(calcScreenSize(s, m, 0, 200, false, texts()).inRange);
+    ASSERT_TRUE(calcScreenSize(s, m, CalcMode::Distance, 200, false, texts()).inRange);
     EXPECT_DOUBLE_EQ(s.screenHeight, 60);
     EXPECT_DOUBLE_EQ(s.screenWidth, 75);
     EXPECT_DOUBLE_EQ(s.screenDiagonal, 15 * std::sqrt(41.0));
-    EXPECT_DOUBLE_EQ(distanceFromSize(m, s.screenDiagonal, 0, 4, 5), 200);
+    EXPECT_DOUBLE_EQ(distanceFromSize(m, s.screenDiagonal, ZoomEnd::Wide, 4, 5), 200);
 
     CalcState w = stateFor(4, 5);
-    ASSERT_TRUE(calcScreenSize(w, m, 2, 75, false, texts()).inRange);
+    ASSERT_TRUE(calcScreenSize(w, m, CalcMode::Width, 75, false, texts()).inRange);
     EXPECT_DOUBLE_EQ(w.screenHeight, 60);
     EXPECT_EQ(w.screenDiagonal, std::sqrt(75.0 * 75 + 60.0 * 60));
     EXPECT_DOUBLE_EQ(w.projectionDistance, 200);
@@ -68,12 +68,12 @@ TEST(CalcScreenSize, FiveFourKeepsTheFourThreeHeight) {
 TEST(CalcScreenSize, HeightModeAndStoredDiagonalMode) {
     const ModelRecord m = halfSlopeModel();
     CalcState s = stateFor(3, 4);
-    ASSERT_TRUE(calcScreenSize(s, m, 3, 60, false, texts()).inRange);
+    ASSERT_TRUE(calcScreenSize(s, m, CalcMode::Height, 60, false, texts()).inRange);
     EXPECT_DOUBLE_EQ(s.screenWidth, 80);
     EXPECT_DOUBLE_EQ(s.screenDiagonal, 100);
     s.screenDiagonal = 150;
-    s.zoomMode = 1;
-    ASSERT_TRUE(calcScreenSize(s, m, 9, 0, false, texts()).inRange);
+    s.zoomMode = ZoomEnd::Tele;
+    ASSERT_TRUE(calcScreenSize(s, m, CalcMode::StoredDiagonal, 0, false, texts()).inRange);
     EXPECT_DOUBLE_EQ(s.projectionDistance, 375);
     EXPECT_DOUBLE_EQ(s.offset1, 90 * 0.25);
     EXPECT_DOUBLE_EQ(s.offset2, 90 * 0.35);
@@ -82,9 +82,9 @@ TEST(CalcScreenSize, HeightModeAndStoredDiagonalMode) {
 TEST(CalcScreenSize, LimitsAreInclusiveAboveIsRefused) {
     const ModelRecord m = halfSlopeModel();
     CalcState s = stateFor(3, 4);
-    EXPECT_TRUE(calcScreenSize(s, m, 1, 300, false, texts()).inRange);
+    EXPECT_TRUE(calcScreenSize(s, m, CalcMode::Diagonal, 300, false, texts()).inRange);
     const CalcState before = s;
-    const CalcOutcome out = calcScreenSize(s, m, 1, 301, false, texts());
+    const CalcOutcome out = calcScreenSize(s, m, CalcMode::Diagonal, 301, false, texts());
     EXPECT_FALSE(out.inRange);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0], "max 300 in %2");  // inches leave "%2" alone
@@ -95,29 +95,29 @@ TEST(CalcScreenSize, ClampBringsTheDiagonalToTheLimit) {
     const ModelRecord m = halfSlopeModel();
     CalcState s = stateFor(3, 4);
     s.screenDiagonal = 400;
-    const CalcOutcome out = calcScreenSize(s, m, 9, 0, true, texts());
+    const CalcOutcome out = calcScreenSize(s, m, CalcMode::StoredDiagonal, 0, true, texts());
     EXPECT_FALSE(out.inRange);
     EXPECT_EQ(out.messages.size(), 1u);
     CalcState at300 = stateFor(3, 4);
-    calcScreenSize(at300, m, 1, 300, false, texts());
+    calcScreenSize(at300, m, CalcMode::Diagonal, 300, false, texts());
     EXPECT_EQ(s, at300);
 }
 
 TEST(CalcScreenSize, BelowMinimumAndNotANumber) {
     const ModelRecord m = halfSlopeModel();
     CalcState s = stateFor(3, 4);
-    s.unitIndex = 1;
-    const CalcOutcome out = calcScreenSize(s, m, 1, 0, false, texts());
+    s.unitIndex = Unit::Feet;
+    const CalcOutcome out = calcScreenSize(s, m, CalcMode::Diagonal, 0, false, texts());
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0], "min 3.33333333333333 ft (40 in)");
-    s.unitIndex = 2;
-    EXPECT_EQ(calcScreenSize(s, m, 1, 301, false, texts()).messages.at(0), "max 762 cm (300 in)");
+    s.unitIndex = Unit::Centimeters;
+    EXPECT_EQ(calcScreenSize(s, m, CalcMode::Diagonal, 301, false, texts()).messages.at(0), "max 762 cm (300 in)");
 }
 
 TEST(RangeMessage, TemplateKeepsItsPlaceholders) {
     const std::string templ = "%1 and %1 (%2)";
-    EXPECT_EQ(rangeMessage(templ, 300, 1), "25 and 25 (300)");
-    EXPECT_EQ(rangeMessage(templ, 40, 2), "101.6 and 101.6 (40)");
+    EXPECT_EQ(rangeMessage(templ, 300, Unit::Feet), "25 and 25 (300)");
+    EXPECT_EQ(rangeMessage(templ, 40, Unit::Centimeters), "101.6 and 101.6 (40)");
     EXPECT_EQ(templ, "%1 and %1 (%2)");
 }
 
@@ -127,7 +127,7 @@ TEST(CalcScreenSize, ArithmeticFaultsStoreNothing) {
     zeroSlope.wideIntercept = 1;
     CalcState s = stateFor(3, 4);
     const CalcState before = s;
-    CalcOutcome out = calcScreenSize(s, zeroSlope, 1, 100, false, texts());
+    CalcOutcome out = calcScreenSize(s, zeroSlope, CalcMode::Diagonal, 100, false, texts());
     ASSERT_TRUE(out.fault);
     EXPECT_EQ(out.fault->number, 11);
     EXPECT_FALSE(out.inRange);
@@ -136,7 +136,7 @@ TEST(CalcScreenSize, ArithmeticFaultsStoreNothing) {
     // Within a model's range but too large to show: the display limit refuses it.
     ModelRecord huge = halfSlopeModel();
     huge.wideMaxDiagonal = 1e306;
-    out = calcScreenSize(s, huge, 1, 1e301, false, texts());
+    out = calcScreenSize(s, huge, CalcMode::Diagonal, 1e301, false, texts());
     ASSERT_TRUE(out.fault);
     EXPECT_EQ(out.fault->number, 6);
     EXPECT_TRUE(out.messages.empty());
@@ -144,7 +144,8 @@ TEST(CalcScreenSize, ArithmeticFaultsStoreNothing) {
 }
 
 TEST(CalcScreenSize, TheRangeCheckComesBeforeTheDisplayLimit) {
-    for (const auto& [mode, value] : {std::pair{1, 1e301}, {2, 1e308}, {0, 1e305}}) {
+    for (const auto& [mode, value] :
+         {std::pair{CalcMode::Diagonal, 1e301}, {CalcMode::Width, 1e308}, {CalcMode::Distance, 1e305}}) {
         SCOPED_TRACE(value);
         CalcState s = stateFor(3, 4);
         const CalcState before = s;

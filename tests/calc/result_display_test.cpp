@@ -7,17 +7,18 @@ namespace pdc {
 namespace {
 
 TEST(RoundForDisplay, WideRoundsUpFromATenthTeleCutsDown) {
+    using enum DisplayRounding;
     struct Case {
         double v;
-        int mode;
+        DisplayRounding rounding;
         double wide;
         double tele;
     };
-    for (const Case c : {Case{75.05, 1, 75, 75}, Case{75.2, 1, 76, 75}, Case{1234, 0, 1240, 1230},
-                         Case{1231, 0, 1240, 1230}, Case{1230.5, 0, 1230, 1230}, Case{76.2, 1, 77, 76},
-                         Case{30.0, 2, 30.0, 30.0}, Case{2.54, 2, 2.6, 2.5}, Case{-0.3, 1, 0, -1}}) {
-        EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.mode, 0), c.wide) << c.v;
-        EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.mode, 1), c.tele) << c.v;
+    for (const Case c : {Case{75.05, Units, 75, 75}, Case{75.2, Units, 76, 75}, Case{1234, Tens, 1240, 1230},
+                         Case{1231, Tens, 1240, 1230}, Case{1230.5, Tens, 1230, 1230}, Case{76.2, Units, 77, 76},
+                         Case{30.0, Tenths, 30.0, 30.0}, Case{2.54, Tenths, 2.6, 2.5}, Case{-0.3, Units, 0, -1}}) {
+        EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.rounding, ZoomEnd::Wide), c.wide) << c.v;
+        EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.rounding, ZoomEnd::Tele), c.tele) << c.v;
     }
 }
 
@@ -38,13 +39,13 @@ TEST(FormatResults, OffsetsFromTheHeightInWholeInches) {
     EXPECT_EQ(t.offsets[0], "30.0");
     EXPECT_EQ(t.offsets[1], "0.0");
     EXPECT_EQ(t.values[0], "200");
-    s.unitIndex = 2;
+    s.unitIndex = Unit::Centimeters;
     t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "77");  // 76.2 up at WIDE
     EXPECT_EQ(t.offsets[1], "0");
     EXPECT_EQ(t.values[0], "510");  // 508 in tens, up
     EXPECT_EQ(t.values[3], "153");  // 152.4 up
-    s.zoomMode = 1;
+    s.zoomMode = ZoomEnd::Tele;
     t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "76");
     EXPECT_EQ(t.values[0], "500");
@@ -52,15 +53,15 @@ TEST(FormatResults, OffsetsFromTheHeightInWholeInches) {
 
 TEST(FormatResults, CentimetersAtTeleShowJustBelowTheTypedValue) {
     CalcState s;
-    s.zoomMode = 1;
-    s.unitIndex = 2;
-    s.screenDiagonal = toInches(199, 2);
+    s.zoomMode = ZoomEnd::Tele;
+    s.unitIndex = Unit::Centimeters;
+    s.screenDiagonal = toInches(199, Unit::Centimeters);
     EXPECT_EQ(formatResults(s, {}).values[1], "198");
 }
 
 TEST(FormatResults, FeetUseTheFeetFactor) {
     CalcState s;
-    s.unitIndex = 1;
+    s.unitIndex = Unit::Feet;
     s.screenHeight = 60;
     s.projectionDistance = 120;
     const ResultTexts t = formatResults(s, offsetModel());

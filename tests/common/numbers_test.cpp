@@ -32,11 +32,11 @@ TEST(CheckedConversions, RefuseWhatDoesNotFit) {
 }
 
 TEST(Units, ToInchesDividesByTheConstant) {
-    EXPECT_DOUBLE_EQ(toInches(25, 1), 300);
-    EXPECT_DOUBLE_EQ(toInches(254, 2), 100);
-    EXPECT_EQ(toInches(10, 1), 10 / FeetPerInch);
-    EXPECT_EQ(toInches(7, 0), 7);
-    EXPECT_EQ(toInches(7, 3), 0);
+    EXPECT_DOUBLE_EQ(toInches(25, Unit::Feet), 300);
+    EXPECT_DOUBLE_EQ(toInches(254, Unit::Centimeters), 100);
+    EXPECT_EQ(toInches(10, Unit::Feet), 10 / FeetPerInch);
+    EXPECT_EQ(toInches(7, Unit::Inches), 7);
+    EXPECT_EQ(toInches(7, static_cast<Unit>(3)), 0);
     EXPECT_EQ(maxOf(1, 2), 2);
     EXPECT_EQ(maxOf(3, 2), 3);
 }

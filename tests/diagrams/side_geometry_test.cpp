@@ -9,7 +9,7 @@ SideInput designInput(int position, bool hasOffset) {
     SideInput in;
     in.W = 453;
     in.H = 113;
-    in.screenPosition = position;
+    in.screenPosition = static_cast<ScreenPosition>(position);
     in.hasOffset = hasOffset;
     in.txtOffset0 = {0, 0, 33, 19};
     in.txtOffset1 = {0, 0, 33, 19};

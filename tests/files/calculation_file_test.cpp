@@ -11,12 +11,12 @@ CalculationFile sample() {
     f.model.modelName = "Lumora LX-200";
     f.model.setNumbers({30, 300, 30, 250, 0.8333, 0.5, 0.6944, 0.3, 0.5, 0.5, 0, 0});
     CalcState& s = f.state;
-    s.zoomMode = 1;
-    s.screenPosition = 0;
+    s.zoomMode = ZoomEnd::Tele;
+    s.screenPosition = ScreenPosition::Top;
     s.aspectHeight = 4;
     s.aspectWidth = 5;
     s.aspectRatio = 1.25;
-    s.unitIndex = 2;
+    s.unitIndex = Unit::Centimeters;
     s.screenWidth = 78.0868809005613;
     s.screenHeight = 62.469504720449;
     s.screenDiagonal = 100;

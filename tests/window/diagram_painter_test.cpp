@@ -70,7 +70,7 @@ private slots:
         SideInput in;
         in.W = 453;
         in.H = 113;
-        in.screenPosition = 1;
+        in.screenPosition = ScreenPosition::Bottom;
         in.txtOffset0 = in.txtOffset1 = {0, 0, 33, 19};
         in.imgKara = {0, 0, 32, 32};
         const SideLayout l = layoutSide(in);

@@ -19,7 +19,7 @@ void bmLoadAndListCatalogue1000(benchmark::State& state) {
         ModelTable table;
         loadModelInfoText(text, table);
         window.clearModelList();
-        for (int i = 0; i < table.modelCount; ++i) window.addModelEntry(table.row(i).modelName);
+        for (int i = 0; i < table.modelCount(); ++i) window.addModelEntry(table.row(i).modelName);
     }
 }
 BENCHMARK(bmLoadAndListCatalogue1000);

@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pdc::ModelTable table;
     const pdc::Failure err = pdc::loadModelInfoText(text, table);
     if (err && err->number != 9 && err->number != 6) std::abort();
-    if (table.modelCount < 0 || table.modelCount > pdc::ModelTable::Capacity) std::abort();
+    if (table.modelCount() < 0 || table.modelCount() > pdc::ModelTable::Capacity) std::abort();
 
     std::string written = "header\r\n";
-    for (int i = 0; i < table.modelCount; ++i) {
+    for (int i = 0; i < table.modelCount(); ++i) {
         const pdc::ModelRecord& r = table.row(i);
         if (r.modelName.empty() || r.modelName.front() == ' ' || r.modelName.back() == ' ') std::abort();
         written += r.modelName;
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     pdc::ModelTable again;
     if (pdc::loadModelInfoText(written, again)) std::abort();
-    if (again.modelCount != table.modelCount) std::abort();
-    for (int i = 0; i < table.modelCount; ++i) {
+    if (again.modelCount() != table.modelCount()) std::abort();
+    for (int i = 0; i < table.modelCount(); ++i) {
         if (!(again.row(i) == table.row(i))) std::abort();
     }
     return 0;

@@ -29,8 +29,8 @@ bool MainLogic::startUp(const std::string& dataFolder) {
     m_view.applyTexts(m_texts);
     m_view.setTitle(m_texts.baseCaption);
 
-    clampToRange = false;
-    loaded = false;
+    m_clampToRange = false;
+    m_loaded = false;
     m_view.createDrawingObjects();
     showEnterButton(-1);
 
@@ -38,14 +38,14 @@ bool MainLogic::startUp(const std::string& dataFolder) {
     selectOption(OptionGroup::Zoom, 0);
     selectOption(OptionGroup::Position, 1);
     selectOption(OptionGroup::Aspect, 0);
-    currentFile.clear();
+    m_currentFile.clear();
 
     clearCatalogue();
-    if (!loadModelInfo(dataFile("ModelInfo.ini"))) {
+    if (loadModelInfo(dataFile("ModelInfo.ini"))) {
         endProgram();
         return false;
     }
-    if (m_table.modelCount == 0) {
+    if (m_table.modelCount() == 0) {
         reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
         endProgram();
         return false;
@@ -57,13 +57,13 @@ bool MainLogic::startUp(const std::string& dataFolder) {
 void MainLogic::shutDown() { m_view.deleteDrawingObjects(); }
 
 void MainLogic::recomputeWithFirstModel() {
-    m_table.currentModel = 0;
+    m_table.setCurrentModel(0);
     selectModelListEntry(0);
     calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResults();
     drawScreen1();
     drawScreen2();
-    loaded = true;
+    m_loaded = true;
 }
 
 void MainLogic::clearCatalogue() {
@@ -78,16 +78,13 @@ void MainLogic::addListEntry(const ModelRecord& row, int rowIndex) {
     m_listItemData.push_back(rowIndex);
 }
 
-bool MainLogic::loadModelInfo(const std::string& path) {
-    const int before = m_table.modelCount;
+Failure MainLogic::loadModelInfo(const std::string& path) {
+    const int before = m_table.modelCount();
     const Failure err = pdc::loadModelInfo(path, m_table);
     // Rows read before a failing line stay, and so do their list entries.
-    for (int i = before; i < m_table.modelCount; ++i) addListEntry(m_table.row(i), i);
-    if (err) {
-        reportError(*err);
-        return false;
-    }
-    return true;
+    for (int i = before; i < m_table.modelCount(); ++i) addListEntry(m_table.row(i), i);
+    if (err) reportError(*err);
+    return err;
 }
 
 void MainLogic::reportError(const RunError& error) {

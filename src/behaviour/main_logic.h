@@ -15,6 +15,12 @@
 
 namespace pdc {
 
+// What a recalculation came to; its range messages and its fault have been shown.
+struct Recalculation {
+    bool accepted = true;  // the value was in range, or clamped to it, and is stored
+    bool faulted = false;  // an arithmetic fault, not a range message
+};
+
 // The main window's behaviour: event handlers, the refresh chain and the window state. The Qt
 // window, the tests and the command-line tool all drive this one implementation.
 class MainLogic {
@@ -35,18 +41,18 @@ public:
     void optionClicked(OptionGroup group, int index);
     void modelPicked(int listIndex);
 
-    // Menu entries.
-    bool openCalculation();
-    bool saveCalculation(const std::string& path);
-    void menuSave() { saveCalculation(currentFile); }
+    // Menu entries. Each returns the failure it has shown, or nothing when it was done or the user
+    // cancelled the file chooser.
+    Failure openCalculation();
+    Failure saveCalculation(const std::string& path);
+    void menuSave() { saveCalculation(m_currentFile); }
     void menuSaveAs() { saveCalculation({}); }
     void replaceModelInfo();
     // The file operations the replacement uses; tests make them fail.
     void setCatalogueFiles(CatalogueFiles& files) { m_catalogueFiles = &files; }
 
     // The refresh chain.
-    // False when the value was refused; *faulted tells a calculation fault from a range message.
-    bool calcScreenSize(CalcMode mode, double d1, bool* faulted = nullptr);
+    Recalculation calcScreenSize(CalcMode mode, double d1);
     void showResults();
     void drawScreen1();
     void drawScreen2();
@@ -62,10 +68,10 @@ public:
     bool ended() const { return m_ended; }
 
     // Main-window state.
-    std::string currentFile;
-    bool loaded = false;
-    std::array<std::string, 4> previousText;
-    bool clampToRange = false;
+    const std::string& currentFile() const { return m_currentFile; }
+    bool loaded() const { return m_loaded; }
+    const std::array<std::string, 4>& previousText() const { return m_previousText; }
+    bool clampToRange() const { return m_clampToRange; }
 
 private:
     void selectOption(OptionGroup group, int index);
@@ -76,7 +82,8 @@ private:
     void entry(int index);
 
     void clearCatalogue();
-    bool loadModelInfo(const std::string& path);
+    // The catalogue file read into the table and the list; the failure it has shown, if any.
+    Failure loadModelInfo(const std::string& path);
     void addListEntry(const ModelRecord& row, int rowIndex);
     void recomputeWithFirstModel();
     void reportError(const RunError& error);
@@ -89,6 +96,10 @@ private:
 
     MainView& m_view;
     UserDialogs& m_dialogs;
+    std::string m_currentFile;
+    bool m_loaded = false;
+    std::array<std::string, 4> m_previousText;
+    bool m_clampToRange = false;
     CalcState m_state;
     ModelTable m_table;
     TextStore m_texts;

@@ -18,17 +18,17 @@ void MainLogic::replaceModelInfo() {
         return;
     }
 
-    loaded = false;
+    m_loaded = false;
     clearCatalogue();
-    if (!loadModelInfo(folder.temp)) {
+    if (loadModelInfo(folder.temp)) {
         // The chosen file is unusable; go on with the catalogue that is still installed.
         if (recoverCatalogue(folder.current)) recomputeWithFirstModel();
         return;
     }
-    if (m_table.modelCount == 0) {
+    if (m_table.modelCount() == 0) {
         m_dialogs.showMessage(replaceText(m_texts.noModelsText, "%1", chosen), MessageIcon::None);
         clearCatalogue();
-        if (!loadModelInfo(folder.current)) {
+        if (loadModelInfo(folder.current)) {
             endProgram();
             return;
         }
@@ -44,8 +44,8 @@ void MainLogic::replaceModelInfo() {
 // Reloads a catalogue from disk after a failed replacement; ends the program when none loads.
 bool MainLogic::recoverCatalogue(const std::string& path) {
     clearCatalogue();
-    if (loadModelInfo(path) && m_table.modelCount > 0) return true;
-    if (m_table.modelCount == 0 && !m_ended) {
+    if (!loadModelInfo(path) && m_table.modelCount() > 0) return true;
+    if (m_table.modelCount() == 0 && !m_ended) {
         reportError(errors::invalidPropertyValue("no model catalogue could be loaded"));
     }
     endProgram();

@@ -14,7 +14,7 @@ void MainLogic::showEnterButton(int index) {
 
 void MainLogic::gotFocus(int index) {
     showEnterButton(index);
-    previousText[static_cast<std::size_t>(index)] = m_view.valueText(index);
+    m_previousText[static_cast<std::size_t>(index)] = m_view.valueText(index);
     m_view.selectAllValueText(index);
 }
 
@@ -33,20 +33,20 @@ void MainLogic::entry(int index) {
     m_inEntry = true;
     const auto i = static_cast<std::size_t>(index);
     const std::string text = m_view.valueText(index);
-    if (text != previousText[i]) {
+    if (text != m_previousText[i]) {
         const auto value = readEnteredValue(text);
         if (!value) {
             reportError(errors::overflow("\"" + text + "\" is too large a number"));
-            m_view.setValueText(index, previousText[i]);
+            m_view.setValueText(index, m_previousText[i]);
         } else {
             m_view.setValueText(index, formatFixed(*value, 0));
             const double d1 = toInches(*value, m_state.unitIndex);
-            if (!calcScreenSize(calcModeOfBox(index), d1)) m_view.setValueText(index, previousText[i]);
+            if (!calcScreenSize(calcModeOfBox(index), d1).accepted) m_view.setValueText(index, m_previousText[i]);
         }
     }
-    for (int k = 0; k < 4; ++k) previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
+    for (int k = 0; k < 4; ++k) m_previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
     showEnterButton(-1);
-    if (loaded) {
+    if (m_loaded) {
         showResults();
         drawScreen1();
         drawScreen2();

@@ -10,47 +10,47 @@ namespace {
 const FileFilter CalculationFilter{"CalculateFile (*.cf)", "*.cf"};
 }  // namespace
 
-bool MainLogic::saveCalculation(const std::string& requested) {
+Failure MainLogic::saveCalculation(const std::string& requested) {
     std::string path = requested;
     if (path.empty() || !fileExists(path)) {
         path = m_dialogs.chooseFileToSave(CalculationFilter, "cf");
-        if (path.empty()) return true;
-        currentFile = path;
+        if (path.empty()) return std::nullopt;
+        m_currentFile = path;
         setTitleFor(path);
     }
     const CalculationFile file{m_table.current(), m_state};
-    if (const Failure err = saveCalculationFile(path, file)) {
+    if (Failure err = saveCalculationFile(path, file)) {
         reportError(*err);
-        return false;
+        return err;
     }
-    return true;
+    return std::nullopt;
 }
 
-bool MainLogic::openCalculation() {
+Failure MainLogic::openCalculation() {
     const std::string path = m_dialogs.chooseFileToOpen(CalculationFilter);
-    if (path.empty()) return true;
+    if (path.empty()) return std::nullopt;
     CalculationFile file;
-    if (const Failure err = loadCalculationFile(path, file)) {
+    if (Failure err = loadCalculationFile(path, file)) {
         reportError(*err);
-        return false;
+        return err;
     }
-    loaded = false;
+    m_loaded = false;
     const Failure err = applyCalculation(file);
-    loaded = true;
+    m_loaded = true;
     if (err) {
         reportError(*err);
-        return false;
+        return err;
     }
-    currentFile = path;
+    m_currentFile = path;
     setTitleFor(path);
-    return true;
+    return std::nullopt;
 }
 
 Failure MainLogic::applyCalculation(const CalculationFile& file) {
     int row = m_table.findByName(file.model.modelName);
     if (row < 0) {
         if (Failure err = m_table.append(file.model)) return err;
-        row = m_table.modelCount - 1;
+        row = m_table.modelCount() - 1;
         addListEntry(m_table.row(row), row);
     }
     selectModelListEntry(row);

@@ -26,17 +26,17 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
     switch (group) {
         case OptionGroup::Units:
             m_state.unitIndex = static_cast<Unit>(i16);
-            if (loaded) showResults();
+            if (m_loaded) showResults();
             return;
         case OptionGroup::Zoom:
             m_state.zoomMode = static_cast<ZoomEnd>(i16);
-            if (!loaded) return;
-            clampToRange = true;
+            if (!m_loaded) return;
+            m_clampToRange = true;
             calcScreenSize(CalcMode::StoredDiagonal, 0);
             break;
         case OptionGroup::Position:
             m_state.screenPosition = static_cast<ScreenPosition>(i16);
-            if (loaded) drawScreen2();
+            if (m_loaded) drawScreen2();
             return;
         case OptionGroup::Aspect: {
             m_state.aspectHeight = index == 0 ? 3 : 4;
@@ -49,7 +49,7 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             m_aspectBox.left = m_aspectBox.left + (oldWidth - newWidth) / 2;
             m_view.setAspectPreview(m_aspectBox,
                                     formatFixed(m_state.aspectWidth, 0) + " : " + formatFixed(m_state.aspectHeight, 0));
-            if (!loaded) return;
+            if (!m_loaded) return;
             calcScreenSize(CalcMode::StoredDiagonal, 0);
             break;
         }
@@ -76,7 +76,7 @@ double usable(double distance) { return std::isfinite(distance) ? distance : 0; 
 }  // namespace
 
 void MainLogic::selectModel(int rowIndex) {
-    m_table.currentModel = static_cast<std::int16_t>(rowIndex);
+    m_table.setCurrentModel(static_cast<std::int16_t>(rowIndex));
     const ModelRecord& row = m_table.current();
     m_state.offsetCount[0] = row.wideOffsetFactor2 == 0 ? 1 : 2;
     m_state.offsetCount[1] = row.teleOffsetFactor2 == 0 ? 1 : 2;
@@ -109,11 +109,9 @@ void MainLogic::selectModel(int rowIndex) {
     m_state.maxDistance = maxOf(maxOf(maxOf(w43, t43), w54), t54);
     const double previousDiagonal = m_state.screenDiagonal;
     m_state.screenDiagonal = m_state.zoomMode == ZoomEnd::Tele ? row.teleMaxDiagonal : row.wideMaxDiagonal;
-    if (!loaded) return;
-    bool faulted = false;
-    calcScreenSize(CalcMode::StoredDiagonal, 0, &faulted);
+    if (!m_loaded) return;
     // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
-    if (faulted) m_state.screenDiagonal = previousDiagonal;
+    if (calcScreenSize(CalcMode::StoredDiagonal, 0).faulted) m_state.screenDiagonal = previousDiagonal;
     showResults();
     drawScreen1();
     drawScreen2();

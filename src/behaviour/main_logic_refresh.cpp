@@ -4,13 +4,12 @@
 
 namespace pdc {
 
-bool MainLogic::calcScreenSize(CalcMode mode, double d1, bool* faulted) {
-    const CalcOutcome out = pdc::calcScreenSize(m_state, m_table.current(), mode, d1, clampToRange, m_texts.range);
+Recalculation MainLogic::calcScreenSize(CalcMode mode, double d1) {
+    const CalcOutcome out = pdc::calcScreenSize(m_state, m_table.current(), mode, d1, m_clampToRange, m_texts.range);
     for (const std::string& message : out.messages) m_dialogs.showMessage(message, MessageIcon::None);
     if (out.fault) reportError(*out.fault);
-    if (faulted) *faulted = out.fault.has_value();
-    clampToRange = false;
-    return out.inRange;
+    m_clampToRange = false;
+    return {out.inRange, out.fault.has_value()};
 }
 
 void MainLogic::drawScreen1() {

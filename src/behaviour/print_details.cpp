@@ -50,7 +50,7 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     const std::size_t zoom = st.zoomMode == ZoomEnd::Tele ? 1 : 0;
 
     std::vector<DetailLine> lines;
-    lines.push_back({"", logic.currentFile.empty() ? texts.text(UntitledText) : fileNameOf(logic.currentFile)});
+    lines.push_back({"", logic.currentFile().empty() ? texts.text(UntitledText) : fileNameOf(logic.currentFile())});
     lines.push_back({texts.text(DateText), shortDate});
     lines.push_back({c[ModelCaption], logic.table().current().modelName});
     lines.push_back({c[ZoomCaption], c[FirstZoomCaption + zoom]});

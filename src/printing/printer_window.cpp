@@ -52,49 +52,50 @@ PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStor
     font.setFamily(qs(texts.uiFontName));
     if (texts.uiFontSize > 0) font.setPointSize(texts.uiFontSize);
 
-    lblPrint = new QLabel(qs(texts.printTexts[1]), this);
-    lblPrint->setGeometry(tw(120), tw(60), tw(4395), tw(255));
-    lstPrinter = new QListWidget(this);
-    lstPrinter->setGeometry(tw(120), tw(300), tw(5235), tw(1815));
-    cmdPrint = new QPushButton(qs(texts.printTexts[2]), this);
-    cmdPrint->setGeometry(tw(3120), tw(2220), tw(1095), tw(315));
-    cmdCancel = new QPushButton(qs(texts.printTexts[3]), this);
-    cmdCancel->setGeometry(tw(4260), tw(2220), tw(1095), tw(315));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPrint, lstPrinter, cmdPrint, cmdCancel}) w->setFont(font);
+    m_lblPrint = new QLabel(qs(texts.printTexts[1]), this);
+    m_lblPrint->setGeometry(tw(120), tw(60), tw(4395), tw(255));
+    m_lstPrinter = new QListWidget(this);
+    m_lstPrinter->setGeometry(tw(120), tw(300), tw(5235), tw(1815));
+    m_cmdPrint = new QPushButton(qs(texts.printTexts[2]), this);
+    m_cmdPrint->setGeometry(tw(3120), tw(2220), tw(1095), tw(315));
+    m_cmdCancel = new QPushButton(qs(texts.printTexts[3]), this);
+    m_cmdCancel->setGeometry(tw(4260), tw(2220), tw(1095), tw(315));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblPrint, m_lstPrinter, m_cmdPrint, m_cmdCancel})
+        w->setFont(font);
     // Neither button is the window's default: Enter does not print by accident.
-    cmdPrint->setAutoDefault(false);
-    cmdCancel->setAutoDefault(false);
-    setTabOrder(cmdCancel, lstPrinter);
-    setTabOrder(lstPrinter, cmdPrint);
+    m_cmdPrint->setAutoDefault(false);
+    m_cmdCancel->setAutoDefault(false);
+    setTabOrder(m_cmdCancel, m_lstPrinter);
+    setTabOrder(m_lstPrinter, m_cmdPrint);
 
-    connect(cmdPrint, &QPushButton::clicked, this, &PrinterWindow::cmdPrintClick);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &PrinterWindow::cmdPrintClick);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     load();
-    cmdCancel->setFocus();
+    m_cmdCancel->setFocus();
     if (owner) move(owner->geometry().center() - rect().center());
 }
 
 PrinterWindow::~PrinterWindow() = default;
 
 void PrinterWindow::load() {
-    lstPrinter->clear();
-    printers = m_service->printers();
-    if (printers.empty()) {
+    m_lstPrinter->clear();
+    m_printers = m_service->printers();
+    if (m_printers.empty()) {
         // Say why Print is greyed out, on a line that cannot be chosen.
         auto* reason = new QListWidgetItem(qs(m_texts.text(NoPrinterText)));
         reason->setFlags(Qt::NoItemFlags);
-        lstPrinter->addItem(reason);
-        cmdPrint->setEnabled(false);
+        m_lstPrinter->addItem(reason);
+        m_cmdPrint->setEnabled(false);
         return;
     }
     addSorted();
-    cmdPrint->setEnabled(true);
-    defaultPrinterName = m_service->defaultPrinter();
-    for (int row = 0; row < lstPrinter->count(); ++row) {
-        QListWidgetItem* item = lstPrinter->item(row);
-        if (item->text() == qs(defaultPrinterName)) {
-            initialPrinter = currentPrinter = item->data(Qt::UserRole).toInt();
-            lstPrinter->setCurrentItem(item);
+    m_cmdPrint->setEnabled(true);
+    m_defaultPrinterName = m_service->defaultPrinter();
+    for (int row = 0; row < m_lstPrinter->count(); ++row) {
+        QListWidgetItem* item = m_lstPrinter->item(row);
+        if (item->text() == qs(m_defaultPrinterName)) {
+            m_initialPrinter = m_currentPrinter = item->data(Qt::UserRole).toInt();
+            m_lstPrinter->setCurrentItem(item);
             break;
         }
     }
@@ -104,35 +105,35 @@ void PrinterWindow::addSorted() {
     // As people read a sorted list: without regard to case, in the user's language.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::size_t> order(printers.size());
+    std::vector<std::size_t> order(m_printers.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return collator.compare(qs(printers[a].deviceName), qs(printers[b].deviceName)) < 0;
+        return collator.compare(qs(m_printers[a].deviceName), qs(m_printers[b].deviceName)) < 0;
     });
     for (std::size_t i : order) {
-        auto* item = new QListWidgetItem(qs(printers[i].deviceName));
+        auto* item = new QListWidgetItem(qs(m_printers[i].deviceName));
         item->setData(Qt::UserRole, static_cast<int>(i));
-        lstPrinter->addItem(item);
+        m_lstPrinter->addItem(item);
     }
 }
 
 Failure PrinterWindow::changeDefaultPrinter(std::int32_t index) {
-    return m_service->setDefaultPrinter(printers.at(static_cast<std::size_t>(index)).deviceName);
+    return m_service->setDefaultPrinter(m_printers.at(static_cast<std::size_t>(index)).deviceName);
 }
 
 void PrinterWindow::cmdPrintClick() {
     Failure err;
-    const QListWidgetItem* item = lstPrinter->currentItem();
+    const QListWidgetItem* item = m_lstPrinter->currentItem();
     if (!item || !item->isSelected()) {
         err = errors::invalidArgument("no printer is selected");
     } else {
         const std::int32_t chosen = item->data(Qt::UserRole).toInt();
-        if (chosen != currentPrinter) {
+        if (chosen != m_currentPrinter) {
             err = changeDefaultPrinter(chosen);
-            if (!err) currentPrinter = chosen;
+            if (!err) m_currentPrinter = chosen;
         }
         // The job names its printer: a default taken from the environment cannot divert it.
-        if (!err) err = m_print(m_writePage, printers.at(static_cast<std::size_t>(chosen)).deviceName);
+        if (!err) err = m_print(m_writePage, m_printers.at(static_cast<std::size_t>(chosen)).deviceName);
     }
     if (err) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
     close();

@@ -34,17 +34,16 @@ public:
                   PrintJob print = printPageOnPrinter);
     ~PrinterWindow() override;
 
-    QLabel* lblPrint;
-    QListWidget* lstPrinter;
-    QPushButton* cmdPrint;
-    QPushButton* cmdCancel;
+    // Controls, named as the layout names them.
+    QLabel* lblPrint() const { return m_lblPrint; }
+    QListWidget* lstPrinter() const { return m_lstPrinter; }
+    QPushButton* cmdPrint() const { return m_cmdPrint; }
+    QPushButton* cmdCancel() const { return m_cmdCancel; }
 
-    std::vector<PrinterInfo> printers;  // by enumeration index
-    std::string defaultPrinterName;
-    std::int32_t initialPrinter = -1;
-    std::int32_t currentPrinter = -1;
-
-    void cmdPrintClick();
+    const std::vector<PrinterInfo>& printers() const { return m_printers; }
+    const std::string& defaultPrinterName() const { return m_defaultPrinterName; }
+    std::int32_t initialPrinter() const { return m_initialPrinter; }
+    std::int32_t currentPrinter() const { return m_currentPrinter; }
 
 protected:
     void done(int result) override;
@@ -52,7 +51,18 @@ protected:
 private:
     void load();
     void addSorted();
+    void cmdPrintClick();
     Failure changeDefaultPrinter(std::int32_t index);
+
+    QLabel* m_lblPrint;
+    QListWidget* m_lstPrinter;
+    QPushButton* m_cmdPrint;
+    QPushButton* m_cmdCancel;
+
+    std::vector<PrinterInfo> m_printers;  // by enumeration index
+    std::string m_defaultPrinterName;
+    std::int32_t m_initialPrinter = -1;
+    std::int32_t m_currentPrinter = -1;
 
     WritePage m_writePage;
     const TextStore& m_texts;

@@ -76,7 +76,7 @@ TEST_F(BrokenFilesTest, CataloguesAreRejectedWithAMessageOrLoaded) {
         m_logic->replaceModelInfo();
         EXPECT_EQ(firstMessage().rfind(expected.at(b.kind), 0), 0u) << firstMessage();
         EXPECT_FALSE(m_dialogs.ended);
-        EXPECT_TRUE(m_logic->loaded);
+        EXPECT_TRUE(m_logic->loaded());
         EXPECT_GT(m_view.modelList.size(), 0u);
         const std::string kept = expected.at(b.kind).empty() ? "OLD.ini" : "ModelInfo.ini";
         EXPECT_EQ(m_dir.read(kept), TestCatalogue);
@@ -98,13 +98,13 @@ TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
         const Boxes before = boxes();
         m_dialogs.messages.clear();
         m_dialogs.fileAnswers.push_back(m_dir.write("broken.cf", b.make(good)));
-        const bool opened = m_logic->openCalculation();
+        const bool opened = !m_logic->openCalculation().has_value();
         EXPECT_EQ(firstMessage().rfind(expected.at(b.kind), 0), 0u) << firstMessage();
         EXPECT_EQ(opened, expected.at(b.kind).empty());
         if (!opened) {
             EXPECT_EQ(boxes(), before);
         }
-        EXPECT_TRUE(m_logic->loaded);
+        EXPECT_TRUE(m_logic->loaded());
     }
 }
 

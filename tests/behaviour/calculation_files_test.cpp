@@ -18,11 +18,11 @@ protected:
 
     void saveAs(const std::string& path) {
         m_dialogs.fileAnswers.push_back(path);
-        ASSERT_TRUE(m_logic->saveCalculation({}));
+        ASSERT_EQ(m_logic->saveCalculation({}), std::nullopt);
     }
     bool open(const std::string& path) {
         m_dialogs.fileAnswers.push_back(path);
-        return m_logic->openCalculation();
+        return !m_logic->openCalculation().has_value();
     }
     // A fresh program on the same folder.
     void restart() {
@@ -60,7 +60,7 @@ TEST_F(CalculationFilesTest, RoundTripsRestoreTheSameBoxes) {
         // The file keeps 15 significant digits.
         EXPECT_NEAR(m_logic->state().screenDiagonal, state.screenDiagonal, state.screenDiagonal * 1e-14);
         EXPECT_EQ(m_view.title, "Projection Distance Calculator [calc]");
-        EXPECT_TRUE(m_logic->loaded);
+        EXPECT_TRUE(m_logic->loaded());
         EXPECT_TRUE(m_dialogs.messages.empty());
     }
 }
@@ -78,7 +78,7 @@ TEST_F(CalculationFilesTest, SaveWritesInPlaceUntilTheFileIsGone) {
     EXPECT_NE(m_dir.read("a.b.cf").find("\r\n100\r\n"), std::string::npos);
     m_logic->menuSaveAs();  // always asks; cancelled here
     EXPECT_EQ(m_dialogs.filtersAsked.size(), 3u);
-    EXPECT_EQ(m_logic->currentFile, m_dir.file("a.b.cf"));
+    EXPECT_EQ(m_logic->currentFile(), m_dir.file("a.b.cf"));
     std::filesystem::remove(m_dir.file("a.b.cf"));
     m_logic->menuSave();
     EXPECT_EQ(m_dialogs.filtersAsked.size(), 4u);
@@ -158,7 +158,7 @@ TEST_F(CalculationFilesTest, FilesThatAreNoCalculationAreRefusedAtOnce) {
         EXPECT_NE(m_dialogs.messages[0].text.find(path), std::string::npos);
         EXPECT_EQ(boxes(), before);
         EXPECT_EQ(m_view.title, title);
-        EXPECT_TRUE(m_logic->loaded);
+        EXPECT_TRUE(m_logic->loaded());
     }
 }
 
@@ -169,12 +169,12 @@ TEST_F(CalculationFilesTest, SavesThatCantBeDoneAreReportedAndKeepTheFile) {
     type(1, "100");
     ::chmod(m_dir.file("a.cf").c_str(), 0444);
     m_dialogs.messages.clear();
-    EXPECT_FALSE(m_logic->saveCalculation(m_dir.file("a.cf")));
+    EXPECT_TRUE(m_logic->saveCalculation(m_dir.file("a.cf")).has_value());
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 75\r\n", 0), 0u) << m_dialogs.messages[0].text;
     EXPECT_EQ(m_dir.read("a.cf"), saved);
     m_dialogs.fileAnswers.push_back(m_dir.file("gone/b.cf"));
-    EXPECT_FALSE(m_logic->saveCalculation({}));
+    EXPECT_TRUE(m_logic->saveCalculation({}).has_value());
     EXPECT_EQ(m_dialogs.messages.back().text.rfind("Err : 76\r\nPath not found", 0), 0u)
         << m_dialogs.messages.back().text;
 }
@@ -191,8 +191,8 @@ TEST_F(CalculationFilesTest, OptionIndexOutsideItsGroupIsError340AndTheWindowGoe
     m_dir.write("bad.cf", text);
     EXPECT_FALSE(open(m_dir.file("bad.cf")));
     EXPECT_EQ(m_dialogs.messages.back().text.rfind("Err : 340\r\n", 0), 0u);
-    EXPECT_TRUE(m_logic->loaded);
-    EXPECT_EQ(m_logic->currentFile, m_dir.file("a.cf"));
+    EXPECT_TRUE(m_logic->loaded());
+    EXPECT_EQ(m_logic->currentFile(), m_dir.file("a.cf"));
     m_dialogs.messages.clear();
     m_logic->optionClicked(OptionGroup::Units, 1);
     EXPECT_EQ(m_view.values[1], "25");
@@ -209,7 +209,7 @@ TEST_F(CalculationFilesTest, FailedSaveKeepsThePreviousFile) {
     rlimit small = saved;
     small.rlim_cur = 20;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool ok = m_logic->saveCalculation(m_logic->currentFile);
+    const bool ok = !m_logic->saveCalculation(m_logic->currentFile()).has_value();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_FALSE(ok);
     ASSERT_FALSE(m_dialogs.messages.empty());

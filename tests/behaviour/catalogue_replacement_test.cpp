@@ -54,7 +54,7 @@ TEST_F(CatalogueReplacementTest, AValidFileBecomesTheCatalogueAndTheOldOneTheBac
     EXPECT_EQ(m_logic->state().screenDiagonal, 200);
     EXPECT_EQ(m_logic->state().unitIndex, Unit::Feet);
     EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), 1);
-    EXPECT_TRUE(m_logic->loaded);
+    EXPECT_TRUE(m_logic->loaded());
     EXPECT_EQ(m_view.title, "Projection Distance Calculator");
 }
 
@@ -96,7 +96,7 @@ TEST_F(CatalogueReplacementTest, ChoosingTheTrialCopyItselfFailsAndChangesNothin
     EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 53\r\n", 0), 0u);
     EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(m_view.modelList.size(), 5u);
-    EXPECT_TRUE(m_logic->loaded);
+    EXPECT_TRUE(m_logic->loaded());
 }
 
 TEST_F(CatalogueReplacementTest, AnUnloadableFileLeavesThePreviousCatalogueRunning) {
@@ -105,7 +105,7 @@ TEST_F(CatalogueReplacementTest, AnUnloadableFileLeavesThePreviousCatalogueRunni
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 9\r\n", 0), 0u);
     EXPECT_FALSE(m_dialogs.ended);
-    EXPECT_TRUE(m_logic->loaded);
+    EXPECT_TRUE(m_logic->loaded());
     EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
     EXPECT_EQ(m_view.modelList.size(), 5u);
     EXPECT_EQ(m_view.listIndex, 0);
@@ -120,7 +120,7 @@ TEST_F(CatalogueReplacementTest, ARenameFailureKeepsDiskAndMemoryInAgreement) {
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_FALSE(m_dialogs.ended);
-    EXPECT_TRUE(m_logic->loaded);
+    EXPECT_TRUE(m_logic->loaded());
     EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
     EXPECT_EQ(m_view.modelList.size(), 5u);
     EXPECT_EQ(m_view.listIndex, 0);
@@ -216,7 +216,7 @@ std::vector<std::string> modelNamesOn(const std::string& path) {
     ModelTable table;
     EXPECT_FALSE(loadModelInfo(path, table)) << path;
     std::vector<std::string> names;
-    for (int i = 0; i < table.modelCount; ++i) names.push_back(table.row(i).modelName);
+    for (int i = 0; i < table.modelCount(); ++i) names.push_back(table.row(i).modelName);
     return names;
 }
 
@@ -253,7 +253,7 @@ TEST_F(CatalogueReplacementTest, InjectedFailuresOfAnyStepKeepDiskAndMemoryInAgr
             }
         }
         EXPECT_FALSE(m_dialogs.ended);
-        EXPECT_TRUE(m_logic->loaded);
+        EXPECT_TRUE(m_logic->loaded());
         EXPECT_FALSE(files.catalogueWentMissing);
         EXPECT_EQ(m_dialogs.messages.empty(), !anyFailed);
         ASSERT_TRUE(m_dir.exists("ModelInfo.ini"));

@@ -6,7 +6,7 @@ namespace {
 TEST_F(LogicTest, StartUpShowsTheFirstModelAtItsLargestDiagonal) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(m_dialogs.messages.empty());
-    EXPECT_TRUE(m_logic->loaded);
+    EXPECT_TRUE(m_logic->loaded());
     EXPECT_EQ(m_view.title, "Projection Distance Calculator");
     EXPECT_EQ(boxes(), (Boxes{"600", "300", "240", "180"}));
     EXPECT_EQ(m_view.offsets, (std::array<std::string, 2>{"90.0", "0.0"}));
@@ -20,7 +20,7 @@ TEST_F(LogicTest, StartUpShowsTheFirstModelAtItsLargestDiagonal) {
     EXPECT_EQ(m_view.sideDraws, 1);
     // The largest of the four: TELE at 5 : 4 for the 250-inch TELE maximum.
     EXPECT_DOUBLE_EQ(m_logic->state().maxDistance, 4 / std::sqrt(41.0) * 250 / 3 * 5 / 0.4);
-    EXPECT_EQ(m_logic->currentFile, "");
+    EXPECT_EQ(m_logic->currentFile(), "");
 }
 
 TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
@@ -50,7 +50,7 @@ TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
         ASSERT_EQ(dl.messages.size(), 1u);
         EXPECT_EQ(dl.messages[0].text.rfind(c.message, 0), 0u) << dl.messages[0].text;
         EXPECT_EQ(dl.messages[0].icon, c.icon);
-        EXPECT_FALSE(l.loaded);
+        EXPECT_FALSE(l.loaded());
     }
 }
 

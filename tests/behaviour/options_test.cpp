@@ -30,7 +30,7 @@ TEST_F(OptionsTest, ZoomChangeClampsToTheNewMaximumWithOneMessage) {
     EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 625);
     EXPECT_DOUBLE_EQ(m_logic->state().offset1, 150 * 0.25);
     EXPECT_DOUBLE_EQ(m_logic->state().offset2, 150 * 0.35);
-    EXPECT_FALSE(m_logic->clampToRange);
+    EXPECT_FALSE(m_logic->clampToRange());
     EXPECT_EQ(boxes(), (Boxes{"625", "250", "200", "150"}));
     EXPECT_TRUE(m_view.side.secondOffsetVisible);  // TELE has two offsets
 

@@ -37,7 +37,7 @@ TEST_F(ValueEntryTest, LettersReadAsZeroAndAreRefused) {
     EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(m_logic->state(), before);
     EXPECT_EQ(m_view.values[1], "300");
-    EXPECT_EQ(m_logic->previousText[1], "300");
+    EXPECT_EQ(m_logic->previousText()[1], "300");
 }
 
 TEST_F(ValueEntryTest, AboveTheMaximumInFeetNamesBothUnits) {
@@ -70,7 +70,7 @@ TEST_F(ValueEntryTest, CentimetersDistanceShowsInTensAndRunsAgainOnLeaving) {
     m_logic->optionClicked(OptionGroup::Units, 2);
     type(0, "1234");
     EXPECT_EQ(m_view.values[0], "1240");
-    EXPECT_EQ(m_logic->previousText[0], "1234");
+    EXPECT_EQ(m_logic->previousText()[0], "1234");
     EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 1234 / 2.54);
     m_logic->lostFocus(0);  // the box still holds the focus; leaving runs the entry with 1240
     EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 1240 / 2.54);

@@ -26,7 +26,7 @@ Loaded load(const std::string& contents) {
 TEST(LoadModelInfo, ReadsRowsInFileOrderAfterTheHeader) {
     const Loaded l = load(Header + line("A") + line("  B  ") + line("A"));
     ASSERT_FALSE(l.error);
-    ASSERT_EQ(l.table.modelCount, 3);
+    ASSERT_EQ(l.table.modelCount(), 3);
     EXPECT_EQ(l.table.row(0).modelName, "A");
     EXPECT_EQ(l.table.row(1).modelName, "B");
     EXPECT_EQ(l.table.row(2).modelName, "A");  // duplicates stay
@@ -38,16 +38,16 @@ TEST(LoadModelInfo, HeaderIsSkippedEvenWhenItIsAModel) {
     EXPECT_EQ(load(line("First") + line("Second")).table.row(0).modelName, "Second");
     const Loaded headerOnly = load(Header);
     EXPECT_FALSE(headerOnly.error);
-    EXPECT_EQ(headerOnly.table.modelCount, 0);
+    EXPECT_EQ(headerOnly.table.modelCount(), 0);
     const Loaded empty = load("");
     EXPECT_FALSE(empty.error);
-    EXPECT_EQ(empty.table.modelCount, 0);
+    EXPECT_EQ(empty.table.modelCount(), 0);
 }
 
 TEST(LoadModelInfo, BlankNamesAreSkippedWithoutAGap) {
     const Loaded l = load(Header + line("A") + ",,,,\r\n" + "     \r\n" + "\r\n" + line("B"));
     ASSERT_FALSE(l.error);
-    ASSERT_EQ(l.table.modelCount, 2);
+    ASSERT_EQ(l.table.modelCount(), 2);
     EXPECT_EQ(l.table.row(1).modelName, "B");
 }
 
@@ -55,7 +55,7 @@ TEST(LoadModelInfo, EveryLineEndingAndTabsInNames) {
     const Loaded l =
         load("h\r" + std::string("\tA,1,2,3,4,5,6,7,8,9,10,11,12\n") + "B,1,2,3,4,5,6,7,8,9,10,11,12,extra,more");
     ASSERT_FALSE(l.error);
-    ASSERT_EQ(l.table.modelCount, 2);
+    ASSERT_EQ(l.table.modelCount(), 2);
     EXPECT_EQ(l.table.row(0).modelName, "\tA");  // only spaces are trimmed
     EXPECT_EQ(l.table.row(1).teleOffsetFactor2, 12);
 }
@@ -75,7 +75,7 @@ TEST(LoadModelInfo, ShortLineFailsWithError9AndKeepsEarlierRows) {
     const Loaded l = load(Header + line("A") + "B,1,2,3\r\n" + line("C"));
     ASSERT_TRUE(l.error);
     EXPECT_EQ(l.error->number, 9);
-    EXPECT_EQ(l.table.modelCount, 1);
+    EXPECT_EQ(l.table.modelCount(), 1);
 }
 
 TEST(LoadModelInfo, ThousandRowsLoadTheNextFails) {
@@ -83,11 +83,11 @@ TEST(LoadModelInfo, ThousandRowsLoadTheNextFails) {
     for (int i = 0; i < 1000; ++i) text += line("M" + std::to_string(i));
     const Loaded full = load(text);
     EXPECT_FALSE(full.error);
-    EXPECT_EQ(full.table.modelCount, 1000);
+    EXPECT_EQ(full.table.modelCount(), 1000);
     const Loaded over = load(text + line("M1000"));
     ASSERT_TRUE(over.error);
     EXPECT_EQ(over.error->number, 9);
-    EXPECT_EQ(over.table.modelCount, 1000);
+    EXPECT_EQ(over.table.modelCount(), 1000);
     EXPECT_EQ(over.table.row(999).modelName, "M999");
 }
 
@@ -106,7 +106,7 @@ TEST(LoadModelInfo, NumberTooLargeIsAnOverflowNotAnInfinity) {
     const Loaded l = load(Header + "M,1e400,2,3,4,5,6,7,8,9,10,11,12\r\n");
     ASSERT_TRUE(l.error);
     EXPECT_EQ(l.error->number, 6);
-    EXPECT_EQ(l.table.modelCount, 0);
+    EXPECT_EQ(l.table.modelCount(), 0);
 }
 
 TEST(LoadModelInfo, TooSmallToHoldIsZeroNotAnOverflow) {
@@ -120,8 +120,8 @@ TEST(LoadModelInfo, TooSmallToHoldIsZeroNotAnOverflow) {
 TEST(LoadModelInfo, TheShippedCatalogueNamesEachModelOnce) {
     ModelTable t;
     ASSERT_FALSE(loadModelInfo(std::string(PDC_DATA_DIR) + "/ModelInfo.ini", t));
-    ASSERT_GT(t.modelCount, 0);
-    for (int i = 0; i < t.modelCount; ++i) EXPECT_EQ(t.findByName(t.row(i).modelName), i) << t.row(i).modelName;
+    ASSERT_GT(t.modelCount(), 0);
+    for (int i = 0; i < t.modelCount(); ++i) EXPECT_EQ(t.findByName(t.row(i).modelName), i) << t.row(i).modelName;
 }
 
 TEST(LoadModelInfo, NameBytesRoundTripUnchanged) {

@@ -77,10 +77,10 @@ class FrmPrintTest : public QObject {
     }
     // Presses Print on the given list entry and waits until the window is gone.
     void printOn(PrinterWindow& p, const QString& name) {
-        const auto found = p.lstPrinter->findItems(name, Qt::MatchExactly);
+        const auto found = p.lstPrinter()->findItems(name, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        p.lstPrinter->setCurrentItem(found[0]);
-        QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+        p.lstPrinter()->setCurrentItem(found[0]);
+        QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
         QVERIFY(!p.isVisible());
     }
 
@@ -133,28 +133,29 @@ private slots:
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
         p.show();
         QCOMPARE(p.windowTitle(), QStringLiteral("Print"));
-        QCOMPARE(p.lblPrint->text(), QStringLiteral("Print Printer"));
-        QCOMPARE(p.printers.size(), std::size_t{5});
+        QCOMPARE(p.lblPrint()->text(), QStringLiteral("Print Printer"));
+        QCOMPARE(p.printers().size(), std::size_t{5});
         QStringList shown;
-        for (int row = 0; row < p.lstPrinter->count(); ++row) {
-            const QListWidgetItem* item = p.lstPrinter->item(row);
+        for (int row = 0; row < p.lstPrinter()->count(); ++row) {
+            const QListWidgetItem* item = p.lstPrinter()->item(row);
             shown << item->text();
             // Each entry leads back to the printer it names.
-            QCOMPARE(QString::fromStdString(p.printers.at(item->data(Qt::UserRole).toUInt()).deviceName), item->text());
+            QCOMPARE(QString::fromStdString(p.printers().at(item->data(Qt::UserRole).toUInt()).deviceName),
+                     item->text());
         }
         QCOMPARE(shown, (QStringList{"a&b", "alpha", "Émile", "Mittelstraße", "Zeta"}));
-        QCOMPARE(p.lstPrinter->currentItem()->text(), QStringLiteral("alpha"));
-        const PrinterInfo& initial = p.printers.at(static_cast<std::size_t>(p.initialPrinter));
+        QCOMPARE(p.lstPrinter()->currentItem()->text(), QStringLiteral("alpha"));
+        const PrinterInfo& initial = p.printers().at(static_cast<std::size_t>(p.initialPrinter()));
         QCOMPARE(initial.deviceName, std::string("alpha"));
         QCOMPARE(initial.port, "capture:" + outputOf(QStringLiteral("alpha")).toStdString());
-        QVERIFY(p.cmdPrint->isEnabled());
-        QCOMPARE(p.focusWidget(), p.cmdCancel);
+        QVERIFY(p.cmdPrint()->isEnabled());
+        QCOMPARE(p.focusWidget(), p.cmdCancel());
     }
 
     void cancelChangesNothing() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
         p.show();
-        QTest::mouseClick(p.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
         QVERIFY(!p.isVisible());
         QVERIFY(!QFile::exists(optionsPath()));
         QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
@@ -198,7 +199,7 @@ private slots:
                             return Failure{};
                         });
         p.show();
-        QCOMPARE(p.lstPrinter->currentItem()->text(), QStringLiteral("Zeta"));
+        QCOMPARE(p.lstPrinter()->currentItem()->text(), QStringLiteral("Zeta"));
         printOn(p, QStringLiteral("alpha"));
         QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(printedOn, std::string("alpha"));
@@ -235,7 +236,7 @@ private slots:
                             return printer == "alpha" ? Failure{} : Failure{errors::deviceIo("wrong printer")};
                         });
         p.show();
-        QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
         QCOMPARE(prints, 1);
         QVERIFY(m_dialogs->messages.empty());
         QVERIFY(!QFile::exists(optionsPath()));
@@ -244,9 +245,9 @@ private slots:
     void printWithoutASelectionReportsAndCloses() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
         p.show();
-        p.lstPrinter->clearSelection();
-        p.lstPrinter->setCurrentItem(nullptr);
-        QTest::mouseClick(p.cmdPrint, Qt::LeftButton);
+        p.lstPrinter()->clearSelection();
+        p.lstPrinter()->setCurrentItem(nullptr);
+        QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QVERIFY(m_dialogs->messages[0].text.rfind("Err : 5\r\n", 0) == 0);
         QCOMPARE(m_dialogs->messages[0].icon, MessageIcon::Critical);
@@ -282,11 +283,11 @@ private slots:
 
     void noPrinterSaysWhyPrintIsOff() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs, std::make_unique<NoPrinters>());
-        QVERIFY(!p.cmdPrint->isEnabled());
-        QCOMPARE(p.lstPrinter->count(), 1);
-        QCOMPARE(p.lstPrinter->item(0)->text(), QStringLiteral("No printer is set up on this computer."));
-        QVERIFY(!(p.lstPrinter->item(0)->flags() & Qt::ItemIsSelectable));
-        QVERIFY(!(p.lstPrinter->item(0)->flags() & Qt::ItemIsEnabled));
+        QVERIFY(!p.cmdPrint()->isEnabled());
+        QCOMPARE(p.lstPrinter()->count(), 1);
+        QCOMPARE(p.lstPrinter()->item(0)->text(), QStringLiteral("No printer is set up on this computer."));
+        QVERIFY(!(p.lstPrinter()->item(0)->flags() & Qt::ItemIsSelectable));
+        QVERIFY(!(p.lstPrinter()->item(0)->flags() & Qt::ItemIsEnabled));
     }
 };
 

@@ -30,7 +30,6 @@ SideInput sideControls() {
     in.txtOffset1 = twips(6240, 840, 495, 285);
     in.imgKara = twips(5820, 720, 480, 480);
     in.lblOffset = twips(5400, 660, 420, 195);
-    in.projectorWidth = 71;
     return in;
 }
 

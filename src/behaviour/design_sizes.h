@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "diagrams/isometric_geometry.h"
 #include "diagrams/side_geometry.h"
 
@@ -7,6 +9,8 @@ namespace pdc::design {
 
 // Sizes of the window's layout at 96 dots per inch (twips / 15).
 inline constexpr int TwipsPerPixel = 15;
+// A layout length in twips as whole pixels, the way the widgets are placed.
+inline int pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 inline constexpr int ClientWidth = 594;
 inline constexpr int ClientHeight = 389;
 

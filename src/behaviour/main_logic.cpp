@@ -60,9 +60,7 @@ void MainLogic::recomputeWithFirstModel() {
     m_table.setCurrentModel(0);
     selectModelListEntry(0);
     calcScreenSize(CalcMode::StoredDiagonal, 0);
-    showResults();
-    drawScreen1();
-    drawScreen2();
+    showResultsAndDiagrams();
     m_loaded = true;
 }
 

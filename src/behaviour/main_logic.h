@@ -56,6 +56,8 @@ public:
     void showResults();
     void drawScreen1();
     void drawScreen2();
+    // The end of every recalculation: the boxes, then both views.
+    void showResultsAndDiagrams();
     void showEnterButton(int index);
 
     const CalcState& state() const { return m_state; }

@@ -46,11 +46,7 @@ void MainLogic::entry(int index) {
     }
     for (int k = 0; k < 4; ++k) m_previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
     showEnterButton(-1);
-    if (m_loaded) {
-        showResults();
-        drawScreen1();
-        drawScreen2();
-    }
+    if (m_loaded) showResultsAndDiagrams();
     m_inEntry = false;
 }
 

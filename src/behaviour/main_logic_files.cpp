@@ -69,9 +69,7 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
     m_state.screenDiagonal = saved.screenDiagonal;
 
     calcScreenSize(CalcMode::StoredDiagonal, 0);
-    showResults();
-    drawScreen1();
-    drawScreen2();
+    showResultsAndDiagrams();
     return std::nullopt;
 }
 

@@ -54,9 +54,7 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             break;
         }
     }
-    showResults();
-    drawScreen1();
-    drawScreen2();
+    showResultsAndDiagrams();
 }
 
 void MainLogic::modelPicked(int listIndex) {
@@ -112,9 +110,7 @@ void MainLogic::selectModel(int rowIndex) {
     if (!m_loaded) return;
     // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
     if (calcScreenSize(CalcMode::StoredDiagonal, 0).faulted) m_state.screenDiagonal = previousDiagonal;
-    showResults();
-    drawScreen1();
-    drawScreen2();
+    showResultsAndDiagrams();
 }
 
 }  // namespace pdc

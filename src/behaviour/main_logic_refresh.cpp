@@ -12,6 +12,12 @@ Recalculation MainLogic::calcScreenSize(CalcMode mode, double d1) {
     return {out.inRange, out.fault.has_value()};
 }
 
+void MainLogic::showResultsAndDiagrams() {
+    showResults();
+    drawScreen1();
+    drawScreen2();
+}
+
 void MainLogic::drawScreen1() {
     IsometricInput in = m_view.isometricSizes();
     in.screenWidth = m_state.screenWidth;

@@ -80,8 +80,7 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     if (req.models.empty()) {
         for (std::size_t i = 0; i < s.view().modelList.size(); ++i) models.push_back(static_cast<int>(i));
     }
-    const char* const units[] = {"in", "ft", "cm"};
-    const std::string u = units[req.unit];
+    const std::string u = UnitNames[static_cast<std::size_t>(req.unit)];
     std::vector<Row> rows{{"model", "diagonal " + u, "width " + u, "height " + u, "distance WIDE " + u,
                            "distance TELE " + u, "offset WIDE " + u, "offset TELE " + u}};
     s.clickOption(OptionGroup::Aspect, req.aspect);

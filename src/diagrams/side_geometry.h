@@ -5,6 +5,9 @@
 
 namespace pdc {
 
+// The side view's projector picture, in pixels.
+inline constexpr int SideProjectorWidth = 71, SideProjectorHeight = 29;
+
 struct SideInput {
     double W = 0;
     double H = 0;
@@ -12,7 +15,7 @@ struct SideInput {
     bool hasOffset = true;    // false when both offsets are exactly 0
     bool twoOffsets = false;  // OffsetCount of the zoom end is 2
     ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
-    float projectorWidth = 71;
+    float projectorWidth = SideProjectorWidth;
 };
 
 struct SideLayout {

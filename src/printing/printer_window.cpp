@@ -10,12 +10,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "behaviour/design_sizes.h"
+#include "common/version.h"
+
 namespace pdc {
 
-namespace {
-int tw(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
+using design::pixels;
 
 Failure printPageOnPrinter(const WritePage& writePage, const std::string& printerName) {
     const QTemporaryDir folder;
@@ -26,8 +26,8 @@ Failure printPageOnPrinter(const WritePage& writePage, const std::string& printe
     // A queue without a driver description defaults to grey; the diagrams need their colours.
     cups_option_t* options = nullptr;
     const int count = cupsAddOption("print-color-mode", "color", 0, &options);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName.c_str(), pdf.c_str(),
-                                   "Projection Distance Calculator", count, options);
+    const int job =
+        cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName.c_str(), pdf.c_str(), version::ProgramTitle, count, options);
     cupsFreeOptions(count, options);
     if (job == 0) {
         return errors::deviceIo("the print on \"" + printerName + "\" failed: " + cupsLastErrorString());
@@ -45,21 +45,21 @@ PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStor
       m_print(std::move(print)) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (owner) setWindowIcon(owner->windowIcon());
-    setFixedSize(tw(5415), tw(2595));
-    setWindowTitle(qs(texts.printTexts[0]));
+    setFixedSize(pixels(5415), pixels(2595));
+    setWindowTitle(QString::fromStdString(texts.printTexts[0]));
 
     QFont font = this->font();
-    font.setFamily(qs(texts.uiFontName));
+    font.setFamily(QString::fromStdString(texts.uiFontName));
     if (texts.uiFontSize > 0) font.setPointSize(texts.uiFontSize);
 
-    m_lblPrint = new QLabel(qs(texts.printTexts[1]), this);
-    m_lblPrint->setGeometry(tw(120), tw(60), tw(4395), tw(255));
+    m_lblPrint = new QLabel(QString::fromStdString(texts.printTexts[1]), this);
+    m_lblPrint->setGeometry(pixels(120), pixels(60), pixels(4395), pixels(255));
     m_lstPrinter = new QListWidget(this);
-    m_lstPrinter->setGeometry(tw(120), tw(300), tw(5235), tw(1815));
-    m_cmdPrint = new QPushButton(qs(texts.printTexts[2]), this);
-    m_cmdPrint->setGeometry(tw(3120), tw(2220), tw(1095), tw(315));
-    m_cmdCancel = new QPushButton(qs(texts.printTexts[3]), this);
-    m_cmdCancel->setGeometry(tw(4260), tw(2220), tw(1095), tw(315));
+    m_lstPrinter->setGeometry(pixels(120), pixels(300), pixels(5235), pixels(1815));
+    m_cmdPrint = new QPushButton(QString::fromStdString(texts.printTexts[2]), this);
+    m_cmdPrint->setGeometry(pixels(3120), pixels(2220), pixels(1095), pixels(315));
+    m_cmdCancel = new QPushButton(QString::fromStdString(texts.printTexts[3]), this);
+    m_cmdCancel->setGeometry(pixels(4260), pixels(2220), pixels(1095), pixels(315));
     for (QWidget* w : std::initializer_list<QWidget*>{m_lblPrint, m_lstPrinter, m_cmdPrint, m_cmdCancel})
         w->setFont(font);
     // Neither button is the window's default: Enter does not print by accident.
@@ -82,7 +82,7 @@ void PrinterWindow::load() {
     m_printers = m_service->printers();
     if (m_printers.empty()) {
         // Say why Print is greyed out, on a line that cannot be chosen.
-        auto* reason = new QListWidgetItem(qs(m_texts.text(NoPrinterText)));
+        auto* reason = new QListWidgetItem(QString::fromStdString(m_texts.text(NoPrinterText)));
         reason->setFlags(Qt::NoItemFlags);
         m_lstPrinter->addItem(reason);
         m_cmdPrint->setEnabled(false);
@@ -93,7 +93,7 @@ void PrinterWindow::load() {
     m_defaultPrinterName = m_service->defaultPrinter();
     for (int row = 0; row < m_lstPrinter->count(); ++row) {
         QListWidgetItem* item = m_lstPrinter->item(row);
-        if (item->text() == qs(m_defaultPrinterName)) {
+        if (item->text() == QString::fromStdString(m_defaultPrinterName)) {
             m_initialPrinter = m_currentPrinter = item->data(Qt::UserRole).toInt();
             m_lstPrinter->setCurrentItem(item);
             break;
@@ -108,10 +108,11 @@ void PrinterWindow::addSorted() {
     std::vector<std::size_t> order(m_printers.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return collator.compare(qs(m_printers[a].deviceName), qs(m_printers[b].deviceName)) < 0;
+        return collator.compare(QString::fromStdString(m_printers[a].deviceName),
+                                QString::fromStdString(m_printers[b].deviceName)) < 0;
     });
     for (std::size_t i : order) {
-        auto* item = new QListWidgetItem(qs(m_printers[i].deviceName));
+        auto* item = new QListWidgetItem(QString::fromStdString(m_printers[i].deviceName));
         item->setData(Qt::UserRole, static_cast<int>(i));
         m_lstPrinter->addItem(item);
     }

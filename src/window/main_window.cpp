@@ -20,6 +20,7 @@
 
 #include "behaviour/design_sizes.h"
 #include "behaviour/print_details.h"
+#include "common/version.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/layout_font.h"
@@ -31,9 +32,10 @@
 namespace pdc {
 
 namespace {
-int tw(double twips) { return static_cast<int>(std::lround(twips / design::TwipsPerPixel)); }
-QRect twRect(int left, int top, int width, int height) { return {tw(left), tw(top), tw(width), tw(height)}; }
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using design::pixels;
+QRect twRect(int left, int top, int width, int height) {
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
 int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 const QColor CaptionBlue(0, 0, 192);
@@ -78,7 +80,7 @@ ControlBox sizeOf(const QWidget* w) {
 }  // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs) : m_logic(*this, dialogs), m_dialogs(dialogs) {
-    setWindowTitle(QStringLiteral("Projection Distance Calculator"));
+    setWindowTitle(QString::fromLatin1(version::ProgramTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::programIcon())));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
@@ -100,7 +102,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildModelRow(QWidget* client) {
     lblModel = new QLabel(QStringLiteral("Model"), client);
-    lblModel->move(tw(60), tw(120));
+    lblModel->move(pixels(60), pixels(120));
     lblModel->adjustSize();
     cboModel = new QComboBox(client);
     cboModel->setGeometry(twRect(600, 60, 8235, 315));
@@ -163,7 +165,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
         txtOffset[i]->setFont(layoutFont(true));
     }
     lblOffset = new QLabel(QStringLiteral("Offset"), s2);
-    lblOffset->move(tw(5400), tw(660));
+    lblOffset->move(pixels(5400), pixels(660));
     QPalette pal = lblOffset->palette();
     pal.setColor(QPalette::WindowText, CaptionBlue);
     lblOffset->setPalette(pal);
@@ -220,7 +222,7 @@ void MainWindow::buildOptions(QWidget* client) {
     lblAspectBox->setAutoFillBackground(true);
     lblAspectBox->setBackgroundRole(QPalette::Base);
     lblAspect = new QLabel(QStringLiteral("Label1"), fraAspect);
-    lblAspect->move(tw(645), tw(660));
+    lblAspect->move(pixels(645), pixels(660));
     lblAspect->setFont(layoutFont(true));
     QPalette pal = lblAspect->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -291,7 +293,8 @@ void MainWindow::renderClientArea(QPainter& painter, const QRectF& target) {
 PrintPage MainWindow::printPage() {
     const std::string date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     return composePrintPage([this](QPainter& p, const QRectF& target) { renderClientArea(p, target); },
-                            m_client->size(), printDetails(m_logic, date), qs(m_logic.texts().uiFontName));
+                            m_client->size(), printDetails(m_logic, date),
+                            QString::fromStdString(m_logic.texts().uiFontName));
 }
 
 void MainWindow::exportPdf() {
@@ -311,8 +314,8 @@ void MainWindow::applyTexts(const TextStore& t) {
                                          mnuOptionModelInfo,
                                          mnuAbout->menuAction(),
                                          mnuAboutAbout};
-    for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(qs(t.menuCaptions[i]));
-    mnuFileExportPdf->setText(qs(t.text(ExportPdfMenuText)));
+    for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(QString::fromStdString(t.menuCaptions[i]));
+    mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
 
     const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
                                           fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
@@ -320,7 +323,7 @@ void MainWindow::applyTexts(const TextStore& t) {
                                           lblValue[3],    lblOffset};
     for (QWidget* w : fonted) {
         QFont f = w->font();
-        f.setFamily(qs(t.uiFontName));
+        f.setFamily(QString::fromStdString(t.uiFontName));
         if (t.uiFontSize > 0) f.setPointSize(t.uiFontSize);
         w->setFont(f);
     }
@@ -329,23 +332,24 @@ void MainWindow::applyTexts(const TextStore& t) {
     lblAspect->setFont(layoutFont(true));
 
     const auto& c = t.controlCaptions;
-    lblModel->setText(qs(c[0]));
-    fraUnits->setTitle(qs(c[1]));
-    for (int i = 0; i < 3; ++i) optUnits[static_cast<std::size_t>(i)]->setText(qs(c[2 + static_cast<std::size_t>(i)]));
-    fraWIDE->setTitle(qs(c[5]));
-    optWIDE[0]->setText(qs(c[6]));
-    optWIDE[1]->setText(qs(c[7]));
-    fraPosition->setTitle(qs(c[8]));
-    optPosition[0]->setText(qs(c[9]));
-    optPosition[1]->setText(qs(c[10]));
-    fraAspect->setTitle(qs(c[11]));
+    lblModel->setText(QString::fromStdString(c[0]));
+    fraUnits->setTitle(QString::fromStdString(c[1]));
+    for (int i = 0; i < 3; ++i)
+        optUnits[static_cast<std::size_t>(i)]->setText(QString::fromStdString(c[2 + static_cast<std::size_t>(i)]));
+    fraWIDE->setTitle(QString::fromStdString(c[5]));
+    optWIDE[0]->setText(QString::fromStdString(c[6]));
+    optWIDE[1]->setText(QString::fromStdString(c[7]));
+    fraPosition->setTitle(QString::fromStdString(c[8]));
+    optPosition[0]->setText(QString::fromStdString(c[9]));
+    optPosition[1]->setText(QString::fromStdString(c[10]));
+    fraAspect->setTitle(QString::fromStdString(c[11]));
     for (std::size_t i = 0; i < 4; ++i)
-        lblValue[i]->setText(qs(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lblOffset->setText(qs(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        lblValue[i]->setText(QString::fromStdString(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblOffset->setText(QString::fromStdString(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
 }
 
-void MainWindow::setTitle(const std::string& title) { setWindowTitle(qs(title)); }
+void MainWindow::setTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
 
 void MainWindow::createDrawingObjects() {
     m_drawingObjects = std::make_unique<DrawingObjects>();
@@ -360,11 +364,11 @@ void MainWindow::deleteDrawingObjects() {
 std::string MainWindow::valueText(int i) const { return txtValue[static_cast<std::size_t>(i)]->text().toStdString(); }
 
 void MainWindow::setValueText(int i, const std::string& text) {
-    txtValue[static_cast<std::size_t>(i)]->setText(qs(text));
+    txtValue[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
 }
 
 void MainWindow::setOffsetText(int i, const std::string& text) {
-    txtOffset[static_cast<std::size_t>(i)]->setText(qs(text));
+    txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
 }
 
 void MainWindow::setEnterButtonVisible(int i, bool visible) {
@@ -379,7 +383,7 @@ void MainWindow::selectAllValueText(int i) {
 
 void MainWindow::clearModelList() { cboModel->clear(); }
 
-void MainWindow::addModelEntry(const std::string& name) { cboModel->addItem(qs(name)); }
+void MainWindow::addModelEntry(const std::string& name) { cboModel->addItem(QString::fromStdString(name)); }
 
 void MainWindow::setModelListIndex(int index) {
     const QSignalBlocker block(cboModel);
@@ -398,8 +402,8 @@ void MainWindow::setZoomOptionsEnabled(bool enabled) {
 }
 
 void MainWindow::setAspectPreview(const TwipsRect& box, const std::string& caption) {
-    lblAspectBox->setGeometry(tw(box.left), tw(box.top), tw(box.width), tw(box.height));
-    lblAspect->setText(qs(caption));
+    lblAspectBox->setGeometry(pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height));
+    lblAspect->setText(QString::fromStdString(caption));
     lblAspect->adjustSize();
 }
 
@@ -436,7 +440,6 @@ SideInput MainWindow::sideSizes() const {
     in.txtOffset1 = sizeOf(txtOffset[1]);
     in.imgKara = sizeOf(imgKara);
     in.lblOffset = sizeOf(lblOffset);
-    in.projectorWidth = 71;
     return in;
 }
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "diagrams/side_geometry.h"
+
 namespace pdc::pictures {
 
 namespace {
@@ -49,7 +51,7 @@ QImage projectorOblique(int scale) {
 }
 
 QImage projectorSide(bool upsideDown, int scale) {
-    QImage img = canvas(71, 29, Qt::white, scale);
+    QImage img = canvas(SideProjectorWidth, SideProjectorHeight, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (upsideDown) {

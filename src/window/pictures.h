@@ -8,7 +8,7 @@ namespace pdc::pictures {
 // All pictures are drawn in code, at their natural sizes; the projectors also with scale times as
 // many pixels for print (the same size to a painter).
 QImage projectorOblique(int scale = 1);                // 60 x 48 on white, lens centre at (57, 9)
-QImage projectorSide(bool upsideDown, int scale = 1);  // 71 x 29 on white, lens at the right edge
+QImage projectorSide(bool upsideDown, int scale = 1);  // the side view's projector on white, lens at the right edge
 QImage rangeSign();                                    // 32 x 32 tilde on transparent
 QImage enterArrow();                                   // the enter buttons' picture
 QImage programIcon(int size = 32);                     // size x size, drawn for 32 x 32

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "common/version.h"
+
 namespace pdc {
 
 namespace {
@@ -98,8 +100,8 @@ Failure writePdf(const std::string& path, const PrintPage& page) {
     bool painted = false;
     {
         QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Projection Distance Calculator"));
-        writer.setTitle(QStringLiteral("Projection Distance Calculator"));
+        writer.setCreator(QString::fromLatin1(version::ProgramTitle));
+        writer.setTitle(QString::fromLatin1(version::ProgramTitle));
         writer.setPageLayout(page.layout);
         QPainter painter;
         if (painter.begin(&writer)) {

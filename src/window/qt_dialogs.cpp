@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "common/version.h"
+
 namespace pdc {
 
 namespace {
-const QString AppTitle = QStringLiteral("Projection Distance Calculator");
+const QString AppTitle = QString::fromLatin1(version::ProgramTitle);
 QString filterText(const FileFilter& f) { return QString::fromStdString(f.description); }
 }  // namespace
 

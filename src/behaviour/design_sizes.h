@@ -14,6 +14,9 @@ inline int pixels(double twips) { return static_cast<int>(std::lround(twips / Tw
 inline constexpr int ClientWidth = 594;
 inline constexpr int ClientHeight = 389;
 
+// The aspect preview's box in its frame, in twips, before an aspect is chosen.
+inline constexpr ControlBox AspectBox{120, 240, 1695, 1035};
+
 // Outer sizes of the two views, border included.
 inline constexpr double View1Width = 453, View1Height = 241;
 inline constexpr double View2Width = 453, View2Height = 113;

@@ -34,7 +34,7 @@ public:
 
     void setOptionChecked(OptionGroup g, int i) override { checked.at(static_cast<std::size_t>(g)) = i; }
     void setZoomOptionsEnabled(bool e) override { zoomEnabled = e; }
-    void setAspectPreview(const TwipsRect& box, const std::string& caption) override {
+    void setAspectPreview(const ControlBox& box, const std::string& caption) override {
         aspectBox = box;
         aspectCaption = caption;
     }
@@ -54,7 +54,7 @@ public:
     int listIndex = -1;
     std::array<int, OptionGroupCount> checked{-1, -1, -1, -1};
     bool zoomEnabled = true;
-    TwipsRect aspectBox;
+    ControlBox aspectBox;
     std::string aspectCaption = "Label1";
     IsometricLayout isometric;
     SideLayout side;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/design_sizes.h"
 #include "behaviour/main_view.h"
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
@@ -110,7 +111,7 @@ private:
     bool m_zoomEnabled = true;
     std::vector<int> m_listItemData;
     int m_listIndex = -1;
-    TwipsRect m_aspectBox{120, 240, 1695, 1035};
+    ControlBox m_aspectBox = design::AspectBox;
     bool m_inEntry = false;
     bool m_ended = false;
     CatalogueFiles m_systemFiles;

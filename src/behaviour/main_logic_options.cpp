@@ -45,8 +45,8 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             // The preview keeps its height and its horizontal centre.
             const double oldWidth = roundHalfEven(m_aspectBox.width);
             const double newWidth = roundHalfEven(m_aspectBox.height * m_state.aspectRatio);
-            m_aspectBox.width = newWidth;
-            m_aspectBox.left = m_aspectBox.left + (oldWidth - newWidth) / 2;
+            m_aspectBox.width = static_cast<float>(newWidth);
+            m_aspectBox.left = static_cast<float>(m_aspectBox.left + (oldWidth - newWidth) / 2);
             m_view.setAspectPreview(m_aspectBox,
                                     formatFixed(m_state.aspectWidth, 0) + " : " + formatFixed(m_state.aspectHeight, 0));
             if (!m_loaded) return;

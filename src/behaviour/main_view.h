@@ -12,14 +12,6 @@ enum class OptionGroup { Units = 0, Zoom = 1, Position = 2, Aspect = 3 };
 inline constexpr int OptionGroupCount = 4;
 int optionCount(OptionGroup group);
 
-// A rectangle in twips, the unit of the option frames.
-struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
 // What the window's behaviour needs of the main window's controls. Setting a selection through
 // this interface never runs a handler: the behaviour runs its own.
 class MainView {
@@ -43,7 +35,8 @@ public:
 
     virtual void setOptionChecked(OptionGroup group, int index) = 0;
     virtual void setZoomOptionsEnabled(bool enabled) = 0;
-    virtual void setAspectPreview(const TwipsRect& box, const std::string& caption) = 0;
+    // The preview box, in twips within its frame, and its caption.
+    virtual void setAspectPreview(const ControlBox& box, const std::string& caption) = 0;
 
     // The views' outer sizes and their controls' current sizes; the layouts come back to be
     // drawn and to move the controls.

@@ -3,20 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "diagrams/control_box.h"
+
 namespace pdc {
 
 struct PixelPoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
     bool operator==(const PixelPoint&) const = default;
-};
-
-// A child control's place; positions keep their fractions (single precision).
-struct ControlBox {
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
 };
 
 struct IsometricInput {

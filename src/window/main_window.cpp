@@ -33,9 +33,10 @@ namespace pdc {
 
 namespace {
 using design::pixels;
-QRect twRect(int left, int top, int width, int height) {
+QRect twRect(double left, double top, double width, double height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
+QRect twRect(const ControlBox& b) { return twRect(b.left, b.top, b.width, b.height); }
 int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 const QColor CaptionBlue(0, 0, 192);
@@ -73,6 +74,7 @@ protected:
 };
 
 void place(QWidget* w, const ControlBox& box) { w->move(pixel(box.left), pixel(box.top)); }
+QRect rectOf(const ControlBox& box) { return {pixel(box.left), pixel(box.top), pixel(box.width), pixel(box.height)}; }
 ControlBox sizeOf(const QWidget* w) {
     return {static_cast<float>(w->x()), static_cast<float>(w->y()), static_cast<float>(w->width()),
             static_cast<float>(w->height())};
@@ -114,18 +116,13 @@ void MainWindow::buildDiagrams(QWidget* client) {
     picDraw1 = new PictureBox(client);
     picDraw1->setGeometry(twRect(60, 420, 6795, 3615));
     QWidget* s1 = picDraw1->surface();
-    const QRect valueRects[] = {twRect(2580, 2880, 555, 285), twRect(2580, 900, 555, 285), twRect(3840, 180, 555, 285),
-                                twRect(5160, 2220, 555, 285)};
-    const QRect enterRects[] = {twRect(3120, 2880, 315, 255), twRect(3180, 900, 315, 255), twRect(4440, 180, 315, 255),
-                                twRect(5760, 2220, 315, 255)};
-    const QRect labelPlaces[] = {twRect(2580, 2640, 1380, 195), twRect(2580, 660, 1530, 195), twRect(3840, 0, 420, 195),
-                                 twRect(5160, 1980, 465, 195)};
+    const IsometricInput places = design::isometricControls();
     const char* designTexts[] = {"Distance", "SSize", "Width", "Height"};
     const char* designCaptions[] = {"Projection Distance", "Screen Size Diagonal", "Width", "Height"};
     const QIcon enterIcon(QPixmap::fromImage(pictures::enterArrow()));
     for (int i = 0; i < 4; ++i) {
         lblValue[i] = new QLabel(QString::fromLatin1(designCaptions[i]), s1);
-        lblValue[i]->move(labelPlaces[i].topLeft());
+        place(lblValue[i], places.lblValue[i]);
         QPalette pal = lblValue[i]->palette();
         pal.setColor(QPalette::WindowText, CaptionBlue);
         lblValue[i]->setPalette(pal);
@@ -134,13 +131,13 @@ void MainWindow::buildDiagrams(QWidget* client) {
 
         txtValue[i] = new ValueBox(s1, {[this, i] { m_logic.gotFocus(i); }, [this, i] { m_logic.lostFocus(i); },
                                         [this, i](bool enter) { m_logic.keyDown(i, enter); }});
-        txtValue[i]->setGeometry(valueRects[i]);
+        txtValue[i]->setGeometry(rectOf(places.txtValue[i]));
         txtValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtValue[i]->setFont(layoutFont(true));
         txtValue[i]->setText(QString::fromLatin1(designTexts[i]));
 
         cmdEnter[i] = new QToolButton(s1);
-        cmdEnter[i]->setGeometry(enterRects[i]);
+        cmdEnter[i]->setGeometry(rectOf(places.cmdEnter[i]));
         cmdEnter[i]->setIcon(enterIcon);
         cmdEnter[i]->setFocusPolicy(Qt::NoFocus);
         connect(cmdEnter[i], &QToolButton::clicked, this, [this, i] { m_logic.enterClicked(i); });
@@ -156,22 +153,23 @@ void MainWindow::buildDiagrams(QWidget* client) {
         if (m_painter && m_sideDrawn) m_painter->printSide(p, *m_sideDrawn);
     });
     QWidget* s2 = picDraw2->surface();
-    const QRect offsetRects[] = {twRect(5400, 840, 495, 285), twRect(6240, 840, 495, 285)};
+    const SideInput sidePlaces = design::sideControls();
+    const ControlBox offsetPlaces[] = {sidePlaces.txtOffset0, sidePlaces.txtOffset1};
     for (int i = 0; i < 2; ++i) {
         txtOffset[i] = new QLineEdit(QStringLiteral("Offset"), s2);
-        txtOffset[i]->setGeometry(offsetRects[i]);
+        txtOffset[i]->setGeometry(rectOf(offsetPlaces[i]));
         txtOffset[i]->setAlignment(Qt::AlignCenter);
         txtOffset[i]->setReadOnly(true);
         txtOffset[i]->setFont(layoutFont(true));
     }
     lblOffset = new QLabel(QStringLiteral("Offset"), s2);
-    lblOffset->move(pixels(5400), pixels(660));
+    place(lblOffset, sidePlaces.lblOffset);
     QPalette pal = lblOffset->palette();
     pal.setColor(QPalette::WindowText, CaptionBlue);
     lblOffset->setPalette(pal);
     lblOffset->adjustSize();
     imgKara = new QLabel(s2);
-    imgKara->setGeometry(twRect(5820, 720, 480, 480));
+    imgKara->setGeometry(rectOf(sidePlaces.imgKara));
     imgKara->setPixmap(QPixmap::fromImage(pictures::rangeSign()));
     imgKara->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -217,7 +215,7 @@ void MainWindow::buildOptions(QWidget* client) {
     fraAspect = frame(client, 6900, 3480, 1935, 1575);
     fraAspect->setTitle(QStringLiteral("Aspect Ratio"));
     lblAspectBox = new QLabel(fraAspect);
-    lblAspectBox->setGeometry(twRect(120, 240, 1695, 1035));
+    lblAspectBox->setGeometry(twRect(design::AspectBox));
     lblAspectBox->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblAspectBox->setAutoFillBackground(true);
     lblAspectBox->setBackgroundRole(QPalette::Base);
@@ -401,8 +399,8 @@ void MainWindow::setZoomOptionsEnabled(bool enabled) {
     for (QRadioButton* b : optWIDE) b->setEnabled(enabled);
 }
 
-void MainWindow::setAspectPreview(const TwipsRect& box, const std::string& caption) {
-    lblAspectBox->setGeometry(pixels(box.left), pixels(box.top), pixels(box.width), pixels(box.height));
+void MainWindow::setAspectPreview(const ControlBox& box, const std::string& caption) {
+    lblAspectBox->setGeometry(twRect(box));
     lblAspect->setText(QString::fromStdString(caption));
     lblAspect->adjustSize();
 }

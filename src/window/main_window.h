@@ -60,7 +60,7 @@ public:
     void setModelListIndex(int index) override;
     void setOptionChecked(OptionGroup group, int index) override;
     void setZoomOptionsEnabled(bool enabled) override;
-    void setAspectPreview(const TwipsRect& box, const std::string& caption) override;
+    void setAspectPreview(const ControlBox& box, const std::string& caption) override;
     IsometricInput isometricSizes() const override;
     void showIsometric(const IsometricLayout& layout) override;
     SideInput sideSizes() const override;

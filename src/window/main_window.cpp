@@ -100,7 +100,12 @@ MainWindow::MainWindow(UserDialogs& dialogs) : m_logic(*this, dialogs), m_dialog
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The controls go first, with their handlers cut: nothing they report while they are destroyed
+    // reaches the behaviour, the painter or the drawing objects, which are destroyed after them.
+    for (ValueBox* box : txtValue) box->cutHandlers();
+    delete takeCentralWidget();
+}
 
 void MainWindow::buildModelRow(QWidget* client) {
     lblModel = new QLabel(QStringLiteral("Model"), client);

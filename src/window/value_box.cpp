@@ -16,17 +16,17 @@ ValueBox::ValueBox(QWidget* parent, Handlers handlers) : QLineEdit(parent), m_ha
 
 void ValueBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (movesWithinWindow(event->reason())) m_handlers.gotFocus();
+    if (m_handlers.gotFocus && movesWithinWindow(event->reason())) m_handlers.gotFocus();
 }
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (movesWithinWindow(event->reason())) m_handlers.lostFocus();
+    if (m_handlers.lostFocus && movesWithinWindow(event->reason())) m_handlers.lostFocus();
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    m_handlers.keyDown(enter);
+    if (m_handlers.keyDown) m_handlers.keyDown(enter);
     if (!enter) QLineEdit::keyPressEvent(event);
 }
 

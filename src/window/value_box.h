@@ -15,6 +15,8 @@ public:
         std::function<void(bool isEnter)> keyDown;
     };
     ValueBox(QWidget* parent, Handlers handlers);
+    // From now on the box reports nothing: for the window's teardown.
+    void cutHandlers() { m_handlers = {}; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -155,6 +155,21 @@ private slots:
         QVERIFY(m_w->imgKara->isVisible());
     }
 
+    void closingWithAnEditedBoxFocusedRunsNoEntry() {
+        typeInto(1, "999");  // out of range: an entry would show a message
+        QVERIFY(m_w->txtValue[1]->hasFocus());
+        m_w->close();
+        m_w.reset();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
+    }
+
+    void destroyingTheWindowWithAnEditedBoxFocusedRunsNoEntry() {
+        typeInto(1, "999");
+        QVERIFY(m_w->txtValue[1]->hasFocus());
+        m_w.reset();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
+    }
+
     void diagramsAreRenderedIntoTheirImages() {
         const QImage& img = m_w->picDraw1->image();
         QCOMPARE(img.size(), QSize(449, 237));

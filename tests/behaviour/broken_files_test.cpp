@@ -1,7 +1,9 @@
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 #include <functional>
 #include <map>
+
+#include "common/text.h"
 
 namespace pdc::testing {
 namespace {
@@ -12,25 +14,19 @@ struct Breakage {
     std::function<std::string(const std::string& good)> make;
 };
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (std::size_t p = s.find(from); p != std::string::npos; p = s.find(from, p + to.size()))
-        s.replace(p, from.size(), to);
-    return s;
-}
-
 const std::vector<Breakage>& breakages() {
     static const std::vector<Breakage> all = {
         {"empty", [](const std::string&) { return std::string(); }},
         {"no newline at the end", [](const std::string& g) { return g.substr(0, g.size() - 2); }},
-        {"CR only", [](const std::string& g) { return replaceAll(g, "\r\n", "\r"); }},
+        {"CR only", [](const std::string& g) { return replaceText(g, "\r\n", "\r"); }},
         {"NUL bytes",
          [](const std::string& g) {
-             return replaceAll(g, "0.5",
-                               std::string("0.\0"
-                                           "5",
-                                           4));
+             return replaceText(g, "0.5",
+                                std::string("0.\0"
+                                            "5",
+                                            4));
          }},
-        {"invalid UTF-8", [](const std::string& g) { return replaceAll(g, "Both", "Bo\xFF\xFEth"); }},
+        {"invalid UTF-8", [](const std::string& g) { return replaceText(g, "Both", "Bo\xFF\xFEth"); }},
         {"a 10 MB line",
          [](const std::string& g) {
              return g.substr(0, g.find('\n') + 1) + std::string(10 << 20, 'x') + "\r\n" + g.substr(g.find('\n') + 1);
@@ -42,18 +38,14 @@ const std::vector<Breakage>& breakages() {
                  s += "M" + std::to_string(i) + ",40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n";
              return s;
          }},
-        {"1e400", [](const std::string& g) { return replaceAll(g, "300", "1e400"); }},
-        {"-0", [](const std::string& g) { return replaceAll(g, ",0,", ",-0,"); }},
+        {"1e400", [](const std::string& g) { return replaceText(g, "300", "1e400"); }},
+        {"-0", [](const std::string& g) { return replaceText(g, ",0,", ",-0,"); }},
     };
     return all;
 }
 
-class BrokenFilesTest : public LogicTest {
+class BrokenFilesTest : public StartedLogicTest {
 protected:
-    void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
-    }
     std::string firstMessage() const { return m_dialogs.messages.empty() ? "" : m_dialogs.messages.front().text; }
 };
 
@@ -129,7 +121,7 @@ TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
         EXPECT_EQ(firstMessage().empty(), expected.at(b.kind).empty());
         EXPECT_EQ(started, expected.at(b.kind).empty());
     }
-    m_dir.write("Language.ini", replaceAll(good, "FontSize=9", "FontSize=1e400"));
+    m_dir.write("Language.ini", replaceText(good, "FontSize=9", "FontSize=1e400"));
     m_dialogs = RecordingDialogs{};
     EXPECT_FALSE(start());
     EXPECT_EQ(firstMessage().rfind("Err : 6\r\n", 0), 0u);

@@ -1,21 +1,15 @@
-#include "behaviour/logic_fixture.h"
 #include "files/calculation_file.h"
+#include "support/file_size_limit.h"
+#include "support/logic_fixture.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <filesystem>
 
 namespace pdc::testing {
 namespace {
 
-class CalculationFilesTest : public LogicTest {
+class CalculationFilesTest : public StartedLogicTest {
 protected:
-    void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-
     void saveAs(const std::string& path) {
         m_dialogs.fileAnswers.push_back(path);
         ASSERT_EQ(m_logic->saveCalculation({}), std::nullopt);
@@ -202,15 +196,10 @@ TEST_F(CalculationFilesTest, FailedSaveKeepsThePreviousFile) {
     saveAs(m_dir.file("a.cf"));
     const std::string before = m_dir.read("a.cf");
     type(1, "100");
-    // A file-size limit makes the write fail part way, as a full disk does.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 20;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool ok = !m_logic->saveCalculation(m_logic->currentFile()).has_value();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    const bool ok = [&] {
+        const FileSizeLimit limit(20);
+        return !m_logic->saveCalculation(m_logic->currentFile()).has_value();
+    }();
     EXPECT_FALSE(ok);
     ASSERT_FALSE(m_dialogs.messages.empty());
     EXPECT_EQ(m_dialogs.messages.back().icon, MessageIcon::Critical);

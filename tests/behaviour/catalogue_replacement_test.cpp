@@ -1,4 +1,4 @@
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 #include <sys/stat.h>
 
@@ -15,11 +15,10 @@ const std::string OtherCatalogue =
     "Other A,40,200,40,200,0.5,0,0.4,0,0.1,0.1,0,0\r\n"
     "Other B,40,200,40,200,0.5,0,0.4,0,0.1,0.1,0,0\r\n";
 
-class CatalogueReplacementTest : public LogicTest {
+class CatalogueReplacementTest : public StartedLogicTest {
 protected:
     void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
+        StartedLogicTest::SetUp();
         m_other.write("other.ini", OtherCatalogue);
         m_other.write("empty.ini", "Model\r\n");
         m_other.write("empty2.ini", "Header only\r\n");

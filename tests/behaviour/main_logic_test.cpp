@@ -1,4 +1,4 @@
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 namespace pdc::testing {
 namespace {

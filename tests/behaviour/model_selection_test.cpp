@@ -1,15 +1,9 @@
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 namespace pdc::testing {
 namespace {
 
-class ModelSelectionTest : public LogicTest {
-protected:
-    void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-};
+class ModelSelectionTest : public StartedLogicTest {};
 
 TEST_F(ModelSelectionTest, OneEndedModelsDisableTheZoomChoice) {
     m_logic->modelPicked(WideOnlyRow);

@@ -1,15 +1,9 @@
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 namespace pdc::testing {
 namespace {
 
-class OptionsTest : public LogicTest {
-protected:
-    void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-};
+class OptionsTest : public StartedLogicTest {};
 
 TEST_F(OptionsTest, UnitsChangeOnlyTheTexts) {
     const CalcState before = m_logic->state();

@@ -1,13 +1,13 @@
 #include "behaviour/print_details.h"
 
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 namespace pdc {
 namespace {
 
-using testing::LogicTest;
+using testing::StartedLogicTest;
 
-class PrintDetailsTest : public LogicTest {
+class PrintDetailsTest : public StartedLogicTest {
 protected:
     std::vector<DetailLine> details() const { return printDetails(*m_logic, "22/12/2026"); }
     std::string valueOf(const std::string& label) const {
@@ -19,7 +19,6 @@ protected:
 };
 
 TEST_F(PrintDetailsTest, SaysWhatTheWindowShowsWithEachLengthInAllUnits) {
-    ASSERT_TRUE(start());
     type(1, "100");
     const std::vector<DetailLine> lines = details();
     ASSERT_GE(lines.size(), 2u);
@@ -39,7 +38,6 @@ TEST_F(PrintDetailsTest, SaysWhatTheWindowShowsWithEachLengthInAllUnits) {
 }
 
 TEST_F(PrintDetailsTest, OtherUnitsComeFromTheExactInchesNotFromTheRoundedBox) {
-    ASSERT_TRUE(start());
     type(1, "100");
     m_logic->optionClicked(OptionGroup::Units, 2);
     m_logic->optionClicked(OptionGroup::Zoom, 1);
@@ -52,7 +50,6 @@ TEST_F(PrintDetailsTest, OtherUnitsComeFromTheExactInchesNotFromTheRoundedBox) {
 }
 
 TEST_F(PrintDetailsTest, ASavedCalculationIsTitledByItsFileName) {
-    ASSERT_TRUE(start());
     m_dialogs.fileAnswers.push_back(m_dir.file("Lecture hall.cf"));
     m_logic->menuSaveAs();
     EXPECT_EQ(details()[0].value, "Lecture hall.cf");

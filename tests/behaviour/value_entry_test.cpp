@@ -1,17 +1,11 @@
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 #include "common/units.h"
 
 namespace pdc::testing {
 namespace {
 
-class ValueEntryTest : public LogicTest {
-protected:
-    void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
-    }
-};
+class ValueEntryTest : public StartedLogicTest {};
 
 TEST_F(ValueEntryTest, TypedValueIsRoundedUpToAWholeUnit) {
     type(1, "12.3");  // below the minimum of 40: refused

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "behaviour/logic_fixture.h"
+#include "support/temp_dir.h"
+#include "support/test_catalogue.h"
 
 namespace pdc::testing {
 namespace {

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "common/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace pdc {
@@ -120,14 +121,10 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesThePreviousFile) {
     EXPECT_EQ(dir.read("a.cf"), "new");
 
     // A file-size limit makes the write fail part way, as a full disk does, even for root.
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const Failure err = writeFileAtomically(path, std::string(4096, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
+    const Failure err = [&] {
+        const testing::FileSizeLimit limit(16);
+        return writeFileAtomically(path, std::string(4096, 'x'));
+    }();
     ASSERT_TRUE(err);
     EXPECT_EQ(dir.read("a.cf"), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";

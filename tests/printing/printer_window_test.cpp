@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "behaviour/headless_view.h"
-#include "behaviour/logic_fixture.h"
 #include "printing/print_module.h"
 #include "printing/printer_window.h"
+#include "support/modal_watch.h"
 #include "support/pdf_tools.h"
 #include "support/temp_dir.h"
 #include "window/main_window.h"
@@ -269,14 +269,14 @@ private slots:
         const auto show = reinterpret_cast<ShowPrinterWindowFunction>(module.resolve(ShowPrinterWindowSymbol));
         QVERIFY2(show, qPrintable(module.errorString()));
         // Cancel the window as soon as it is up.
-        QTimer::singleShot(100, [] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                    if (b->text() == QStringLiteral("Cancel")) b->click();
-                }
+        const testing::ModalWatch watch([](QDialog* w) {
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                if (b->text() == QStringLiteral("Cancel")) b->click();
             }
         });
         show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), page()});
+        QVERIFY(watch.acted());
+        QVERIFY(!watch.timedOut());
         QVERIFY(m_dialogs->messages.empty());
         QVERIFY(!QFile::exists(optionsPath()));
     }

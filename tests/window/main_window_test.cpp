@@ -16,10 +16,11 @@
 #include <memory>
 
 #include "behaviour/headless_view.h"
-#include "behaviour/logic_fixture.h"
 #include "common/version.h"
+#include "support/modal_watch.h"
 #include "support/pdf_tools.h"
 #include "support/temp_dir.h"
+#include "support/test_catalogue.h"
 #include "window/about_window.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
@@ -28,16 +29,18 @@
 
 namespace pdc {
 
-// Shows each message in a real message box, as the program does, and closes it a moment later:
-// the focus really leaves the window and comes back.
+// Shows each message in a real message box, as the program does, and closes it once it is the
+// active window: the focus really leaves the main window and comes back.
 class ModalDialogs : public RecordingDialogs {
 public:
     void showMessage(const std::string& text, MessageIcon icon) override {
         RecordingDialogs::showMessage(text, icon);
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QString::fromStdString(text), QMessageBox::Ok);
-        QTimer::singleShot(50, &box, &QMessageBox::accept);
+        const testing::ModalWatch watch([](QDialog* shown) { shown->accept(); });
         box.exec();
+        if (watch.timedOut()) timedOut = true;
     }
+    bool timedOut = false;
 };
 
 class FrmMainTest : public QObject {
@@ -54,7 +57,7 @@ class FrmMainTest : public QObject {
     static void clickOption(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
     void typeInto(int box, const QString& text) {
         QTest::mouseClick(m_w->txtValue[box], Qt::LeftButton);
-        QTest::qWait(5);
+        QTRY_VERIFY(m_w->txtValue[box]->hasFocus());
         m_w->txtValue[box]->selectAll();
         QTest::keyClicks(m_w->txtValue[box], text);
     }
@@ -72,6 +75,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     }
     void cleanup() {
+        QVERIFY2(!m_dialogs->timedOut, "a message box stayed open");
         m_w.reset();
         m_dialogs.reset();
         m_dir.reset();
@@ -122,7 +126,11 @@ private slots:
         typeInto(1, "999");
         QTest::keyClick(m_w->txtValue[1], Qt::Key_Enter);  // keypad Enter counts too
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QTest::qWait(100);
+        // The window and the box get the focus back; that is no new entry.
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QTRY_VERIFY(m_w->txtValue[1]->hasFocus());
+        QCoreApplication::processEvents();
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QCOMPARE(boxes()[1], QStringLiteral("300"));
     }

@@ -9,19 +9,9 @@
 #include "behaviour/main_logic.h"
 #include "behaviour/session.h"
 #include "support/temp_dir.h"
+#include "support/test_catalogue.h"
 
 namespace pdc::testing {
-
-// A small catalogue with round coefficients, so that results can be checked by hand.
-inline const std::string TestCatalogue =
-    "Model,WMin,WMax,TMin,TMax,WSlope,WInt,TSlope,TInt,WOff1,TOff1,WOff2,TOff2\r\n"
-    "Both,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n"
-    "WideOnly,40,300,0,0,0.5,0,0,0,0.5,0,0,0\r\n"
-    "TeleOnly,0,0,40,300,0,0,0.4,0,0,0.5,0,0\r\n"
-    "ZeroSlope,40,300,40,300,0,5,0.4,0,0.5,0.5,0,0\r\n"
-    "NoEnds,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-
-enum Row { BothRow = 0, WideOnlyRow, TeleOnlyRow, ZeroSlopeRow, NoEndsRow };
 
 class LogicTest : public ::testing::Test {
 protected:
@@ -49,6 +39,15 @@ protected:
     HeadlessView m_view;
     RecordingDialogs m_dialogs;
     std::unique_ptr<MainLogic> m_logic;
+};
+
+// The behaviour, started on the test catalogue.
+class StartedLogicTest : public LogicTest {
+protected:
+    void SetUp() override {
+        LogicTest::SetUp();
+        ASSERT_TRUE(start());
+    }
 };
 
 using Boxes = std::array<std::string, 4>;

@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "common/file_handles.h"
 #include "common/text_file.h"
 
 // The temporary file of a save: a short name of fixed length, unrelated to the target's name,
@@ -58,22 +59,20 @@ Failure resolveTarget(const std::string& path, std::string& target) {
 
 // Only our own temporaries, by name and owner, and only those whose writer is gone.
 void removeDeadTemporaries(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
+    const DirectoryHandle dir(::opendir(folder.c_str()));
     if (!dir) return;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
+    const int dirFd = ::dirfd(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
         if (!isTempName(entry->d_name)) continue;
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
-        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) fd = ::openat(dirFd, entry->d_name, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, entry->d_name, 0);
-        ::close(fd);
+        FileDescriptor fd(::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.valid()) fd.reset(::openat(dirFd, entry->d_name, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!fd.valid()) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, entry->d_name, 0);
     }
-    ::closedir(dir);
 }
 
 mode_t newFileMode() {
@@ -103,35 +102,36 @@ public:
     explicit TempFile(std::string folder) : m_folder(std::move(folder)) {}
     ~TempFile() {
         if (!m_name.empty()) ::unlink(path().c_str());
-        if (m_fd >= 0) ::close(m_fd);
     }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
 
     Failure create(mode_t mode, const std::string& target) {
-        m_fd = ::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-        if (m_fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        m_fd.reset(::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (!m_fd.valid() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return errors::fileFailure(errno, target);
-        if (m_fd < 0) {
-            for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        if (!m_fd.valid()) {
+            for (int attempt = 0; attempt < 100 && !m_fd.valid(); ++attempt) {
                 const std::string name = newTempName();
-                m_fd = ::open((m_folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-                if (m_fd >= 0)
+                m_fd.reset(::open((m_folder + "/" + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+                if (m_fd.valid())
                     m_name = name;
                 else if (errno != EEXIST)
                     return errors::fileFailure(errno, target);
             }
-            if (m_fd < 0) return errors::pathFileAccess("no free temporary name in " + m_folder);
+            if (!m_fd.valid()) return errors::pathFileAccess("no free temporary name in " + m_folder);
         }
-        ::flock(m_fd, LOCK_EX);
-        ::fchmod(m_fd, mode);
+        ::flock(m_fd.get(), LOCK_EX);
+        if (::fchmod(m_fd.get(), mode) != 0) return errors::fileFailure(errno, target);
         return std::nullopt;
     }
 
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
 
     // Names an unnamed temporary; the lock taken at creation stays with it.
     Failure name(const std::string& target) {
         if (!m_name.empty()) return std::nullopt;
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.get());
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string name = newTempName();
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (m_folder + "/" + name).c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -154,7 +154,7 @@ private:
 
     std::string m_folder;
     std::string m_name;
-    int m_fd = -1;
+    FileDescriptor m_fd;
 };
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <new>
 
+#include "common/file_handles.h"
+
 namespace pdc {
 
 namespace {
@@ -22,21 +24,17 @@ Failure tooLarge(const std::string& path, std::size_t maxBytes) {
 Failure readBytes(const std::string& path, std::string& contents, std::size_t maxBytes) {
     contents.clear();
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errors::fileFailure(errno, path);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) return errors::fileFailure(errno, path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return errors::fileFailure(errno, path);
+    if (::fstat(fd.get(), &st) != 0) return errors::fileFailure(errno, path);
     if (!S_ISREG(st.st_mode)) return errors::pathFileAccess("not a regular file: " + path);
     if (static_cast<std::size_t>(st.st_size) > maxBytes) return tooLarge(path, maxBytes);
     try {
         contents.reserve(static_cast<std::size_t>(st.st_size));
         char buf[65536];
         while (true) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
+            const ssize_t n = ::read(fd.get(), buf, sizeof buf);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 return errors::fileFailure(errno, path);

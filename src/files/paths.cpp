@@ -4,6 +4,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include "common/file_handles.h"
+
 namespace pdc {
 
 std::string addBackslash(const std::string& path) {
@@ -28,10 +30,10 @@ bool fileExists(const std::string& path) {
     if (name.empty() || name[0] == '.') return false;
     const auto slash = path.rfind('/');
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    DIR* dir = ::opendir(folder.c_str());
+    const DirectoryHandle dir(::opendir(folder.c_str()));
     if (!dir) return false;
     bool found = false;
-    while (const dirent* entry = ::readdir(dir)) {
+    while (const dirent* entry = ::readdir(dir.get())) {
         if (::strcasecmp(entry->d_name, name.c_str()) != 0) continue;
         struct stat st {};
         const std::string full = folder + "/" + entry->d_name;
@@ -40,7 +42,6 @@ bool fileExists(const std::string& path) {
             break;
         }
     }
-    ::closedir(dir);
     return found;
 }
 

@@ -1,5 +1,19 @@
 #pragma once
 
+// How an event flows, for example Enter in the diagonal box:
+//
+//   widget       ValueBox (src/window) key press -> MainLogic::keyDown(1, true)
+//   handler      keyDown -> lostFocus -> entry: text read, rounded up, turned into inches
+//   calculation  calcScreenSize(CalcMode::Diagonal, d1) -> pdc::calcScreenSize (src/calc) on the
+//                CalcState; range messages and faults go to UserDialogs, a refused value keeps the
+//                previous state
+//   results      showResultsAndDiagrams -> showResults: formatResults (src/calc) into the boxes
+//   diagrams     drawScreen1, drawScreen2: the views' sizes from MainView, the layouts from
+//                src/diagrams, back to MainView to be painted and to move the boxes
+//
+// Options and the model list enter at optionClicked and modelPicked and end the same way; while
+// loaded() is false (start-up, opening a file, replacing the catalogue) the handlers only store.
+
 #include <array>
 #include <string>
 #include <vector>

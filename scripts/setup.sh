@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2
   xvfb xauth
   desktop-file-utils dpkg-dev file
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The layout (clang-format) and the naming rule (clang-tidy) over the tracked sources. Needs a
+# configured build folder for the compile commands (BUILD_DIR, default build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build}"
+
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# Naming only (.clang-tidy); the GCC-only warning options of the build mean nothing to clang.
+log=$(mktemp)
+status=0
+git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
+  --extra-arg=-Wno-unknown-warning-option --header-filter='.*' --warnings-as-errors='*' > "$log" 2>&1 || status=$?
+grep -v -e 'warnings\? generated\.$' -e '^Suppressed ' -e '^Use -header-filter' "$log" || true
+rm -f "$log"
+exit "$status"

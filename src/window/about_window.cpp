@@ -6,6 +6,7 @@
 
 #include "behaviour/design_sizes.h"
 #include "common/version.h"
+#include "window/layout_font.h"
 #include "window/pictures.h"
 
 namespace pdc {
@@ -23,10 +24,7 @@ AboutWindow::AboutWindow(QWidget* owner, const TextStore& texts) : QDialog(owner
 
     lblTitle = new QLabel(this);
     lblTitle->move(pixels(660), pixels(120));
-    QFont f = lblTitle->font();
-    f.setFamily(QString::fromStdString(texts.uiFontName));
-    if (texts.uiFontSize > 0) f.setPointSize(texts.uiFontSize);
-    lblTitle->setFont(f);
+    lblTitle->setFont(withLanguageFont(lblTitle->font(), texts));
     lblTitle->setText(QString::fromStdString(texts.baseCaption));
     lblTitle->adjustSize();  // a long title runs past the right edge and is cut off there
 

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "language/text_store.h"
+
 namespace pdc {
 
 // The layout's font, "MS Sans Serif" 8.25, stood in for by Liberation Sans, which the set-up
@@ -11,6 +13,13 @@ inline QFont layoutFont(bool bold = false) {
     f.setPointSizeF(8.25);
     f.setBold(bold);
     return f;
+}
+
+// The font with the language file's face and size (a size of 0 keeps the font's own).
+inline QFont withLanguageFont(QFont font, const TextStore& texts) {
+    font.setFamily(QString::fromStdString(texts.uiFontName));
+    if (texts.uiFontSize > 0) font.setPointSize(texts.uiFontSize);
+    return font;
 }
 
 }  // namespace pdc

@@ -324,12 +324,7 @@ void MainWindow::applyTexts(const TextStore& t) {
                                           fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
                                           optPosition[1], fraAspect,  lblValue[0], lblValue[1], lblValue[2],
                                           lblValue[3],    lblOffset};
-    for (QWidget* w : fonted) {
-        QFont f = w->font();
-        f.setFamily(QString::fromStdString(t.uiFontName));
-        if (t.uiFontSize > 0) f.setPointSize(t.uiFontSize);
-        w->setFont(f);
-    }
+    for (QWidget* w : fonted) w->setFont(withLanguageFont(w->font(), t));
     // A frame's font is its caption's only: its buttons keep their own.
     for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
     lblAspect->setFont(layoutFont(true));

@@ -20,7 +20,14 @@ void QtDialogs::showMessage(const std::string& text, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle,
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n"),
                     QMessageBox::Ok, m_owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+    returnToOwner();
+}
+
+void QtDialogs::returnToOwner() {
+    // Back to the window the dialog interrupted, with or without a window manager to do it.
+    if (m_owner && m_owner->isVisible()) m_owner->activateWindow();
 }
 
 std::string QtDialogs::remember(const QString& chosen) {
@@ -33,7 +40,9 @@ std::string QtDialogs::chooseFileToOpen(const FileFilter& filter) {
     QFileDialog dialog(m_owner, QString(), m_folder, filterText(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    returnToOwner();
+    if (!chosen) return {};
     return remember(dialog.selectedFiles().first());
 }
 
@@ -42,7 +51,9 @@ std::string QtDialogs::chooseFileToSave(const FileFilter& filter, const std::str
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    returnToOwner();
+    if (!chosen) return {};
     return remember(dialog.selectedFiles().first());
 }
 

@@ -21,6 +21,7 @@ public:
     void endProgram() override;
 
 private:
+    void returnToOwner();
     std::string remember(const QString& chosen);
 
     std::function<void()> m_exitPath;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <utility>
 
 namespace pdc {
 
@@ -16,12 +18,23 @@ ValueBox::ValueBox(QWidget* parent, Handlers handlers) : QLineEdit(parent), m_ha
 
 void ValueBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (m_handlers.gotFocus && movesWithinWindow(event->reason())) m_handlers.gotFocus();
+    const bool owed = std::exchange(m_gotFocusOwed, false);
+    if (!m_handlers.gotFocus) return;
+    if (movesWithinWindow(event->reason()) || (owed && event->reason() == Qt::ActiveWindowFocusReason)) {
+        m_handlers.gotFocus();
+    }
 }
 
 void ValueBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (m_handlers.lostFocus && movesWithinWindow(event->reason())) m_handlers.lostFocus();
+    if (!m_handlers.lostFocus || !movesWithinWindow(event->reason())) return;
+    // Qt has made the new control the focus widget already; it sends the focus-in once this
+    // returns, but only if nothing (a message box) has taken the focus meanwhile. The window's
+    // activation then brings the focus back to that box, and that focus-in is the box's step.
+    const QPointer<QWidget> movingTo = QApplication::focusWidget();
+    m_handlers.lostFocus();
+    auto* box = dynamic_cast<ValueBox*>(movingTo.data());
+    if (box && box != this && QApplication::focusWidget() != box) box->m_gotFocusOwed = true;
 }
 
 void ValueBox::keyPressEvent(QKeyEvent* event) {

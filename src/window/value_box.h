@@ -6,7 +6,8 @@
 namespace pdc {
 
 // A value box that reports focus moves between the window's controls and key presses. The focus
-// leaving for a message box, a dialog, a menu or another application does not count.
+// leaving for a message box, a dialog, a menu or another application does not count, nor does
+// it coming back, except to a box the user was moving to when a message interrupted the move.
 class ValueBox : public QLineEdit {
 public:
     struct Handlers {
@@ -25,6 +26,7 @@ protected:
 
 private:
     Handlers m_handlers;
+    bool m_gotFocusOwed = false;  // a move here was interrupted before Qt delivered the focus-in
 };
 
 }  // namespace pdc

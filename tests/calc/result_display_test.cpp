@@ -16,7 +16,8 @@ TEST(RoundForDisplay, WideRoundsUpFromATenthTeleCutsDown) {
     };
     for (const Case c : {Case{75.05, Units, 75, 75}, Case{75.2, Units, 76, 75}, Case{1234, Tens, 1240, 1230},
                          Case{1231, Tens, 1240, 1230}, Case{1230.5, Tens, 1230, 1230}, Case{76.2, Units, 77, 76},
-                         Case{30.0, Tenths, 30.0, 30.0}, Case{2.54, Tenths, 2.6, 2.5}, Case{-0.3, Units, 0, -1}}) {
+                         Case{30.0, Tenths, 30.0, 30.0}, Case{2.54, Tenths, 2.6, 2.5}, Case{2.505, Tenths, 2.5, 2.5},
+                         Case{-0.3, Units, 0, -1}}) {
         EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.rounding, ZoomEnd::Wide), c.wide) << c.v;
         EXPECT_DOUBLE_EQ(roundForDisplay(c.v, c.rounding, ZoomEnd::Tele), c.tele) << c.v;
     }

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -5,80 +6,59 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
-#include <QRadioButton>
-#include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
-#include "behaviour/headless_view.h"
 #include "common/version.h"
-#include "support/modal_watch.h"
+#include "started_window.h"
 #include "support/pdf_tools.h"
-#include "support/temp_dir.h"
-#include "support/test_catalogue.h"
 #include "window/about_window.h"
-#include "window/main_window.h"
 #include "window/picture_box.h"
 #include "window/print_page.h"
-#include "window/value_box.h"
 
 namespace pdc {
-
-// Shows each message in a real message box, as the program does, and closes it once it is the
-// active window: the focus really leaves the main window and comes back.
-class ModalDialogs : public RecordingDialogs {
-public:
-    void showMessage(const std::string& text, MessageIcon icon) override {
-        RecordingDialogs::showMessage(text, icon);
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("t"), QString::fromStdString(text), QMessageBox::Ok);
-        const testing::ModalWatch watch([](QDialog* shown) { shown->accept(); });
-        box.exec();
-        if (watch.timedOut()) timedOut = true;
-    }
-    bool timedOut = false;
-};
 
 class FrmMainTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::TempDir> m_dir;
-    std::unique_ptr<ModalDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_w;
+    std::unique_ptr<testing::StartedWindow> m_s;
+    MainWindow* m_w = nullptr;
+    testing::ModalDialogs* m_dialogs = nullptr;
+    testing::TempDir* m_dir = nullptr;
 
-    std::array<QString, 4> boxes() const {
-        return {m_w->txtValue[0]->text(), m_w->txtValue[1]->text(), m_w->txtValue[2]->text(), m_w->txtValue[3]->text()};
+    std::array<QString, 4> boxes() const { return m_s->boxes(); }
+    static void clickOption(QRadioButton* b) { testing::StartedWindow::clickOption(b); }
+    void typeInto(int box, const QString& text) { m_s->typeInto(box, text); }
+    void waitForMessageClosed() { m_s->waitForMessageClosed(); }
+    void closeWindow() {
+        m_s->w.reset();
+        m_w = nullptr;
     }
-    // On the button's indicator, where a click always lands.
-    static void clickOption(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
-    void typeInto(int box, const QString& text) {
-        QTest::mouseClick(m_w->txtValue[box], Qt::LeftButton);
-        QTRY_VERIFY(m_w->txtValue[box]->hasFocus());
-        m_w->txtValue[box]->selectAll();
-        QTest::keyClicks(m_w->txtValue[box], text);
+    // Opens the model list with a click and clicks one of its entries.
+    void clickModelEntry(int row) {
+        QTest::mouseClick(m_w->cboModel, Qt::LeftButton);
+        QAbstractItemView* view = m_w->cboModel->view();
+        QTRY_VERIFY(view->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list ignores an early release
+        const QRect entry = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        QTRY_VERIFY(!view->isVisible());
     }
 
 private slots:
     void init() {
-        m_dir = std::make_unique<testing::TempDir>();
-        m_dir->addShippedData();
-        m_dir->write("ModelInfo.ini", testing::TestCatalogue);
-        m_dialogs = std::make_unique<ModalDialogs>();
-        m_w = std::make_unique<MainWindow>(*m_dialogs);
-        QVERIFY(m_w->startUp(m_dir->path()));
-        m_w->show();
-        m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        m_s = std::make_unique<testing::StartedWindow>();
+        QVERIFY(m_s->started);
+        QVERIFY(m_s->active);
+        m_w = m_s->w.get();
+        m_dialogs = &m_s->dialogs;
+        m_dir = &m_s->dir;
     }
     void cleanup() {
         QVERIFY2(!m_dialogs->timedOut, "a message box stayed open");
-        m_w.reset();
-        m_dialogs.reset();
-        m_dir.reset();
+        m_s.reset();
     }
 
     void layoutFollowsTheDesignInPixels() {
@@ -105,7 +85,9 @@ private slots:
     }
 
     void typingAndEnterRecomputesAndKeepsTheFocus() {
-        typeInto(1, "100");
+        QTest::mouseClick(m_w->txtValue[1], Qt::LeftButton);
+        QTRY_COMPARE(m_w->txtValue[1]->selectedText(), QStringLiteral("300"));  // typing replaces it
+        QTest::keyClicks(m_w->txtValue[1], "100");
         QVERIFY(m_w->cmdEnter[1]->isVisible());
         QTest::keyClick(m_w->txtValue[1], Qt::Key_Return);
         QCOMPARE(boxes(), (std::array<QString, 4>{"200", "100", "80", "60"}));
@@ -128,11 +110,130 @@ private slots:
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         // The window and the box get the focus back; that is no new entry.
         m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_w));
         QTRY_VERIFY(m_w->txtValue[1]->hasFocus());
         QCoreApplication::processEvents();
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QCOMPARE(boxes()[1], QStringLiteral("300"));
+    }
+
+    // A refused value, then the user moves on to another box: after the message that box gets
+    // its got-focus step, so what is typed next replaces its text.
+    void boxReachedWhileAMessageIsUpGetsItsFocusStep_data() {
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("key");  // 0: a click on the box
+        QTest::newRow("click") << 2 << 0;
+        QTest::newRow("Tab") << 2 << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << 0 << int(Qt::Key_Backtab);
+    }
+    void boxReachedWhileAMessageIsUpGetsItsFocusStep() {
+        QFETCH(int, to);
+        QFETCH(int, key);
+        typeInto(1, "999");
+        if (key == 0)
+            QTest::mouseClick(m_w->txtValue[to], Qt::LeftButton);
+        else
+            QTest::keyClick(m_w->txtValue[1], Qt::Key(key));
+        waitForMessageClosed();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QCOMPARE(QApplication::focusWidget(), m_w->txtValue[to]);
+        QCOMPARE(boxes()[1], QStringLiteral("300"));
+        QVERIFY(m_w->cmdEnter[to]->isVisible());
+        QVERIFY(!m_w->cmdEnter[1]->isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), "120");
+        QCOMPARE(boxes()[to], QStringLiteral("120"));
+
+        // The window losing and regaining the focus is no new got-focus: the typed text is entered.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(other.isActiveWindow());
+        m_w->activateWindow();
+        QTRY_VERIFY(m_w->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(boxes()[to], QStringLiteral("120"));
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QCOMPARE(boxes()[1], to == 2 ? QStringLiteral("150") : QStringLiteral("60"));
+    }
+
+    // Leaving a box whose text is unchanged runs no calculation. In centimeters the box shows the
+    // distance rounded up to tens; its text entered again would be above the model's maximum.
+    void leavingAnUnchangedBoxRecalculatesNothing() {
+        clickOption(m_w->optUnits[2]);
+        QCOMPARE(boxes()[0], QStringLiteral("1530"));
+        QTest::mouseClick(m_w->txtValue[0], Qt::LeftButton);
+        QTest::mouseClick(m_w->txtValue[1], Qt::LeftButton);
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
+        QCOMPARE(m_w->logic().state().projectionDistance, 600.0);
+
+        m_s->enter(0, "1234");
+        QCOMPARE(boxes()[0], QStringLiteral("1240"));
+        QTest::mouseClick(m_w->txtValue[1], Qt::LeftButton);  // the shown 1240 is entered
+        QCOMPARE(m_w->logic().state().projectionDistance, 1240 / 2.54);
+        QTest::mouseClick(m_w->txtValue[0], Qt::LeftButton);
+        QTest::mouseClick(m_w->txtValue[1], Qt::LeftButton);
+        QCOMPARE(m_w->logic().state().projectionDistance, 1240 / 2.54);
+        QCOMPARE(boxes()[0], QStringLiteral("1240"));
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
+        QVERIFY(m_w->cmdEnter[1]->isVisible());
+    }
+
+    // Picking the entry already selected runs the model selection again.
+    void pickingTheSelectedModelAgainStartsItAfresh() {
+        m_s->enter(1, "100");
+        QCOMPARE(boxes()[1], QStringLiteral("100"));
+        clickModelEntry(testing::BothRow);
+        QCOMPARE(boxes()[1], QStringLiteral("300"));
+    }
+
+    // Saving asks for a name with the suffix "cf" added; opening takes existing files only and
+    // starts where the last file was chosen; a broken file is reported with the critical icon.
+    void fileDialogsSaveAndOpenCalculations() {
+        const QString folder = QString::fromStdString(m_s->dir.path());
+        QFileDialog::AcceptMode saveMode{};
+        QString suffix;
+        QStringList filters;
+        m_dialogs->fileScripts.push_back([&](QFileDialog& d) {
+            saveMode = d.acceptMode();
+            suffix = d.defaultSuffix();
+            filters = d.nameFilters();
+            d.setDirectory(folder);
+            testing::typeFileName(d, QStringLiteral("plan"));
+        });
+        m_w->mnuFileSaveAs->trigger();
+        QCOMPARE(saveMode, QFileDialog::AcceptSave);
+        QCOMPARE(suffix, QStringLiteral("cf"));
+        QCOMPARE(filters, QStringList{QStringLiteral("CalculateFile (*.cf)")});
+        QVERIFY(QFileInfo::exists(folder + "/plan.cf"));
+
+        QString openedIn;
+        QFileDialog::FileMode openMode{};
+        bool missingRefused = false;
+        m_dialogs->fileScripts.push_back([&](QFileDialog& d) {
+            openedIn = d.directory().absolutePath();
+            openMode = d.fileMode();
+            const testing::ModalWatch warning([](QDialog* shown) { shown->accept(); });
+            testing::typeFileName(d, QStringLiteral("missing.cf"));
+            missingRefused = d.isVisible();
+            d.reject();
+        });
+        m_dialogs->fileScripts.push_back([&](QFileDialog& d) { testing::typeFileName(d, QStringLiteral("plan.cf")); });
+        m_s->enter(1, "100");
+        m_w->mnuFileOpen->trigger();
+        QCOMPARE(boxes()[1], QStringLiteral("100"));  // cancelled
+        m_w->mnuFileOpen->trigger();
+        QCOMPARE(openedIn, folder);
+        QCOMPARE(openMode, QFileDialog::ExistingFile);
+        QVERIFY(missingRefused);
+        QCOMPARE(boxes()[1], QStringLiteral("300"));  // as saved
+        QCOMPARE(m_w->windowTitle(), QStringLiteral("Projection Distance Calculator [plan]"));
+
+        m_s->dir.write("short.cf", "1\r\n2\r\n");
+        m_dialogs->fileScripts.push_back([&](QFileDialog& d) { testing::typeFileName(d, QStringLiteral("short.cf")); });
+        m_w->mnuFileOpen->trigger();
+        QCOMPARE(m_dialogs->boxes.size(), std::size_t{1});
+        QVERIFY(m_dialogs->boxes[0].text.startsWith(QStringLiteral("Err : 62\n")));
+        QCOMPARE(m_dialogs->boxes[0].icon, QMessageBox::Critical);
     }
 
     void enterButtonRunsTheEntry() {
@@ -149,11 +250,14 @@ private slots:
         QCOMPARE(m_w->lblAspectBox->width(), 86);  // 1294 twips
         clickOption(m_w->optPosition[0]);
         QCOMPARE(m_w->txtOffset[0]->y(), 22);
-        emit m_w->cboModel->activated(testing::TeleOnlyRow);
+        clickModelEntry(testing::TeleOnlyRow);
         QVERIFY(!m_w->optWIDE[0]->isEnabled());
         QVERIFY(m_w->optWIDE[1]->isChecked());
         QCOMPARE(m_w->cboModel->currentIndex(), int(testing::TeleOnlyRow));
-        emit m_w->cboModel->activated(testing::BothRow);
+        QCOMPARE(m_w->logic().table().current().modelName, std::string("TeleOnly"));
+        QTest::keyClick(m_w->cboModel, Qt::Key_Up);  // the list has the focus now
+        QCOMPARE(m_w->logic().table().current().modelName, std::string("WideOnly"));
+        QTest::keyClick(m_w->cboModel, Qt::Key_Up);
         QVERIFY(m_w->optWIDE[0]->isEnabled());
         QVERIFY(m_w->optWIDE[0]->isChecked());
         QVERIFY(!m_w->txtOffset[1]->isVisible());
@@ -167,14 +271,14 @@ private slots:
         typeInto(1, "999");  // out of range: an entry would show a message
         QVERIFY(m_w->txtValue[1]->hasFocus());
         m_w->close();
-        m_w.reset();
+        closeWindow();
         QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
     }
 
     void destroyingTheWindowWithAnEditedBoxFocusedRunsNoEntry() {
         typeInto(1, "999");
         QVERIFY(m_w->txtValue[1]->hasFocus());
-        m_w.reset();
+        closeWindow();
         QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
     }
 
@@ -195,6 +299,7 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QVERIFY(m_dialogs->messages[0].text.rfind("Err : 53\r\n", 0) == 0);
         QCOMPARE(m_dialogs->messages[0].icon, MessageIcon::Critical);
+        QCOMPARE(m_dialogs->boxes.at(0).icon, QMessageBox::Critical);
     }
 
     void exportPdfWritesThePrintedPageWithoutThePrintSystem() {
@@ -257,12 +362,15 @@ private slots:
     void aboutWindowShowsTitleAndVersion() {
         QCOMPARE(version::versionText(1, 1, 0), std::string("Version 1.10"));
         QCOMPARE(version::versionText(1, 0, 1), std::string("Version 1.01"));
-        AboutWindow about(m_w.get(), m_w->logic().texts());
+        AboutWindow about(m_w, m_w->logic().texts());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         QCOMPARE(about.lblTitle->text(), QStringLiteral("Projection Distance Calculator"));
         QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 1.10"));
         QCOMPARE(about.size(), QSize(272, 64));
+        // A blank title, not an empty one: Qt would show the application's name instead.
+        QVERIFY(!about.windowTitle().isEmpty());
+        QVERIFY(about.windowTitle().trimmed().isEmpty());
         QTest::keyClick(&about, Qt::Key_Escape);
         QVERIFY(about.isVisible());
         QTest::keyClick(&about, Qt::Key_Return);

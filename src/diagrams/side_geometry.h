@@ -27,6 +27,7 @@ struct SideLayout {
 };
 
 inline constexpr int SideLensX = 80;
+inline constexpr int SideTickLength = 15;  // the offset ticks, right of the screen line
 
 SideLayout layoutSide(const SideInput& in);
 

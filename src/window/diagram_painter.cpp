@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 
 #include "window/pictures.h"
 
@@ -10,7 +11,16 @@ namespace pdc {
 namespace {
 QPoint qt(const PixelPoint& p) { return {p.x, p.y}; }
 
-void line(QPainter& p, QPoint from, QPoint to) { p.drawLine(from, to); }
+// As a move to `from` and a line to `to` draw on the layout's pixels: the end point is the next
+// line's start and is not part of this one, so a zero-length line draws nothing.
+const QRect Everywhere(-(1 << 22), -(1 << 22), 1 << 23, 1 << 23);  // drawing coordinates stay far inside
+void lineTo(QPainter& p, QPoint from, QPoint to) {
+    if (from == to) return;
+    p.save();  // a clip set again after setClipping(false) would not take
+    p.setClipRegion(QRegion(Everywhere).subtracted(QRegion(to.x(), to.y(), 1, 1)));
+    p.drawLine(from, to);
+    p.restore();
+}
 
 // Pictures on a page of 180 mm for the window's 594 pixels get over 300 pixels per inch.
 constexpr int PrintPictureScale = 4;
@@ -43,22 +53,22 @@ void DiagramPainter::drawIsometric(QPainter& p, const IsometricLayout& l, const 
     p.drawPolygon(screen, Qt::WindingFill);
     p.drawImage(qt(l.projectorTopLeft), pictures.projector);
     p.setPen(m_objects.penRed);
-    for (const PixelPoint& corner : {l.TL, l.TR, l.BR, l.BL}) line(p, qt(l.P), qt(corner));
+    for (const PixelPoint& corner : {l.TL, l.TR, l.BR, l.BL}) lineTo(p, qt(l.P), qt(corner));
 }
 
 void DiagramPainter::drawSide(QPainter& p, const SideLayout& l, const Pictures& pictures) const {
     p.drawImage(qt(l.projectorTopLeft), l.upsideDown ? pictures.sideUpsideDown : pictures.sideUpright);
     const QPoint lens(SideLensX, l.A);
     p.setPen(m_objects.penSkyBlueWide);
-    line(p, {l.X, 5}, {l.X, l.YB});
+    p.drawLine(QPoint(l.X, 5), QPoint(l.X, l.YB));  // the wide pen draws with its caps
     p.setPen(m_objects.penRed);
-    line(p, lens, {l.X, l.E1});
-    line(p, lens, {l.X, l.E2});
+    lineTo(p, lens, {l.X, l.E1});
+    lineTo(p, lens, {l.X, l.E2});
     p.setPen(m_objects.penBlack);
-    line(p, {l.X, l.A}, {l.X + 15, l.A});
-    line(p, {l.X, l.B}, {l.X + 15, l.B});
+    lineTo(p, {l.X, l.A}, {l.X + SideTickLength, l.A});
+    lineTo(p, {l.X, l.B}, {l.X + SideTickLength, l.B});
     p.setPen(m_objects.penBlueDashDotDot);
-    line(p, lens, {l.X, l.A});
+    lineTo(p, lens, {l.X, l.A});
 }
 
 }  // namespace pdc

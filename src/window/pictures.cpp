@@ -54,11 +54,11 @@ QImage projectorSide(bool upsideDown, int scale) {
     QImage img = canvas(SideProjectorWidth, SideProjectorHeight, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    // The lens is centred on pixel row 10 upright; mirrored about y = 14 it lands on row 17.
     if (upsideDown) {
-        p.translate(0, 29);
+        p.translate(0, 28);
         p.scale(1, -1);
     }
-    // Upright: lens centred 10 pixels below the top; flipped it sits 18 below, on row 17.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(BodyGrey);
     p.drawRoundedRect(QRectF(1.5, 3.5, 58, 19), 3, 3);
@@ -68,9 +68,9 @@ QImage projectorSide(bool upsideDown, int scale) {
     p.setBrush(BodyLight);
     p.drawRect(QRectF(10.5, 7.5, 24, 3));
     p.setBrush(BodyGrey);
-    p.drawRect(QRectF(59.5, 5.5, 8, 9));
+    p.drawRect(QRectF(59.5, 6.5, 8, 8));
     p.setBrush(LensGlass);
-    p.drawEllipse(QPointF(68.5, 10), 2, 4);
+    p.drawEllipse(QPointF(68.5, 10.5), 2, 4);
     return img;
 }
 

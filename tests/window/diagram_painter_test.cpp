@@ -26,6 +26,16 @@ private:
         return false;
     }
 
+    static SideLayout sideAtDesignSize(ScreenPosition position) {
+        SideInput in;
+        in.W = 453;
+        in.H = 113;
+        in.screenPosition = position;
+        in.txtOffset0 = in.txtOffset1 = {0, 0, 33, 19};
+        in.imgKara = {0, 0, 32, 32};
+        return layoutSide(in);
+    }
+
 private slots:
     void printPicturesAreTheSamePicturesWithMorePixels() {
         for (const auto& [screen, print] :
@@ -81,6 +91,50 @@ private slots:
                 anyPixelNear(img, QPoint(205, l.A), QColor(0, 0, 255)));  // dash-dot-dot axis
         QVERIFY(anyPixelNear(img, QPoint((80 + l.X) / 2, (l.A + l.E1) / 2), QColor(200, 0, 0)));
         QCOMPARE(img.pixelColor(l.projectorTopLeft.x + 35, l.projectorTopLeft.y + 12), QColor(170, 170, 175));
+    }
+
+    // A line ends one pixel short of its end point, as the layout's positions assume.
+    void linesStopShortOfTheirEndPoint() {
+        DrawingObjects objects;
+        DiagramPainter painter(objects);
+        QImage side(449, 109, QImage::Format_RGB32);
+        const SideLayout s = sideAtDesignSize(ScreenPosition::Bottom);
+        painter.paintSide(side, s);
+        const QColor black(0, 0, 0);
+        for (int x = s.X + 2; x < s.X + SideTickLength; ++x) QCOMPARE(side.pixelColor(x, s.B), black);
+        QCOMPARE(side.pixelColor(s.X + SideTickLength, s.B), QColor(Qt::white));
+
+        // Every ray reaches the pixel beside its corner, not the corner itself.
+        QImage iso(449, 237, QImage::Format_RGB32);
+        const IsometricLayout l = workedExample();
+        painter.paintIsometric(iso, l);
+        const QColor red(200, 0, 0);
+        for (const PixelPoint& c : {l.TL, l.TR, l.BR, l.BL}) {
+            QVERIFY(iso.pixelColor(c.x, c.y) != red);
+            QVERIFY(anyPixelNear(iso, QPoint(c.x, c.y), red));
+        }
+    }
+
+    // Both side pictures put the lens on the lens axis: its rows are symmetric about row A.
+    void sidePicturesCentreTheLensOnTheAxis() {
+        DrawingObjects objects;
+        DiagramPainter painter(objects);
+        for (ScreenPosition position : {ScreenPosition::Top, ScreenPosition::Bottom}) {
+            QImage img(449, 109, QImage::Format_RGB32);
+            SideLayout s = sideAtDesignSize(position);
+            s.X = 300;  // keep the screen line and rays clear of the lens column
+            painter.paintSide(img, s);
+            const int column = s.projectorTopLeft.x + 69;
+            int top = -1, bottom = -1;
+            for (int y = s.projectorTopLeft.y; y < s.projectorTopLeft.y + 29; ++y) {
+                if (y == s.A) continue;  // the axis runs through the lens
+                if (img.pixelColor(column, y) != QColor(Qt::white)) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+            }
+            QCOMPARE(top + bottom, 2 * s.A);
+        }
     }
 
     void picturesHaveTheirSizesAndBackgrounds() {

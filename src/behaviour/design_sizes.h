@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cmath>
-
+#include "common/numbers.h"
 #include "diagrams/isometric_geometry.h"
 #include "diagrams/side_geometry.h"
 
@@ -9,8 +8,9 @@ namespace pdc::design {
 
 // Sizes of the window's layout at 96 dots per inch (twips / 15).
 inline constexpr int TwipsPerPixel = 15;
-// A layout length in twips as whole pixels, the way the widgets are placed.
-inline int pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+// A layout length in twips as whole pixels, the way the widgets are placed: halves to even, as
+// every rounding of the program.
+inline int pixels(double twips) { return static_cast<int>(roundHalfEven(twips / TwipsPerPixel)); }
 inline constexpr int ClientWidth = 594;
 inline constexpr int ClientHeight = 389;
 

@@ -53,6 +53,7 @@ PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStor
     if (texts.uiFontSize > 0) font.setPointSize(texts.uiFontSize);
 
     m_lblPrint = new QLabel(QString::fromStdString(texts.printTexts[1]), this);
+    m_lblPrint->setTextFormat(Qt::PlainText);
     m_lblPrint->setGeometry(pixels(120), pixels(60), pixels(4395), pixels(255));
     m_lstPrinter = new QListWidget(this);
     m_lstPrinter->setGeometry(pixels(120), pixels(300), pixels(5235), pixels(1815));

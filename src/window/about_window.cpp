@@ -15,6 +15,8 @@ using design::pixels;
 
 AboutWindow::AboutWindow(QWidget* owner, const TextStore& texts) : QDialog(owner) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    // No title text: Qt would name an untitled window after the application.
+    setWindowTitle(QStringLiteral(" "));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::programIcon())));
     setFixedSize(pixels(4080), pixels(960));
 
@@ -23,6 +25,7 @@ AboutWindow::AboutWindow(QWidget* owner, const TextStore& texts) : QDialog(owner
     image1->setPixmap(QPixmap::fromImage(pictures::programIcon()));
 
     lblTitle = new QLabel(this);
+    lblTitle->setTextFormat(Qt::PlainText);
     lblTitle->move(pixels(660), pixels(120));
     lblTitle->setFont(withLanguageFont(lblTitle->font(), texts));
     lblTitle->setText(QString::fromStdString(texts.baseCaption));
@@ -30,6 +33,7 @@ AboutWindow::AboutWindow(QWidget* owner, const TextStore& texts) : QDialog(owner
 
     lblVersion = new QLabel(
         QString::fromStdString(version::versionText(version::Major, version::Minor, version::Revision)), this);
+    lblVersion->setTextFormat(Qt::PlainText);
     lblVersion->move(pixels(660), pixels(360));
     lblVersion->adjustSize();
 

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "behaviour/design_sizes.h"
@@ -23,6 +24,7 @@
 #include "common/version.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
+#include "window/frame.h"
 #include "window/layout_font.h"
 #include "window/picture_box.h"
 #include "window/pictures.h"
@@ -38,6 +40,13 @@ QRect twRect(double left, double top, double width, double height) {
 }
 QRect twRect(const ControlBox& b) { return twRect(b.left, b.top, b.width, b.height); }
 int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Texts come from files and paths: never read as markup.
+QLabel* textLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
 
 const QColor CaptionBlue(0, 0, 192);
 constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
@@ -108,7 +117,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildModelRow(QWidget* client) {
-    lblModel = new QLabel(QStringLiteral("Model"), client);
+    lblModel = textLabel(QStringLiteral("Model"), client);
     lblModel->move(pixels(60), pixels(120));
     lblModel->adjustSize();
     cboModel = new QComboBox(client);
@@ -126,12 +135,14 @@ void MainWindow::buildDiagrams(QWidget* client) {
     const char* designCaptions[] = {"Projection Distance", "Screen Size Diagonal", "Width", "Height"};
     const QIcon enterIcon(QPixmap::fromImage(pictures::enterArrow()));
     for (int i = 0; i < 4; ++i) {
-        lblValue[i] = new QLabel(QString::fromLatin1(designCaptions[i]), s1);
+        lblValue[i] = textLabel(QString::fromLatin1(designCaptions[i]), s1);
         place(lblValue[i], places.lblValue[i]);
         QPalette pal = lblValue[i]->palette();
         pal.setColor(QPalette::WindowText, CaptionBlue);
         lblValue[i]->setPalette(pal);
         lblValue[i]->setAutoFillBackground(true);
+        lblValue[i]->setBackgroundRole(QPalette::Base);  // white, as the diagram under it
+        lblValue[i]->setForegroundRole(QPalette::WindowText);
         lblValue[i]->adjustSize();
 
         txtValue[i] = new ValueBox(s1, {[this, i] { m_logic.gotFocus(i); }, [this, i] { m_logic.lostFocus(i); },
@@ -167,7 +178,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
         txtOffset[i]->setReadOnly(true);
         txtOffset[i]->setFont(layoutFont(true));
     }
-    lblOffset = new QLabel(QStringLiteral("Offset"), s2);
+    lblOffset = textLabel(QStringLiteral("Offset"), s2);
     place(lblOffset, sidePlaces.lblOffset);
     QPalette pal = lblOffset->palette();
     pal.setColor(QPalette::WindowText, CaptionBlue);
@@ -180,7 +191,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
 }
 
 QGroupBox* MainWindow::frame(QWidget* parent, int left, int top, int width, int height) {
-    auto* box = new QGroupBox(parent);
+    auto* box = new Frame(parent);
     box->setGeometry(twRect(left, top, width, height));
     return box;
 }
@@ -224,7 +235,7 @@ void MainWindow::buildOptions(QWidget* client) {
     lblAspectBox->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblAspectBox->setAutoFillBackground(true);
     lblAspectBox->setBackgroundRole(QPalette::Base);
-    lblAspect = new QLabel(QStringLiteral("Label1"), fraAspect);
+    lblAspect = textLabel(QStringLiteral("Label1"), fraAspect);
     lblAspect->move(pixels(645), pixels(660));
     lblAspect->setFont(layoutFont(true));
     QPalette pal = lblAspect->palette();
@@ -237,6 +248,8 @@ void MainWindow::buildOptions(QWidget* client) {
 
     picLogo = new QWidget(client);
     picLogo->setGeometry(twRect(6900, 5100, 1935, 675));
+    picLogo->setAutoFillBackground(true);
+    picLogo->setBackgroundRole(QPalette::Base);  // white, as the logo picture
     imgLogo = new QLabel(picLogo);
     imgLogo->setGeometry(twRect(0, 60, 1800, 555));
     imgLogo->setPixmap(QPixmap::fromImage(pictures::logo(imgLogo->width(), imgLogo->height())));
@@ -347,7 +360,10 @@ void MainWindow::applyTexts(const TextStore& t) {
     for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
 }
 
-void MainWindow::setTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+void MainWindow::setTitle(const std::string& title) {
+    // A file name may hold Qt's modified-marker "[*]"; doubled, it shows as typed.
+    setWindowTitle(QString::fromStdString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
 
 void MainWindow::createDrawingObjects() {
     m_drawingObjects = std::make_unique<DrawingObjects>();
@@ -422,6 +438,10 @@ void MainWindow::showIsometric(const IsometricLayout& layout) {
         place(txtValue[i], layout.txtValue[i]);
         place(cmdEnter[i], layout.cmdEnter[i]);
         place(lblValue[i], layout.lblValue[i]);
+        // The interface font is a little wider than the layout's: a caption that would run past
+        // the view's right border moves left just enough to show whole.
+        const int overrun = lblValue[i]->x() + lblValue[i]->width() - picDraw1->contentsRect().width();
+        if (overrun > 0) lblValue[i]->move(std::max(0, lblValue[i]->x() - overrun), lblValue[i]->y());
     }
     if (m_painter) {
         m_painter->paintIsometric(picDraw1->image(), layout);

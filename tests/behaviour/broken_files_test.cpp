@@ -121,7 +121,7 @@ TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
         EXPECT_EQ(firstMessage().empty(), expected.at(b.kind).empty());
         EXPECT_EQ(started, expected.at(b.kind).empty());
     }
-    m_dir.write("Language.ini", replaceText(good, "FontSize=9", "FontSize=1e400"));
+    m_dir.write("Language.ini", replaceText(good, "FontSize=8", "FontSize=1e400"));
     m_dialogs = RecordingDialogs{};
     EXPECT_FALSE(start());
     EXPECT_EQ(firstMessage().rfind("Err : 6\r\n", 0), 0u);

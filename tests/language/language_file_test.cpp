@@ -28,7 +28,7 @@ TEST(LoadLanguage, ShippedFileHasEveryKey) {
     const LanguageLoad l = loadText(shipped());
     ASSERT_FALSE(l.missingKey) << *l.missingKey;
     EXPECT_EQ(l.texts.baseCaption, "Projection Distance Calculator");
-    EXPECT_EQ(l.texts.uiFontSize, 9);
+    EXPECT_EQ(l.texts.uiFontSize, 8);
     EXPECT_EQ(l.texts.menuCaptions[0], "&File");
     EXPECT_EQ(l.texts.printTexts[3], "Cancel");
     EXPECT_NE(l.texts.range.aboveMaxText[1].find("%2"), std::string::npos);

@@ -48,6 +48,8 @@ bool Session::pickRow(int row) {
 }
 
 void Session::clickOption(OptionGroup group, int index) {
+    // A disabled zoom button takes no click: the focus stays in the box, and nothing runs.
+    if (group == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return;
     m_gestures.leaveBox();
     m_logic.optionClicked(group, index);
 }

@@ -33,7 +33,8 @@ private:
 };
 
 // The window without a display, driven as a mouse user drives it: a value box keeps the focus
-// after Enter, and clicking an option or the model list takes the focus away from it.
+// after Enter, and clicking an option or the model list takes the focus away from it (a
+// disabled option takes no click).
 class Session {
 public:
     Session();

@@ -73,6 +73,10 @@ TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
           R"("messages": ["The screen size is above this model's maximum of 250 inches."])"}},
         {{"--diagonal", "100", "--aspect", "5:4"}, 0, {R"("aspect": "5:4")", R"("height": "63", "offset1")"}},
         {{"--model", "TeleOnly", "--wide"}, 0, {R"("zoom": "tele", "zoomEnabled": false)", R"("distance": "750")"}},
+        // A disabled zoom button takes no click: the box keeps the focus and its typed 345 cm.
+        {{"--model", "TeleOnly", "--unit", "cm", "--distance", "345", "--wide"},
+         0,
+         {R"("distance": "340")", R"("ProjectionDistance": 135.82677165354332,)"}},
         {{"--row", "1"}, 0, {R"("model": "WideOnly", "row": 1)", R"("zoomEnabled": false)"}},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,19 @@ struct Screen {
 };
 }  // namespace
 
+bool fillsPanelWidth(const ModelRecord& row, double ah, double aw) {
+    return !isFourThree(ah, aw) && aw / ah > row.panel.ratio();
+}
+
 double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, double ah, double aw) {
     const ZoomLine line = lineOf(row, zoom);
     double d = line.slope * distance + line.intercept;
+    if (fillsPanelWidth(row, ah, aw)) {
+        const double h43 = (d / 5) * 3;
+        const double w = row.panel.ratio() * h43;
+        const double h = w / (aw / ah);
+        return std::sqrt(w * w + h * h);
+    }
     if (!isFourThree(ah, aw)) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
     return d;
 }
@@ -29,8 +39,31 @@ double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, d
 double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, double ah, double aw) {
     const ZoomLine line = lineOf(row, zoom);
     double d = diagonal;
-    if (!isFourThree(ah, aw)) d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
+    if (fillsPanelWidth(row, ah, aw)) {
+        const double r = aw / ah;
+        const double h = std::sin(std::atan(1 / r)) * diagonal;
+        const double h43 = (r * h) / row.panel.ratio();
+        d = h43 / 3 * 5;
+    } else if (!isFourThree(ah, aw)) {
+        d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
+    }
     return (d - line.intercept) / line.slope;
+}
+
+double panelImageHeight(const ModelRecord& row, double width, double height, double ah, double aw) {
+    return fillsPanelWidth(row, ah, aw) ? width / row.panel.ratio() : height;
+}
+
+Offsets offsetsFor(const ModelRecord& row, ZoomEnd zoom, double width, double height, double ah, double aw) {
+    const ZoomLine line = lineOf(row, zoom);
+    if (!fillsPanelWidth(row, ah, aw)) {
+        return {offsetFromHeight(height, line.offsetFactor1), offsetFromHeight(height, line.offsetFactor2)};
+    }
+    // The picture sits centred in the panel's taller image: its edge lies further from the lens axis.
+    const double h43 = panelImageHeight(row, width, height, ah, aw);
+    const double shift = (h43 - height) / 2;
+    return {offsetFromHeight(h43, line.offsetFactor1) + shift,
+            line.offsetFactor2 == 0 ? 0 : offsetFromHeight(h43, line.offsetFactor2) + shift};
 }
 
 double offsetFromHeight(double height, double coefficient) { return height * coefficient; }
@@ -122,8 +155,7 @@ CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, CalcMode mode,
     if (sc.diagonal > line.maxDiagonal && !limitTo(line.maxDiagonal, texts.aboveMaxText[unit])) return out;
     if (!(sc.diagonal >= line.minDiagonal) && !limitTo(line.minDiagonal, texts.belowMinText[unit])) return out;
 
-    const double o1 = offsetFromHeight(sc.height, line.offsetFactor1);
-    const double o2 = offsetFromHeight(sc.height, line.offsetFactor2);
+    const auto [o1, o2] = offsetsFor(row, st.zoomMode, sc.width, sc.height, st.aspectHeight, st.aspectWidth);
     // A clamp has recomputed the screen; the offsets shown come from the height rounded up to a
     // whole inch.
     const double shownHeight = std::fabs(sc.height) + 1;

@@ -36,10 +36,14 @@ ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     t.values[0] =
         formatFixed(roundForDisplay(scaled(st.projectionDistance), unit == Unit::Centimeters ? Tens : Units, z), 0);
 
-    const double h = roundForDisplay(st.screenHeight, Units, z);
-    const ZoomLine line = lineOf(row, z);
-    const std::array<double, 2> offsets{offsetFromHeight(h, line.offsetFactor1),
-                                        offsetFromHeight(h, line.offsetFactor2)};
+    // A screen narrower than the panel shows offsets of its height rounded to whole inches; a
+    // wider one the offsets of its place in the panel's image.
+    std::array<double, 2> offsets{st.offset1, st.offset2};
+    if (!fillsPanelWidth(row, st.aspectHeight, st.aspectWidth)) {
+        const double h = roundForDisplay(st.screenHeight, Units, z);
+        const ZoomLine line = lineOf(row, z);
+        offsets = {offsetFromHeight(h, line.offsetFactor1), offsetFromHeight(h, line.offsetFactor2)};
+    }
     for (std::size_t i = 0; i < 2; ++i) {
         const double o = offsets[i];
         t.offsetInches[i] = o;

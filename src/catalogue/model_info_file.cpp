@@ -8,6 +8,17 @@
 
 namespace pdc {
 
+namespace {
+constexpr std::size_t RequiredFields = 1 + ModelRecord::NumberCount;
+
+// Readers of the optional fields after the twelve numbers, in column order; a row may stop
+// before any of them.
+using OptionalField = void (*)(std::string_view field, ModelRecord& row);
+constexpr OptionalField OptionalFields[] = {
+    [](std::string_view f, ModelRecord& r) { r.panel = panelOf(f); },  // column 13
+};
+}  // namespace
+
 Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row) {
     row.reset();
     std::vector<std::string_view> fields;
@@ -22,7 +33,7 @@ Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row)
     ModelRecord r;
     r.modelName = trimSpaces(fields[0]);
     if (r.modelName.empty()) return std::nullopt;
-    if (fields.size() < 13) {
+    if (fields.size() < RequiredFields) {
         return errors::subscriptOutOfRange("model \"" + r.modelName + "\" has " + std::to_string(fields.size()) +
                                            " fields, 13 are needed");
     }
@@ -34,6 +45,9 @@ Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row)
         }
     }
     r.setNumbers(v);
+    for (std::size_t i = RequiredFields; i < fields.size() && i - RequiredFields < std::size(OptionalFields); ++i) {
+        OptionalFields[i - RequiredFields](fields[i], r);
+    }
     row = std::move(r);
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "catalogue/model_record.h"
 
+#include <cmath>
+
 namespace pdc {
 
 std::array<double, ModelRecord::NumberCount> ModelRecord::numbers() const {
@@ -30,6 +32,12 @@ ZoomLine lineOf(const ModelRecord& r, ZoomEnd zoom) {
     }
     return {r.teleMinDiagonal, r.teleMaxDiagonal,   r.teleSlope,
             r.teleIntercept,   r.teleOffsetFactor1, r.teleOffsetFactor2};
+}
+
+AspectTerms panelOf(std::string_view field) {
+    const auto terms = parseAspectText(field);
+    if (!terms || !(terms->height > 0) || !std::isfinite(terms->ratio()) || !(terms->ratio() > 4.0 / 3)) return {};
+    return *terms;
 }
 
 }  // namespace pdc

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+#include "common/aspect_terms.h"
 
 #include "common/modes.h"
 
 namespace pdc {
 
-// One catalogue row: the model name and its twelve coefficients, in file column order.
+// One catalogue row: the model name and its twelve coefficients, in file column order, then the
+// optional fields after them.
 struct ModelRecord {
     std::string modelName;
     double wideMinDiagonal = 0;
@@ -22,6 +26,8 @@ struct ModelRecord {
     double teleOffsetFactor1 = 0;
     double wideOffsetFactor2 = 0;
     double teleOffsetFactor2 = 0;
+    // The projector panel's native ratio (column 13): 4 : 3 unless the row names a wider one.
+    AspectTerms panel;
 
     static constexpr int NumberCount = 12;
     // The twelve numbers in column order (columns 1 to 12).
@@ -33,6 +39,10 @@ struct ModelRecord {
 
     bool operator==(const ModelRecord&) const = default;
 };
+
+// A panel field as a catalogue or calculation file gives it: "W:H" no narrower than 4 : 3, else
+// 4 : 3 (a 5 : 4 panel shows its 4 : 3 image as a 4 : 3 panel does).
+AspectTerms panelOf(std::string_view field);
 
 // The coefficients of one zoom end.
 struct ZoomLine {

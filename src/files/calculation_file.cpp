@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/aspect_terms.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -69,6 +70,8 @@ public:
         return std::nullopt;
     }
 
+    bool atEnd() const { return m_next >= m_lines.size(); }
+
     Failure int16(std::int16_t& out) {
         double v = 0;
         if (auto e = real(v)) return e;
@@ -113,6 +116,8 @@ std::string writeCalculationText(const CalculationFile& f) {
           integer(s.offsetCount[1]), real(s.maxDistance)}) {
         out += v + Eol;
     }
+    // Optional lines after the 28: only a row that is not plain 4 : 3 adds its panel.
+    if (!f.model.panel.isFourThree()) out += quoted(aspectText(f.model.panel, ":")) + Eol;
     return out;
 }
 
@@ -131,6 +136,12 @@ Failure readCalculationText(const std::string& text, CalculationFile& result) {
                       r.real(s.screenDiagonal), r.real(s.projectionDistance), r.real(s.offset1), r.real(s.offset2),
                       r.int16(s.offsetCount[0]), r.int16(s.offsetCount[1]), r.real(s.maxDistance)}) {
         if (e) return e;
+    }
+    // Line 29, the panel, when the file has it.
+    if (!r.atEnd()) {
+        std::string panel;
+        if (auto e = r.string(panel)) return e;
+        f.model.panel = panelOf(panel);
     }
     result = f;
     return std::nullopt;

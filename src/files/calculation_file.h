@@ -8,7 +8,8 @@
 
 namespace pdc {
 
-// The 28 values of a calculation file: the model row, then the calculation state.
+// The 28 values of a calculation file: the model row, then the calculation state; a 29th line
+// holds the row's panel when it is not 4 : 3.
 struct CalculationFile {
     ModelRecord model;
     CalcState state;

@@ -129,5 +129,23 @@ TEST(LoadModelInfo, NameBytesRoundTripUnchanged) {
     EXPECT_EQ(load(Header + line(name)).table.row(0).modelName, name);
 }
 
+TEST(LoadModelInfo, OptionalPanelFieldNoNarrowerThanFourThree) {
+    const std::string numbers = ",40,300,40,250,0.5,0,0.6,0,0.5,0.4,0,0.35";
+    struct Case {
+        const char* tail;  // what follows the twelve numbers
+        AspectTerms panel;
+    };
+    for (const Case c :
+         {Case{"", {4, 3}}, Case{",16:9", {16, 9}}, Case{", 16 : 10 ", {16, 10}}, Case{",2.35:1,4000,x", {2.35, 1}},
+          Case{",", {4, 3}}, Case{",5:4", {4, 3}}, Case{",4:3", {4, 3}}, Case{",16x9", {4, 3}}, Case{",16:", {4, 3}},
+          Case{",-16:9", {4, 3}}, Case{",1.:1", {4, 3}}, Case{",16:0", {4, 3}}, Case{",1e3:1", {4, 3}}}) {
+        SCOPED_TRACE(c.tail);
+        const Loaded l = load(Header + "P" + numbers + c.tail + "\r\n");
+        ASSERT_FALSE(l.error);
+        EXPECT_EQ(l.table.row(0).panel, c.panel);
+        EXPECT_EQ(l.table.row(0).wideSlope, 0.5);  // the twelve numbers read as without the field
+    }
+}
+
 }  // namespace
 }  // namespace pdc

@@ -52,6 +52,21 @@ TEST(CalculationFile, ReaderIsLenientAboutBlanksLeadingZerosAndExponents) {
     EXPECT_EQ(back.state.maxDistance, 1e20);
 }
 
+TEST(CalculationFile, WidePanelAddsA29thLineAndReadsBackWithOrWithoutIt) {
+    CalculationFile f = sample();
+    f.model.panel = {2.35, 1};
+    const std::string text = writeCalculationText(f);
+    EXPECT_EQ(text, std::string(Golden) + "\"2.35:1\"\r\n");
+    CalculationFile back;
+    ASSERT_FALSE(readCalculationText(text, back));
+    EXPECT_EQ(back, f);
+    // Without the line, or with one that names no wider panel, the row is 4 : 3.
+    for (const char* extra : {"", "\"4:3\"\r\n", "\"wide\"\r\n", "\r\n"}) {
+        ASSERT_FALSE(readCalculationText(std::string(Golden) + extra, back));
+        EXPECT_EQ(back.model.panel, (AspectTerms{4, 3}));
+    }
+}
+
 TEST(CalculationFile, QuoteInANameRoundTrips) {
     CalculationFile f = sample();
     f.model.modelName = "Big \"Q\" 5";

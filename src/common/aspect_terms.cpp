@@ -1,0 +1,39 @@
+#include "common/aspect_terms.h"
+
+#include <charconv>
+
+#include "common/text.h"
+
+namespace pdc {
+
+namespace {
+// Digits with an optional period and more digits, and nothing else.
+std::optional<double> term(std::string_view t) {
+    const auto first = t.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    t = t.substr(first, t.find_last_not_of(" \t") - first + 1);
+    const auto point = t.find('.');
+    const auto digits = [](std::string_view d) { return !d.empty() && d.find_first_not_of("0123456789") == d.npos; };
+    if (!digits(t.substr(0, point))) return std::nullopt;
+    if (point != t.npos && !digits(t.substr(point + 1))) return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+std::optional<AspectTerms> parseAspectText(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == text.npos) return std::nullopt;
+    const auto w = term(text.substr(0, colon));
+    const auto h = term(text.substr(colon + 1));
+    if (!w || !h) return std::nullopt;
+    return AspectTerms{*w, *h};
+}
+
+std::string aspectText(const AspectTerms& t, std::string_view separator) {
+    return formatGeneral(t.width) + std::string(separator) + formatGeneral(t.height);
+}
+
+}  // namespace pdc

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pdc {
+
+// An aspect ratio as its two terms, width : height (16 : 9 is width 16, height 9).
+struct AspectTerms {
+    double width = 4;
+    double height = 3;
+
+    double ratio() const { return width / height; }
+    bool isFourThree() const { return height == 3 && width == 4; }
+    bool isFiveFour() const { return height == 4 && width == 5; }
+    bool operator==(const AspectTerms&) const = default;
+};
+
+// "W:H" with W and H digits, an optional period and more digits, blanks around each term.
+// Nothing for any other text.
+std::optional<AspectTerms> parseAspectText(std::string_view text);
+
+// The terms in general number format around the separator: "16:9", "2.35 : 1".
+std::string aspectText(const AspectTerms& terms, std::string_view separator);
+
+}  // namespace pdc

@@ -1,5 +1,7 @@
 #include "behaviour/design_sizes.h"
 
+#include "common/numbers.h"
+
 namespace pdc::design {
 
 namespace {
@@ -31,6 +33,20 @@ SideInput sideControls() {
     in.imgKara = twips(5820, 720, 480, 480);
     in.lblOffset = twips(5400, 660, 420, 195);
     return in;
+}
+
+ControlBox aspectPreview(double ratio) {
+    // The designed box's own height while the width fits in it, else its width; centred both ways.
+    const ControlBox design = AspectBox;
+    double width = roundHalfEven(design.height * ratio);
+    double height = design.height;
+    if (!(width <= design.width)) {
+        width = design.width;
+        height = roundHalfEven(design.width / ratio);
+    }
+    return {static_cast<float>(design.left + (design.width - width) / 2),
+            static_cast<float>(design.top + (design.height - height) / 2), static_cast<float>(width),
+            static_cast<float>(height)};
 }
 
 }  // namespace pdc::design

@@ -21,6 +21,9 @@ inline constexpr ControlBox AspectBox{120, 240, 1695, 1035};
 inline constexpr double View1Width = 453, View1Height = 241;
 inline constexpr double View2Width = 453, View2Height = 113;
 
+// The aspect preview shaped for a ratio inside the designed box.
+ControlBox aspectPreview(double ratio);
+
 IsometricInput isometricControls();
 SideInput sideControls();
 

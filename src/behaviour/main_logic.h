@@ -25,6 +25,7 @@
 #include "calc/geometry.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/model_table.h"
+#include "common/aspect_terms.h"
 #include "common/run_error.h"
 #include "language/text_store.h"
 
@@ -55,6 +56,9 @@ public:
     // The user's choices.
     void optionClicked(OptionGroup group, int index);
     void modelPicked(int listIndex);
+    // The aspect ratio menu: 4 : 3 and 5 : 4 click their option buttons, any other ratio leaves
+    // both unchecked.
+    void chooseAspect(const AspectTerms& terms);
 
     // Menu entries. Each returns the failure it has shown, or nothing when it was done or the user
     // cancelled the file chooser.
@@ -76,6 +80,7 @@ public:
     void showEnterButton(int index);
 
     const CalcState& state() const { return m_state; }
+    AspectTerms aspectTerms() const { return {m_state.aspectWidth, m_state.aspectHeight}; }
     const ModelTable& table() const { return m_table; }
     const TextStore& texts() const { return m_texts; }
     const std::string& appPath() const { return m_appPath; }
@@ -93,6 +98,7 @@ public:
 private:
     void selectOption(OptionGroup group, int index);
     void runOptionHandler(OptionGroup group, int index);
+    void setAspect(const AspectTerms& terms);
     void selectModelListEntry(int listIndex);
     void cboModelClick();
     void selectModel(int row);
@@ -125,7 +131,6 @@ private:
     bool m_zoomEnabled = true;
     std::vector<int> m_listItemData;
     int m_listIndex = -1;
-    ControlBox m_aspectBox = design::AspectBox;
     bool m_inEntry = false;
     bool m_ended = false;
     CatalogueFiles m_systemFiles;

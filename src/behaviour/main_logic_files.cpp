@@ -1,5 +1,7 @@
 #include "behaviour/main_logic.h"
 
+#include <cmath>
+
 #include "calc/geometry.h"
 #include "files/calculation_file.h"
 #include "files/paths.h"
@@ -8,6 +10,12 @@ namespace pdc {
 
 namespace {
 const FileFilter CalculationFilter{"CalculateFile (*.cf)", "*.cf"};
+
+// Positive finite terms of a positive finite ratio; other pairs reopen as 5 : 4.
+bool usableAspect(const AspectTerms& t) {
+    return t.width > 0 && t.height > 0 && std::isfinite(t.width) && std::isfinite(t.height) &&
+           std::isfinite(t.ratio()) && t.ratio() > 0;
+}
 }  // namespace
 
 Failure MainLogic::saveCalculation(const std::string& requested) {
@@ -65,7 +73,12 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         }
         selectOption(group, index);
     }
-    selectOption(OptionGroup::Aspect, saved.aspectHeight == 3 && saved.aspectWidth == 4 ? 0 : 1);
+    const AspectTerms aspect{saved.aspectWidth, saved.aspectHeight};
+    if (aspect.isFourThree() || !usableAspect(aspect)) {
+        selectOption(OptionGroup::Aspect, aspect.isFourThree() ? 0 : 1);
+    } else {
+        chooseAspect(aspect);
+    }
     m_state.screenDiagonal = saved.screenDiagonal;
 
     calcScreenSize(CalcMode::StoredDiagonal, 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "behaviour/design_sizes.h"
 #include "calc/geometry.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -38,22 +39,32 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             m_state.screenPosition = static_cast<ScreenPosition>(i16);
             if (m_loaded) drawScreen2();
             return;
-        case OptionGroup::Aspect: {
-            m_state.aspectHeight = index == 0 ? 3 : 4;
-            m_state.aspectWidth = index == 0 ? 4 : 5;
-            m_state.aspectRatio = m_state.aspectWidth / m_state.aspectHeight;
-            // The preview keeps its height and its horizontal centre.
-            const double oldWidth = roundHalfEven(m_aspectBox.width);
-            const double newWidth = roundHalfEven(m_aspectBox.height * m_state.aspectRatio);
-            m_aspectBox.width = static_cast<float>(newWidth);
-            m_aspectBox.left = static_cast<float>(m_aspectBox.left + (oldWidth - newWidth) / 2);
-            m_view.setAspectPreview(m_aspectBox,
-                                    formatFixed(m_state.aspectWidth, 0) + " : " + formatFixed(m_state.aspectHeight, 0));
-            if (!m_loaded) return;
-            calcScreenSize(CalcMode::StoredDiagonal, 0);
-            break;
-        }
+        case OptionGroup::Aspect:
+            setAspect(index == 0 ? AspectTerms{4, 3} : AspectTerms{5, 4});
+            return;
     }
+    showResultsAndDiagrams();
+}
+
+void MainLogic::chooseAspect(const AspectTerms& terms) {
+    if (terms.isFourThree() || terms.isFiveFour()) {
+        optionClicked(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+        return;
+    }
+    if (aspectTerms() == terms) return;
+    // Neither option button stands for this ratio.
+    m_selected[static_cast<int>(OptionGroup::Aspect)] = -1;
+    m_view.setOptionChecked(OptionGroup::Aspect, -1);
+    setAspect(terms);
+}
+
+void MainLogic::setAspect(const AspectTerms& terms) {
+    m_state.aspectHeight = terms.height;
+    m_state.aspectWidth = terms.width;
+    m_state.aspectRatio = m_state.aspectWidth / m_state.aspectHeight;
+    m_view.setAspectPreview(design::aspectPreview(m_state.aspectRatio), aspectText(terms, " : "));
+    if (!m_loaded) return;
+    calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResultsAndDiagrams();
 }
 

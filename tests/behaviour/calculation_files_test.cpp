@@ -101,16 +101,33 @@ TEST_F(CalculationFilesTest, CatalogueCoefficientsWinOverTheFiles) {
     EXPECT_EQ(m_view.values[0], "600");
 }
 
-TEST_F(CalculationFilesTest, AnyAspectPairButThreeFourReopensAsFiveFour) {
+TEST_F(CalculationFilesTest, StoredAspectTermsReopenAsTheirRatio) {
     saveAs(m_dir.file("a.cf"));
-    std::string text = m_dir.read("a.cf");
-    const std::size_t at = text.find("\r\n3\r\n4\r\n");
+    const std::string saved = m_dir.read("a.cf");
+    const std::size_t at = saved.find("\r\n3\r\n4\r\n");  // AspectHeight, AspectWidth
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, 8, "\r\n3\r\n4.5\r\n");
-    m_dir.write("odd.cf", text);
-    ASSERT_TRUE(open(m_dir.file("odd.cf")));
-    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), 1);
-    EXPECT_EQ(m_logic->state().aspectWidth, 5);
+    struct Case {
+        const char* height;
+        const char* width;
+        int option;  // -1: neither button
+        AspectTerms terms;
+        const char* caption;
+    };
+    for (const Case c : {Case{"4", "5", 1, {5, 4}, "5 : 4"}, Case{"9", "16", -1, {16, 9}, "16 : 9"},
+                         Case{"3", "4.5", -1, {4.5, 3}, "4.5 : 3"}, Case{"4", "4", -1, {4, 4}, "4 : 4"},
+                         Case{"0", "4", 1, {5, 4}, "5 : 4"}, Case{"-9", "16", 1, {5, 4}, "5 : 4"},
+                         Case{"1E-300", "1E+300", 1, {5, 4}, "5 : 4"}}) {
+        SCOPED_TRACE(std::string(c.width) + ":" + c.height);
+        restart();
+        std::string text = saved;
+        text.replace(at, 8, std::string("\r\n") + c.height + "\r\n" + c.width + "\r\n");
+        m_dir.write("odd.cf", text);
+        ASSERT_TRUE(open(m_dir.file("odd.cf")));
+        EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), c.option);
+        EXPECT_EQ(m_view.checked[static_cast<std::size_t>(OptionGroup::Aspect)], c.option);
+        EXPECT_EQ(m_logic->aspectTerms(), c.terms);
+        EXPECT_EQ(m_view.aspectCaption, c.caption);
+    }
 }
 
 TEST_F(CalculationFilesTest, BrokenFilesChangeNothing) {

@@ -75,12 +75,21 @@ public:
         suffixesAsked.push_back(suffix);
         return answer(f);
     }
+    std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts&) override {
+        aspectAsked.push_back(start);
+        if (aspectAnswers.empty()) return std::nullopt;
+        AspectEntry a = aspectAnswers.front();
+        aspectAnswers.pop_front();
+        return a;
+    }
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
     std::deque<std::string> fileAnswers;
     std::vector<FileFilter> filtersAsked;
     std::vector<std::string> suffixesAsked;
+    std::deque<AspectEntry> aspectAnswers;  // the aspect dialog's answers; cancel when none is left
+    std::vector<AspectEntry> aspectAsked;
     bool ended = false;
 
 private:

@@ -59,6 +59,8 @@ public:
     // The aspect ratio menu: 4 : 3 and 5 : 4 click their option buttons, any other ratio leaves
     // both unchecked.
     void chooseAspect(const AspectTerms& terms);
+    // "Other…": asks for two terms until they make a ratio or the user cancels.
+    void chooseOtherAspect();
 
     // Menu entries. Each returns the failure it has shown, or nothing when it was done or the user
     // cancelled the file chooser.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "behaviour/aspect_choices.h"
 #include "behaviour/design_sizes.h"
 #include "calc/geometry.h"
 #include "common/numbers.h"
@@ -56,6 +57,23 @@ void MainLogic::chooseAspect(const AspectTerms& terms) {
     m_selected[static_cast<int>(OptionGroup::Aspect)] = -1;
     m_view.setOptionChecked(OptionGroup::Aspect, -1);
     setAspect(terms);
+}
+
+void MainLogic::chooseOtherAspect() {
+    AspectEntry typed{formatGeneral(m_state.aspectWidth), formatGeneral(m_state.aspectHeight)};
+    const AspectDialogTexts texts{m_texts.text(AspectDialogTitle), m_texts.text(AspectDialogWidth),
+                                  m_texts.text(AspectDialogHeight)};
+    while (const auto answer = m_dialogs.askAspectTerms(typed, texts)) {
+        typed = *answer;
+        const TypedAspect read = readTypedAspect(typed.width, typed.height);
+        if (read.terms) {
+            chooseAspect(*read.terms);
+            return;
+        }
+        m_dialogs.showMessage(
+            m_texts.text(read.fault == AspectTermsFault::NotATerm ? AspectTermsMessage : AspectRangeMessage),
+            MessageIcon::None);
+    }
 }
 
 void MainLogic::setAspect(const AspectTerms& terms) {

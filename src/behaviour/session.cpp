@@ -54,6 +54,14 @@ void Session::clickOption(OptionGroup group, int index) {
     m_logic.optionClicked(group, index);
 }
 
+void Session::chooseAspect(const AspectTerms& terms) {
+    if (terms.isFourThree() || terms.isFiveFour()) {
+        clickOption(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+        return;
+    }
+    m_logic.chooseAspect(terms);
+}
+
 void Session::open(const std::string& path) {
     m_dialogs.fileAnswers.push_back(path);
     m_logic.openCalculation();

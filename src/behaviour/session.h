@@ -45,6 +45,8 @@ public:
     bool pickModel(const std::string& name);
     bool pickRow(int row);
     void clickOption(OptionGroup group, int index);
+    // 4 : 3 and 5 : 4 click their option buttons; any other ratio is the menu's, which takes no focus.
+    void chooseAspect(const AspectTerms& terms);
     void typeInto(int box, const std::string& text) { m_gestures.typeInto(box, text); }
     void clickAndType(int box, const std::string& text) { m_gestures.clickAndType(box, text); }
     void open(const std::string& path);

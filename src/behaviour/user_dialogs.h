@@ -1,10 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace pdc {
 
 enum class MessageIcon { None, Critical };
+
+// The two terms of an aspect ratio as the user typed them.
+struct AspectEntry {
+    std::string width;
+    std::string height;
+};
+
+// The aspect dialog's title and the captions of its two fields.
+struct AspectDialogTexts {
+    std::string title;
+    std::string width;
+    std::string height;
+};
 
 struct FileFilter {
     std::string description;  // "CalculateFile (*.cf)"
@@ -19,6 +33,8 @@ public:
     // Full path of the chosen file, or "" on cancel.
     virtual std::string chooseFileToOpen(const FileFilter& filter) = 0;
     virtual std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) = 0;
+    // Asks for the terms of a ratio, starting from the ones given; nothing on cancel.
+    virtual std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) = 0;
     // Ends the program at once; the behaviour returns right after calling it.
     virtual void endProgram() = 0;
 };

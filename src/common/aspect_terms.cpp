@@ -32,6 +32,20 @@ std::optional<AspectTerms> parseAspectText(std::string_view text) {
     return AspectTerms{*w, *h};
 }
 
+TypedAspect readTypedAspect(std::string_view widthText, std::string_view heightText) {
+    constexpr double Largest = 100, Widest = 4, Narrowest = 0.25;
+    const auto w = term(widthText), h = term(heightText);
+    TypedAspect out;
+    if (!w || !h || !(*w > 0 && *w <= Largest) || !(*h > 0 && *h <= Largest)) return out;
+    const AspectTerms t{*w, *h};
+    if (!(t.ratio() >= Narrowest && t.ratio() <= Widest)) {
+        out.fault = AspectTermsFault::RatioOutOfRange;
+        return out;
+    }
+    out.terms = t;
+    return out;
+}
+
 std::string aspectText(const AspectTerms& t, std::string_view separator) {
     return formatGeneral(t.width) + std::string(separator) + formatGeneral(t.height);
 }

@@ -21,6 +21,15 @@ struct AspectTerms {
 // Nothing for any other text.
 std::optional<AspectTerms> parseAspectText(std::string_view text);
 
+// Two terms typed apart, as for a ratio of the user's own: each above 0 and at most 100, the
+// ratio from 1 : 4 to 4 : 1.
+enum class AspectTermsFault { NotATerm, RatioOutOfRange };
+struct TypedAspect {
+    std::optional<AspectTerms> terms;
+    AspectTermsFault fault = AspectTermsFault::NotATerm;
+};
+TypedAspect readTypedAspect(std::string_view widthText, std::string_view heightText);
+
 // The terms in general number format around the separator: "16:9", "2.35 : 1".
 std::string aspectText(const AspectTerms& terms, std::string_view separator);
 

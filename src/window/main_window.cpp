@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "behaviour/aspect_choices.h"
 #include "behaviour/design_sizes.h"
 #include "behaviour/print_details.h"
 #include "common/version.h"
@@ -271,6 +273,7 @@ void MainWindow::buildMenus() {
     mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
     mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
     mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
+    buildAspectMenu();
     mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
     mnuAboutAbout = mnuAbout->addAction(QStringLiteral("&About"));
 
@@ -288,6 +291,34 @@ void MainWindow::buildMenus() {
         AboutWindow about(this, m_logic.texts());
         about.exec();
     });
+}
+
+void MainWindow::buildAspectMenu() {
+    mnuOption->addSeparator();
+    mnuOptionAspect = mnuOption->addMenu(QStringLiteral("&Aspect ratio"));
+    auto* group = new QActionGroup(mnuOptionAspect);
+    for (const AspectTerms& terms : AspectChoices) {
+        QAction* a = mnuOptionAspect->addAction(QString::fromStdString(aspectText(terms, " : ")));
+        connect(a, &QAction::triggered, this, [this, terms] { m_logic.chooseAspect(terms); });
+        mnuOptionAspectChoice.push_back(a);
+    }
+    mnuOptionAspect->addSeparator();
+    QAction* other = mnuOptionAspect->addAction(QStringLiteral("Other\u2026"));
+    connect(other, &QAction::triggered, this, [this] { m_logic.chooseOtherAspect(); });
+    mnuOptionAspectChoice.push_back(other);
+    for (QAction* a : mnuOptionAspectChoice) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    connect(mnuOptionAspect, &QMenu::aboutToShow, this, &MainWindow::checkAspectChoice);
+}
+
+void MainWindow::checkAspectChoice() {
+    // The ratio in use, or "Other…" for one the list lacks.
+    const AspectTerms current = m_logic.aspectTerms();
+    std::size_t i = 0;
+    while (i < AspectChoices.size() && !(AspectChoices[i] == current)) ++i;
+    mnuOptionAspectChoice[i]->setChecked(true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -332,6 +363,8 @@ void MainWindow::applyTexts(const TextStore& t) {
                                          mnuAboutAbout};
     for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(QString::fromStdString(t.menuCaptions[i]));
     mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
+    mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
+    mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
 
     const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
                                           fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
@@ -405,8 +438,18 @@ void MainWindow::setModelListIndex(int index) {
 }
 
 void MainWindow::setOptionChecked(OptionGroup group, int index) {
-    QAbstractButton* b = m_groups[static_cast<std::size_t>(group)]->button(index);
-    if (!b) return;
+    QButtonGroup* g = m_groups[static_cast<std::size_t>(group)];
+    QAbstractButton* b = g->button(index);
+    if (!b) {
+        // No button of the group stands for the choice: none is checked.
+        g->setExclusive(false);
+        for (QAbstractButton* other : g->buttons()) {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+        }
+        g->setExclusive(true);
+        return;
+    }
     const QSignalBlocker block(b);
     b->setChecked(true);
 }
@@ -419,6 +462,9 @@ void MainWindow::setAspectPreview(const ControlBox& box, const std::string& capt
     lblAspectBox->setGeometry(twRect(box));
     lblAspect->setText(QString::fromStdString(caption));
     lblAspect->adjustSize();
+    QRect label = lblAspect->geometry();
+    label.moveCenter(lblAspectBox->geometry().center());
+    lblAspect->setGeometry(label);
 }
 
 IsometricInput MainWindow::isometricSizes() const {

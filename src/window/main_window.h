@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "behaviour/main_logic.h"
 #include "behaviour/main_view.h"
@@ -99,6 +100,8 @@ public:
     QAction* mnuFileQuit;
     QMenu* mnuOption;
     QAction* mnuOptionModelInfo;
+    QMenu* mnuOptionAspect;
+    std::vector<QAction*> mnuOptionAspectChoice;  // one per listed ratio, then "Other…"
     QMenu* mnuAbout;
     QAction* mnuAboutAbout;
 
@@ -110,6 +113,8 @@ private:
     void buildDiagrams(QWidget* client);
     void buildOptions(QWidget* client);
     void buildMenus();
+    void buildAspectMenu();
+    void checkAspectChoice();
     QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
     QButtonGroup* optionGroup(OptionGroup group);
 

@@ -1,8 +1,12 @@
 #include "window/qt_dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "common/version.h"
@@ -55,6 +59,25 @@ std::string QtDialogs::chooseFileToSave(const FileFilter& filter, const std::str
     returnToOwner();
     if (!chosen) return {};
     return remember(dialog.selectedFiles().first());
+}
+
+std::optional<AspectEntry> QtDialogs::askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) {
+    QDialog dialog(m_owner);
+    dialog.setWindowTitle(QString::fromStdString(texts.title));
+    auto* form = new QFormLayout(&dialog);
+    auto* width = new QLineEdit(QString::fromStdString(start.width), &dialog);
+    auto* height = new QLineEdit(QString::fromStdString(start.height), &dialog);
+    width->setObjectName(QStringLiteral("aspectWidth"));
+    height->setObjectName(QStringLiteral("aspectHeight"));
+    form->addRow(QString::fromStdString(texts.width), width);
+    form->addRow(QString::fromStdString(texts.height), height);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    width->selectAll();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return AspectEntry{width->text().toStdString(), height->text().toStdString()};
 }
 
 void QtDialogs::endProgram() { m_exitPath(); }

@@ -18,6 +18,7 @@ public:
     void showMessage(const std::string& text, MessageIcon icon) override;
     std::string chooseFileToOpen(const FileFilter& filter) override;
     std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
+    std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override;
     void endProgram() override;
 
 private:

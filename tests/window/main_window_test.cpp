@@ -282,6 +282,33 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
     }
 
+    void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
+        const QList<QAction*> option = m_w->mnuOption->actions();
+        QCOMPARE(option.size(), 3);  // model info file, a separator, the aspect submenu
+        QCOMPARE(option[2]->menu(), m_w->mnuOptionAspect);
+        QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
+        QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{7});
+        QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));
+        QCOMPARE(m_w->mnuOptionAspectChoice[6]->text(), QStringLiteral("Other\u2026"));
+        emit m_w->mnuOptionAspect->aboutToShow();
+        QVERIFY(m_w->mnuOptionAspectChoice[0]->isChecked());
+
+        typeInto(1, "150");  // typed into the focused box, not entered
+        m_w->mnuOptionAspectChoice[2]->trigger();
+        QVERIFY(m_w->txtValue[1]->hasFocus());
+        QCOMPARE(m_w->logic().state().screenDiagonal, 300.0);
+        QVERIFY(!m_w->optAspect[0]->isChecked() && !m_w->optAspect[1]->isChecked());
+        QCOMPARE(m_w->lblAspect->text(), QStringLiteral("16 : 9"));
+        QCOMPARE(m_w->lblAspectBox->geometry(), QRect(8, 19, 113, 64));  // 1695 x 953 twips, centred
+        QCOMPARE(m_w->lblAspect->geometry().center(), m_w->lblAspectBox->geometry().center());
+        emit m_w->mnuOptionAspect->aboutToShow();
+        QVERIFY(m_w->mnuOptionAspectChoice[2]->isChecked());
+
+        clickOption(m_w->optAspect[1]);  // the buttons still work after a ratio of the menu
+        QVERIFY(m_w->optAspect[1]->isChecked());
+        QCOMPARE(m_w->lblAspectBox->width(), 86);
+    }
+
     void diagramsAreRenderedIntoTheirImages() {
         const QImage& img = m_w->picDraw1->image();
         QCOMPARE(img.size(), QSize(449, 237));

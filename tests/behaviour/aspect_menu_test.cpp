@@ -1,0 +1,118 @@
+#include <filesystem>
+
+#include "support/logic_fixture.h"
+
+namespace pdc::testing {
+namespace {
+
+constexpr std::size_t AspectGroup = static_cast<std::size_t>(OptionGroup::Aspect);
+
+class AspectMenuTest : public StartedLogicTest {
+protected:
+    void SetUp() override {
+        StartedLogicTest::SetUp();
+        type(1, "100");
+    }
+    int draws() const { return m_view.isometricDraws + m_view.sideDraws; }
+};
+
+TEST_F(AspectMenuTest, AWideRatioRecalculatesFromTheDiagonalAndLeavesBothButtonsUnchecked) {
+    const int before = draws();
+    m_logic->chooseAspect({16, 9});
+    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), -1);
+    EXPECT_EQ(m_view.checked[AspectGroup], -1);
+    EXPECT_EQ(m_logic->state().aspectRatio, 16.0 / 9);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 100);
+    // The test model's panel is 4 : 3: 87.2 wide is the panel's width, whose 4 : 3 image (109 inches
+    // across) lies 218 inches away.
+    EXPECT_EQ(boxes(), (Boxes{"218", "100", "88", "49"}));
+    EXPECT_EQ(draws(), before + 2);
+    EXPECT_EQ(m_view.aspectCaption, "16 : 9");
+
+    // The ratio in use again changes nothing; 4 : 3 is the option button's click.
+    m_logic->chooseAspect({16, 9});
+    EXPECT_EQ(draws(), before + 2);
+    m_logic->chooseAspect({4, 3});
+    EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), 0);
+    EXPECT_EQ(boxes(), (Boxes{"200", "100", "80", "60"}));
+    EXPECT_EQ(m_view.aspectBox.width, 1380);
+}
+
+TEST_F(AspectMenuTest, TheMenuRunsNoEntryOfTheFocusedBox) {
+    m_logic->gotFocus(1);
+    m_view.values[1] = "150";  // typed, not entered
+    m_logic->chooseAspect({2.39, 1});
+    EXPECT_EQ(m_logic->state().screenDiagonal, 100);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_TRUE(m_view.enterVisible[1]);
+}
+
+TEST_F(AspectMenuTest, ThePreviewTakesEachRatiosShapeInsideTheDesignedBox) {
+    struct Case {
+        AspectTerms terms;
+        ControlBox box;
+        const char* caption;
+    };
+    for (const Case c :
+         {Case{{16, 10}, {139.5, 240, 1656, 1035}, "16 : 10"}, Case{{16, 9}, {120, 281, 1695, 953}, "16 : 9"},
+          Case{{2.39, 1}, {120, 403, 1695, 709}, "2.39 : 1"}, Case{{1, 1}, {450, 240, 1035, 1035}, "1 : 1"},
+          Case{{5, 4}, {320.5, 240, 1294, 1035}, "5 : 4"}, Case{{4, 3}, {277.5, 240, 1380, 1035}, "4 : 3"}}) {
+        m_logic->chooseAspect(c.terms);
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(m_view.aspectBox.left, c.box.left);
+        EXPECT_EQ(m_view.aspectBox.top, c.box.top);
+        EXPECT_EQ(m_view.aspectBox.width, c.box.width);
+        EXPECT_EQ(m_view.aspectBox.height, c.box.height);
+        EXPECT_EQ(m_view.aspectCaption, c.caption);
+    }
+}
+
+TEST_F(AspectMenuTest, OtherAsksAgainAfterEachRefusalAndCancelChangesNothing) {
+    m_dialogs.aspectAnswers = {{"abc", "1"}, {"5", "1"}, {"101", "100"}, {" 1 ", "1"}};
+    m_logic->chooseOtherAspect();
+    ASSERT_EQ(m_dialogs.aspectAsked.size(), 4u);
+    EXPECT_EQ(m_dialogs.aspectAsked[0].width, "4");  // starts from the ratio in use
+    EXPECT_EQ(m_dialogs.aspectAsked[0].height, "3");
+    EXPECT_EQ(m_dialogs.aspectAsked[1].width, "abc");  // the user's text comes back to be mended
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"Each term of the aspect ratio must be a number above 0 and at most 100.",
+                                        "The aspect ratio must lie between 1 : 4 and 4 : 1.",
+                                        "Each term of the aspect ratio must be a number above 0 and at most 100."}));
+    EXPECT_EQ(m_logic->aspectTerms(), (AspectTerms{1, 1}));
+    EXPECT_EQ(boxes(), (Boxes{"236", "100", "71", "71"}));
+
+    const Boxes before = boxes();
+    m_logic->chooseOtherAspect();  // cancelled
+    EXPECT_EQ(m_logic->aspectTerms(), (AspectTerms{1, 1}));
+    EXPECT_EQ(boxes(), before);
+}
+
+TEST_F(AspectMenuTest, AFileKeepsItsRatioAndItsModelsPanelAfterTheModelLeftTheCatalogue) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Cinema,40,300,40,300,0.5,0,0.4,0,0.1,0.1,0.2,0.2,16:9\r\n");
+    m_view = HeadlessView{};
+    ASSERT_TRUE(start());
+    m_logic->modelPicked(5);
+    m_logic->chooseAspect({2.35, 1});
+    type(1, "120");
+    const Boxes saved = boxes();
+    const auto offsets = m_view.offsets;
+    m_dialogs.fileAnswers.push_back(m_dir.file("scope.cf"));
+    ASSERT_EQ(m_logic->saveCalculation({}), std::nullopt);
+    EXPECT_NE(m_dir.read("scope.cf").find("\r\n1\r\n2.35\r\n"), std::string::npos);  // the terms as stored
+    EXPECT_NE(m_dir.read("scope.cf").find("\r\n\"16:9\"\r\n"), std::string::npos);
+
+    m_dir.write("ModelInfo.ini", TestCatalogue);
+    m_view = HeadlessView{};
+    ASSERT_TRUE(start());
+    m_dialogs.fileAnswers.push_back(m_dir.file("scope.cf"));
+    ASSERT_EQ(m_logic->openCalculation(), std::nullopt);
+    EXPECT_EQ(m_view.modelList.back(), "Cinema");
+    EXPECT_EQ(m_logic->table().current().panel, (AspectTerms{16, 9}));
+    EXPECT_EQ(m_logic->aspectTerms(), (AspectTerms{2.35, 1}));
+    EXPECT_EQ(m_view.checked[AspectGroup], -1);
+    EXPECT_EQ(boxes(), saved);
+    EXPECT_EQ(m_view.offsets, offsets);
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -12,6 +12,7 @@
 #include "cli/report.h"
 #include "cli/shown.h"
 #include "cli/throw_table.h"
+#include "common/aspect_terms.h"
 #include "common/text.h"
 #include "files/data_folder.h"
 
@@ -19,18 +20,19 @@ namespace {
 
 using pdc::OptionGroup;
 using pdc::Session;
-using pdc::cli::AspectNames;
 using pdc::cli::PositionNames;
 using pdc::cli::UnitNames;
 
 constexpr const char* Usage =
     "usage: projcalc [--folder DIR] ACTION... [--json]\n"
-    "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect 4:3|5:4]\n"
+    "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
     "                      [--unit in|ft|cm] [--csv]\n"
     "actions, replayed in order as a user does them in the window:\n"
     "  --model NAME | --row N        pick a model from the list\n"
     "  --wide | --tele               click a zoom end\n"
-    "  --aspect 4:3|5:4  --unit in|ft|cm  --position top|bottom\n"
+    "  --aspect W:H                  an aspect ratio: 4:3 and 5:4 click their option buttons,\n"
+    "                                any other (16:9, 2.35:1) is chosen from the Option menu\n"
+    "  --unit in|ft|cm  --position top|bottom\n"
     "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter;\n"
     "                                T is in the display unit (--unit); a refused value leaves the\n"
     "                                previous figures, with its message and exit status 1\n"
@@ -64,6 +66,21 @@ int indexOf(const std::string& value, const std::array<const char*, N>& names, c
         if (value == names[i]) return static_cast<int>(i);
     }
     throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
+}
+
+// W:H with each term above 0 and at most 100, the ratio from 1:4 to 4:1, as the window's "Other…" takes.
+pdc::AspectTerms aspectOf(const std::string& value) {
+    const auto colon = value.find(':');
+    const pdc::TypedAspect read = colon == std::string::npos
+                                      ? pdc::TypedAspect{}
+                                      : pdc::readTypedAspect(value.substr(0, colon), value.substr(colon + 1));
+    if (!read.terms) {
+        throw UsageError{
+            "--aspect takes W:H, each term a number above 0 and at most 100, the ratio from 1:4 to "
+            "4:1, not \"" +
+            value + "\""};
+    }
+    return *read.terms;
 }
 
 class Args {
@@ -117,7 +134,7 @@ int runActions(Args& args) {
     }
     // Check every value before anything runs.
     for (const auto& [a, v] : actions) {
-        if (a == "--aspect") indexOf(v, AspectNames, a);
+        if (a == "--aspect") aspectOf(v);
         if (a == "--unit") indexOf(v, UnitNames, a);
         if (a == "--position") indexOf(v, PositionNames, a);
         if (a == "--row") rowNumber(v);
@@ -130,7 +147,7 @@ int runActions(Args& args) {
         if (a == "--row" && !s.pickRow(rowNumber(v))) throw UsageError{"no list entry " + v};
         if (a == "--wide") s.clickOption(OptionGroup::Zoom, 0);
         if (a == "--tele") s.clickOption(OptionGroup::Zoom, 1);
-        if (a == "--aspect") s.clickOption(OptionGroup::Aspect, indexOf(v, AspectNames, a));
+        if (a == "--aspect") s.chooseAspect(aspectOf(v));
         if (a == "--unit") s.clickOption(OptionGroup::Units, indexOf(v, UnitNames, a));
         if (a == "--position") s.clickOption(OptionGroup::Position, indexOf(v, PositionNames, a));
         if (a == "--distance") s.typeInto(0, v);
@@ -169,7 +186,7 @@ int runTable(Args& args) {
         else if (a == "--model")
             req.models.push_back(args.value(a));
         else if (a == "--aspect")
-            req.aspect = indexOf(args.value(a), AspectNames, a);
+            req.aspect = aspectOf(args.value(a));
         else if (a == "--unit")
             req.unit = indexOf(args.value(a), UnitNames, a);
         else if (a == "--csv")

@@ -2,6 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/shown.h"
+#include "common/aspect_terms.h"
 
 namespace pdc::cli {
 
@@ -15,7 +16,7 @@ struct Shown {
     std::string model;
     int row;
     const char* zoom;
-    const char* aspect;
+    std::string aspect;
     const char* unit;
     const char* position;
 };
@@ -27,7 +28,7 @@ Shown shownOf(const Session& s) {
     return {row >= 0 && row < static_cast<int>(v.modelList.size()) ? v.modelList[static_cast<std::size_t>(row)] : "",
             row,
             nameOf(ZoomNames, l.selectedOption(OptionGroup::Zoom)),
-            nameOf(AspectNames, l.selectedOption(OptionGroup::Aspect)),
+            aspectText(l.aspectTerms(), ":"),
             nameOf(UnitNames, l.selectedOption(OptionGroup::Units)),
             nameOf(PositionNames, l.selectedOption(OptionGroup::Position))};
 }

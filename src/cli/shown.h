@@ -9,7 +9,6 @@ namespace pdc::cli {
 
 // The words for each option group's buttons, in button order: read as arguments, written in reports.
 inline constexpr std::array<const char*, 2> ZoomNames{"wide", "tele"};
-inline constexpr std::array<const char*, 2> AspectNames{"4:3", "5:4"};
 inline constexpr std::array<const char*, 3> UnitNames{"in", "ft", "cm"};
 inline constexpr std::array<const char*, 2> PositionNames{"top", "bottom"};
 

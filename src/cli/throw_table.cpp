@@ -83,7 +83,7 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     const std::string u = UnitNames[static_cast<std::size_t>(req.unit)];
     std::vector<Row> rows{{"model", "diagonal " + u, "width " + u, "height " + u, "distance WIDE " + u,
                            "distance TELE " + u, "offset WIDE " + u, "offset TELE " + u}};
-    s.clickOption(OptionGroup::Aspect, req.aspect);
+    s.chooseAspect(req.aspect);
     s.clickOption(OptionGroup::Units, req.unit);
     for (const int row : models) {
         const std::string name = s.view().modelList[static_cast<std::size_t>(row)];

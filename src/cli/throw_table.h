@@ -10,8 +10,8 @@ namespace pdc::cli {
 struct TableRequest {
     std::vector<std::string> models;  // all when empty
     double from = 0, to = 0, step = 0;
-    int aspect = 0;  // option index
-    int unit = 0;    // option index
+    AspectTerms aspect;
+    int unit = 0;  // option index
     bool csv = false;
 };
 

@@ -72,6 +72,12 @@ TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
          {R"("zoom": "tele")", R"("diagonal": "250")", R"("offset2Visible": true)",
           R"("messages": ["The screen size is above this model's maximum of 250 inches."])"}},
         {{"--diagonal", "100", "--aspect", "5:4"}, 0, {R"("aspect": "5:4")", R"("height": "63", "offset1")"}},
+        // On the 4 : 3 panel a 16 : 9 picture takes the panel's width.
+        {{"--diagonal", "100", "--aspect", "16:9"},
+         0,
+         {R"("aspect": "16:9")", R"("distance": "218", "diagonal": "100", "width": "88", "height": "49")",
+          R"("offset1": "40.9")"}},
+        {{"--aspect", " 2.35 : 1"}, 0, {R"("aspect": "2.35:1")"}},
         {{"--model", "TeleOnly", "--wide"}, 0, {R"("zoom": "tele", "zoomEnabled": false)", R"("distance": "750")"}},
         // A disabled zoom button takes no click: the box keeps the focus and its typed 345 cm.
         {{"--model", "TeleOnly", "--unit", "cm", "--distance", "345", "--wide"},
@@ -97,6 +103,10 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
                                                {"--diagonal"},
                                                {"--row", "x"},
                                                {"--row", "9"},
+                                               {"--aspect", "16x9"},
+                                               {"--aspect", "16:0"},
+                                               {"--aspect", "9:1"},
+                                               {"table", "--diagonals", "100:100:10", "--aspect", "wide"},
                                                {"table"},
                                                {"table", "--diagonals", "100:50:10"},
                                                {"table", "--diagonals", "50:100:0"},
@@ -161,6 +171,12 @@ TEST_F(ProjcalcTest, HelpSaysTheUnitAndWhatARefusedValueDoes) {
     const Result refused = run({"--diagonal", "100", "--diagonal", "5000"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.out.find("diagonal: 100\n"), std::string::npos) << refused.out;
+}
+
+TEST_F(ProjcalcTest, ThrowTableTakesAnyRatio) {
+    const Result r = run({"table", "--model", "Both", "--diagonals", "100:100:10", "--aspect", "16:9", "--csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "Both,100,88,49,218,272,40.9,24.5 ~ 31.0\n");
 }
 
 TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {

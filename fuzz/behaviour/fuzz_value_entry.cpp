@@ -1,4 +1,4 @@
-// Typing into a value box: any text, in any box, unit, zoom end, aspect and model. No box ever
+// Typing into a value box: any text, in any box, unit, zoom end, aspect, panel and model. No box ever
 // shows "nan", "inf" or a minus zero, and a refused value leaves the calculation unchanged.
 #include <unistd.h>
 #include <cstdint>
@@ -15,9 +15,9 @@ std::string g_folder;
 const char* const Catalogue =
     "Model\r\n"
     "Both,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n"
-    "Tiny,0.001,1e300,1e-300,1e300,1e-200,0,1e200,-5,1e100,-1e100,1e-300,0\r\n"
+    "Tiny,0.001,1e300,1e-300,1e300,1e-200,0,1e200,-5,1e100,-1e100,1e-300,0,16:9\r\n"
     "ZeroSlope,40,300,40,300,0,5,0.4,0,0.5,0.5,0,0\r\n"
-    "Negative,-300,-40,40,300,-0.5,-10,0.4,1,-0.5,0.5,-0.1,0\r\n";
+    "Negative,-300,-40,40,300,-0.5,-10,0.4,1,-0.5,0.5,-0.1,0,2.39:1\r\n";
 
 void writeFiles() {
     g_folder = (std::filesystem::temp_directory_path() / ("pdc-fuzz-" + std::to_string(::getpid()))).string();
@@ -54,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.clickOption(pdc::OptionGroup::Units, (choice >> 2) % 3);
     session.clickOption(pdc::OptionGroup::Zoom, (choice >> 4) & 1);
     session.clickOption(pdc::OptionGroup::Aspect, (choice >> 5) & 1);
+    // Or a ratio of the menu: wider than every panel, between them, or the narrowest allowed.
+    const pdc::AspectTerms menuRatios[] = {{16, 9}, {2.39, 1}, {1, 4}};
+    if (const int menu = choice >> 6) session.chooseAspect(menuRatios[menu - 1]);
     const int box = data[1] % 4;
 
     session.clearMessages();

@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.modelName.empty() || r.modelName.front() == ' ' || r.modelName.back() == ' ') std::abort();
         written += r.modelName;
         for (double v : r.numbers()) written += "," + number(v);
+        if (!r.panel.isFourThree()) written += "," + pdc::exactAspectText(r.panel);
         written += "\r\n";
     }
     pdc::ModelTable again;

@@ -46,6 +46,15 @@ TypedAspect readTypedAspect(std::string_view widthText, std::string_view heightT
     return out;
 }
 
+namespace {
+std::string exactTerm(double v) {
+    char buf[400];  // the longest fixed-point double
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed).ptr);
+}
+}  // namespace
+
+std::string exactAspectText(const AspectTerms& t) { return exactTerm(t.width) + ":" + exactTerm(t.height); }
+
 std::string aspectText(const AspectTerms& t, std::string_view separator) {
     return formatGeneral(t.width) + std::string(separator) + formatGeneral(t.height);
 }

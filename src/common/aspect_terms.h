@@ -32,5 +32,8 @@ TypedAspect readTypedAspect(std::string_view widthText, std::string_view heightT
 
 // The terms in general number format around the separator: "16:9", "2.35 : 1".
 std::string aspectText(const AspectTerms& terms, std::string_view separator);
+// "W:H" that parseAspectText reads back to exactly these terms: digits and a period, never an
+// exponent or a rounded digit.
+std::string exactAspectText(const AspectTerms& terms);
 
 }  // namespace pdc

@@ -117,7 +117,7 @@ std::string writeCalculationText(const CalculationFile& f) {
         out += v + Eol;
     }
     // Optional lines after the 28: only a row that is not plain 4 : 3 adds its panel.
-    if (!f.model.panel.isFourThree()) out += quoted(aspectText(f.model.panel, ":")) + Eol;
+    if (!f.model.panel.isFourThree()) out += quoted(exactAspectText(f.model.panel)) + Eol;
     return out;
 }
 

@@ -60,6 +60,13 @@ TEST(CalculationFile, WidePanelAddsA29thLineAndReadsBackWithOrWithoutIt) {
     CalculationFile back;
     ASSERT_FALSE(readCalculationText(text, back));
     EXPECT_EQ(back, f);
+    // Terms that general number text would write with an exponent or rounded still read back exactly.
+    for (const AspectTerms panel :
+         {AspectTerms{0.00001, 0.000001}, AspectTerms{3.1e80, 2}, AspectTerms{1.0 / 3, 0.1}}) {
+        f.model.panel = panel;
+        ASSERT_FALSE(readCalculationText(writeCalculationText(f), back));
+        EXPECT_EQ(back.model.panel, panel);
+    }
     // Without the line, or with one that names no wider panel, the row is 4 : 3.
     for (const char* extra : {"", "\"4:3\"\r\n", "\"wide\"\r\n", "\r\n"}) {
         ASSERT_FALSE(readCalculationText(std::string(Golden) + extra, back));

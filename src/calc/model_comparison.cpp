@@ -1,0 +1,72 @@
+#include "calc/model_comparison.h"
+
+#include <algorithm>
+
+#include "calc/calc_state.h"
+#include "calc/geometry.h"
+#include "calc/result_display.h"
+#include "common/units.h"
+
+namespace pdc {
+
+namespace {
+// Range messages are not shown here, so their templates stay empty.
+const RangeTexts NoTexts;
+
+EndFigures atEnd(const ModelRecord& row, int zoom, const ComparedScreen& screen) {
+    EndFigures end;
+    CalcState st;
+    st.zoomMode = static_cast<std::int16_t>(zoom);
+    st.aspectHeight = screen.aspectHeight;
+    st.aspectWidth = screen.aspectWidth;
+    st.aspectRatio = screen.aspectWidth / screen.aspectHeight;
+    st.unitIndex = static_cast<std::int16_t>(screen.unitIndex);
+    const CalcOutcome out = calcScreenSize(st, row, screen.iMode, screen.inches, false, NoTexts);
+    if (!out.inRange || out.fault) return end;
+    end.inRange = true;
+    end.distance = st.projectionDistance;
+    end.diagonal = st.screenDiagonal;
+    end.width = st.screenWidth;
+    end.throwRatio = st.projectionDistance / st.screenWidth;
+    const ResultTexts shown = formatResults(st, row);
+    end.distanceText = shown.values[0];
+    end.offsetText = shown.offsets[0];
+    if (lineOf(row, zoom).offsetFactor2 != 0) end.offsetText += " ~ " + shown.offsets[1];
+    return end;
+}
+}  // namespace
+
+ComparedModel compareModel(const ModelRecord& row, int rowIndex, const ComparedScreen& screen) {
+    ComparedModel m;
+    m.row = rowIndex;
+    for (int zoom : {0, 1}) m.ends[static_cast<std::size_t>(zoom)] = atEnd(row, zoom, screen);
+    const EndFigures* lo = nullptr;
+    const EndFigures* hi = nullptr;
+    for (const EndFigures& e : m.ends) {
+        if (!e.inRange) continue;
+        if (!lo || e.distance < lo->distance) lo = &e;
+        if (!hi || e.distance > hi->distance) hi = &e;
+    }
+    if (lo) m.span = DistanceSpan{lo->distance, hi->distance, lo->throwRatio, hi->throwRatio};
+    return m;
+}
+
+std::vector<ComparedModel> compareModels(const ModelTable& table, const ComparedScreen& screen) {
+    std::vector<ComparedModel> out;
+    out.reserve(static_cast<std::size_t>(std::max<int>(table.modelCount, 0)));
+    for (int i = 0; i < table.modelCount; ++i) out.push_back(compareModel(table.row(i), i, screen));
+    return out;
+}
+
+bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, int unitIndex) {
+    const double f = unitFactor(unitIndex);
+    return span.to * f >= range.from && span.from * f <= range.to;
+}
+
+std::optional<int> preferredZoom(const ComparedModel& model) {
+    if (model.ends[0].inRange) return 0;
+    if (model.ends[1].inRange) return 1;
+    return std::nullopt;
+}
+
+}  // namespace pdc

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/model_table.h"
+
+namespace pdc {
+
+// The screen every model is compared for: one quantity as a value box takes it (iMode 1
+// diagonal, 2 width, 3 height; inches), the aspect terms and the display unit.
+struct ComparedScreen {
+    int iMode = 1;
+    double inches = 0;
+    double aspectHeight = 3;
+    double aspectWidth = 4;
+    int unitIndex = 0;
+};
+
+// One zoom end of one model for the compared screen; lengths in inches.
+struct EndFigures {
+    bool inRange = false;  // false too when the end does not exist (a slope of 0)
+    double distance = 0;
+    double diagonal = 0;
+    double width = 0;
+    double throwRatio = 0;     // exact distance / exact width
+    std::string distanceText;  // as the main window shows it at this end
+    std::string offsetText;    // "o1", or "o1 ~ o2" when the end has a second offset
+};
+
+// The span of distances at which a model makes the screen, from the exact distances (inches).
+struct DistanceSpan {
+    double from = 0;
+    double to = 0;
+    double throwRatioFrom = 0;
+    double throwRatioTo = 0;
+};
+
+struct ComparedModel {
+    int row = 0;
+    std::array<EndFigures, 2> ends;  // WIDE, TELE
+    std::optional<DistanceSpan> span;
+};
+
+// Every model of the table, in row order, computed through the main window's own calculation.
+std::vector<ComparedModel> compareModels(const ModelTable& table, const ComparedScreen& screen);
+ComparedModel compareModel(const ModelRecord& row, int rowIndex, const ComparedScreen& screen);
+
+// A range of distances in the display unit, ends included.
+struct DistanceRange {
+    double from = 0;
+    double to = 0;
+};
+// Whether the span meets the range; the span is taken in the display unit as it is shown.
+bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, int unitIndex);
+
+// The zoom end the main window should take for the compared screen: WIDE when both are in range,
+// the one in range otherwise, nothing when neither is.
+std::optional<int> preferredZoom(const ComparedModel& model);
+
+}  // namespace pdc

@@ -15,6 +15,7 @@
 // loaded() is false (start-up, opening a file, replacing the catalogue) the handlers only store.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,16 @@ public:
     void replaceModelInfo();
     // The file operations the replacement uses; tests make them fail.
     void setCatalogueFiles(CatalogueFiles& files) { m_catalogueFiles = &files; }
+    // The replacement with a file already chosen; the one shipped with the program.
+    void installModelInfo(const std::string& chosen);
+    void setShippedCatalogue(const std::string& path) { m_shippedCatalogue = path; }
+    void restoreShippedCatalogue();
+
+    // Called after every result display, so that other windows follow this one.
+    void setResultsListener(std::function<void()> listener) { m_resultsListener = std::move(listener); }
+    // Picks a model as the model list does, then shows the given screen (exact diagonal, inches)
+    // at the zoom end where it is in range.
+    void selectComparedModel(int listIndex, double diagonalInches);
 
     // The refresh chain.
     Recalculation calcScreenSize(CalcMode mode, double d1);
@@ -134,6 +145,9 @@ private:
     std::vector<int> m_listItemData;
     int m_listIndex = -1;
     bool m_inEntry = false;
+    std::string m_shippedCatalogue;
+    std::function<void()> m_resultsListener;
+    int m_listenerHeld = 0;
     bool m_ended = false;
     CatalogueFiles m_systemFiles;
     CatalogueFiles* m_catalogueFiles = &m_systemFiles;

@@ -12,6 +12,18 @@ const FileFilter ModelFilter{"ModelFile (*.ini)", "*.ini"};
 void MainLogic::replaceModelInfo() {
     const std::string chosen = m_dialogs.chooseFileToOpen(ModelFilter);
     if (chosen.empty()) return;
+    installModelInfo(chosen);
+}
+
+void MainLogic::restoreShippedCatalogue() {
+    if (m_shippedCatalogue.empty() || !m_catalogueFiles->exists(m_shippedCatalogue)) {
+        reportError(errors::fileNotFound("the catalogue shipped with the program is missing: " + m_shippedCatalogue));
+        return;
+    }
+    installModelInfo(m_shippedCatalogue);
+}
+
+void MainLogic::installModelInfo(const std::string& chosen) {
     const CatalogueFolder folder(m_appPath);
     if (const Failure err = prepareCatalogueTrial(*m_catalogueFiles, folder, chosen)) {
         reportError(*err);

@@ -55,6 +55,7 @@ void MainLogic::showResults() {
     for (int i : {2, 3, 1, 0}) m_view.setValueText(i, t.values[static_cast<std::size_t>(i)]);
     m_view.setOffsetText(0, t.offsets[0]);
     m_view.setOffsetText(1, t.offsets[1]);
+    if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
 }
 
 }  // namespace pdc

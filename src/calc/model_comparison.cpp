@@ -27,6 +27,7 @@ EndFigures atEnd(const ModelRecord& row, int zoom, const ComparedScreen& screen)
     end.distance = st.projectionDistance;
     end.diagonal = st.screenDiagonal;
     end.width = st.screenWidth;
+    end.offset = st.offset1;
     end.throwRatio = st.projectionDistance / st.screenWidth;
     const ResultTexts shown = formatResults(st, row);
     end.distanceText = shown.values[0];

@@ -33,11 +33,6 @@ EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
     return r;
 }
 
-std::string csvCell(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    return "\"" + replaceText(s, "\"", "\"\"") + "\"";
-}
-
 std::string render(const std::vector<Row>& rows, bool csv) {
     std::string out;
     std::vector<std::size_t> widths(rows.front().size(), 0);
@@ -47,7 +42,7 @@ std::string render(const std::vector<Row>& rows, bool csv) {
         std::string line;
         for (std::size_t i = 0; i < r.size(); ++i) {
             if (csv) {
-                line += (i ? "," : "") + csvCell(r[i]);
+                line += (i ? "," : "") + csvField(r[i]);
             } else {
                 const std::string pad(widths[i] - r[i].size(), ' ');
                 line += (i ? "  " : "") + (i == 0 ? r[i] + pad : pad + r[i]);

@@ -109,6 +109,11 @@ std::string formatFixed(double value, int decimals) {
     return out;
 }
 
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+    return "\"" + replaceText(text, "\"", "\"\"") + "\"";
+}
+
 std::string trimSpaces(std::string_view text) {
     const auto b = text.find_first_not_of(' ');
     if (b == std::string_view::npos) return {};

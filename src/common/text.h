@@ -22,6 +22,9 @@ std::string formatGeneral(double value);
 // Fixed-point with the given number of decimals; never a minus zero, never grouped.
 std::string formatFixed(double value, int decimals);
 
+// One CSV field: quoted, with doubled quotes, when it holds a comma, a quote or a line break.
+std::string csvField(std::string_view text);
+
 std::string trimSpaces(std::string_view text);  // spaces only
 std::string trimBlanks(std::string_view text);  // spaces and tabs
 

@@ -1,0 +1,131 @@
+#include "behaviour/compare_table.h"
+
+#include <functional>
+
+#include "calc/exact_lengths.h"
+#include "common/text.h"
+#include "common/units.h"
+
+namespace pdc {
+
+namespace {
+const char* const UnitWords[] = {"in", "ft", "cm"};
+
+struct Context {
+    const ModelTable& table;
+    const ComparedScreen& screen;
+    const TextStore& texts;
+    const std::optional<DistanceRange>& range;
+    std::string outOfRange;
+};
+
+bool fits(const Context& c, const ComparedModel& m) {
+    return c.range && m.span && spanMeetsRange(*m.span, *c.range, c.screen.unitIndex);
+}
+
+// One column: its header, and the cell of a model. New columns are one more entry of the list.
+struct Column {
+    std::function<std::string(const Context&)> header;
+    std::function<CompareCell(const Context&, const ComparedModel&)> cell;
+};
+
+std::string zoomWord(const Context& c, int zoom) { return c.texts.controlCaptions[zoom == 0 ? 6 : 7]; }
+std::string unitWord(const Context& c) {
+    return UnitWords[c.screen.unitIndex >= 0 && c.screen.unitIndex <= 2 ? c.screen.unitIndex : 0];
+}
+std::string oneDecimal(const Context& c, double inches) {
+    return formatFixed(inches * unitFactor(c.screen.unitIndex), 1);
+}
+
+CompareCell outside(const Context& c) { return {c.outOfRange, OutOfRangeSortKey, true}; }
+
+std::vector<Column> columnsOf() {
+    std::vector<Column> cols;
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Model); },
+                    [](const Context& c, const ComparedModel& m) {
+                        return CompareCell{c.table.row(m.row).modelName, 0, false};
+                    }});
+    for (int zoom : {0, 1}) {
+        const auto z = static_cast<std::size_t>(zoom);
+        cols.push_back({[zoom](const Context& c) {
+                            return zoomWord(c, zoom) + " " + c.texts.text(compare_texts::Distance) + " " +
+                                   unitWord(c);
+                        },
+                        [z](const Context& c, const ComparedModel& m) {
+                            const EndFigures& e = m.ends[z];
+                            return e.inRange ? CompareCell{e.distanceText, e.distance} : outside(c);
+                        }});
+        cols.push_back({[zoom](const Context& c) {
+                            return zoomWord(c, zoom) + " " + c.texts.text(compare_texts::Offset) + " " +
+                                   unitWord(c);
+                        },
+                        [z](const Context& c, const ComparedModel& m) {
+                            const EndFigures& e = m.ends[z];
+                            return e.inRange ? CompareCell{e.offsetText, e.offset} : outside(c);
+                        }});
+        cols.push_back({[zoom](const Context& c) {
+                            return zoomWord(c, zoom) + " " + c.texts.text(compare_texts::ThrowRatio);
+                        },
+                        [z](const Context& c, const ComparedModel& m) {
+                            const EndFigures& e = m.ends[z];
+                            return e.inRange ? CompareCell{formatFixed(e.throwRatio, 2), e.throwRatio} : outside(c);
+                        }});
+    }
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Span) + " " + unitWord(c); },
+                    [](const Context& c, const ComparedModel& m) {
+                        if (!m.span) return outside(c);
+                        const std::string from = oneDecimal(c, m.span->from);
+                        const std::string to = oneDecimal(c, m.span->to);
+                        return CompareCell{from == to ? from : from + " - " + to, m.span->from};
+                    }});
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Fits); },
+                    [](const Context& c, const ComparedModel& m) {
+                        const bool yes = fits(c, m);
+                        return CompareCell{yes ? c.texts.text(compare_texts::Yes) : "", yes ? 0.0 : 1.0};
+                    }});
+    return cols;
+}
+}  // namespace
+
+ComparedScreen comparedScreenOf(const CalcState& st) {
+    return {1, st.screenDiagonal, st.aspectHeight, st.aspectWidth, st.unitIndex};
+}
+
+CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
+                               const std::optional<DistanceRange>& range) {
+    static const std::vector<Column> columns = columnsOf();
+    const Context c{table, screen, texts, range, texts.text(compare_texts::OutOfRange)};
+    CompareTable out;
+    out.screen = screen;
+    out.range = range;
+    for (const Column& col : columns) out.headers.push_back(col.header(c));
+    const std::vector<ComparedModel> models = compareModels(table, screen);
+    out.rows.reserve(models.size());
+    for (const ComparedModel& m : models) {
+        CompareRow r;
+        r.row = m.row;
+        r.fits = fits(c, m);
+        r.cells.reserve(columns.size());
+        for (const Column& col : columns) r.cells.push_back(col.cell(c, m));
+        out.rows.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder) {
+    auto line = [](const std::vector<std::string>& fields) {
+        std::string s;
+        for (std::size_t i = 0; i < fields.size(); ++i) s += (i ? "," : "") + csvField(fields[i]);
+        return s + "\r\n";
+    };
+    std::string out = line(table.headers);
+    for (int index : rowOrder) {
+        if (index < 0 || index >= static_cast<int>(table.rows.size())) continue;
+        std::vector<std::string> fields;
+        for (const CompareCell& cell : table.rows[static_cast<std::size_t>(index)].cells) fields.push_back(cell.text);
+        out += line(fields);
+    }
+    return out;
+}
+
+}  // namespace pdc

@@ -1,0 +1,139 @@
+#include "behaviour/compare_table.h"
+#include "behaviour/logic_fixture.h"
+
+namespace pdc::testing {
+namespace {
+
+class CompareModelsTest : public LogicTest {
+protected:
+    void SetUp() override {
+        LogicTest::SetUp();
+        ASSERT_TRUE(start());
+        m_logic->setResultsListener([this] { ++m_refreshes; });
+    }
+    CompareTable table(std::optional<DistanceRange> range = std::nullopt) const {
+        return buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), range);
+    }
+    static std::vector<std::string> texts(const CompareRow& r) {
+        std::vector<std::string> out;
+        for (const CompareCell& c : r.cells) out.push_back(c.text);
+        return out;
+    }
+    int m_refreshes = 0;
+};
+
+using Cells = std::vector<std::string>;
+
+TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
+    type(1, "100");
+    const CompareTable t = table();
+    ASSERT_EQ(t.rows.size(), 5u);
+    EXPECT_EQ(t.headers, (Cells{"Model", "WIDE distance in", "WIDE offset in", "WIDE throw ratio", "TELE distance in",
+                                "TELE offset in", "TELE throw ratio", "distances in", "fits the range"}));
+    EXPECT_EQ(texts(t.rows[BothRow]), (Cells{"Both", m_view.values[0], m_view.offsets[0], "2.50", "250", "15.0 ~ 21.0",
+                                             "3.12", "200.0 - 250.0", ""}));
+    const std::string out = "out of range";
+    EXPECT_EQ(texts(t.rows[WideOnlyRow]), (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", ""}));
+    EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[1], out);
+    EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[4], "250");
+    EXPECT_EQ(texts(t.rows[NoEndsRow]), (Cells{"NoEnds", out, out, out, out, out, out, out, ""}));
+    EXPECT_EQ(t.rows[NoEndsRow].cells[1].sortKey, OutOfRangeSortKey);
+}
+
+TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
+    type(1, "100");
+    // Spans: Both 200-250, WideOnly 200, TeleOnly 250, ZeroSlope 250, NoEnds none.
+    struct Case {
+        DistanceRange range;
+        std::vector<bool> fits;
+    };
+    for (const Case& c :
+         {Case{{250, 400}, {true, false, true, true, false}}, Case{{201, 249}, {true, false, false, false, false}},
+          Case{{100, 200}, {true, true, false, false, false}}, Case{{0, 199}, {false, false, false, false, false}}}) {
+        const CompareTable t = table(c.range);
+        for (std::size_t i = 0; i < t.rows.size(); ++i) {
+            EXPECT_EQ(t.rows[i].fits, c.fits[i]) << c.range.from << "-" << c.range.to << " row " << i;
+            EXPECT_EQ(t.rows[i].cells.back().text, c.fits[i] ? "yes" : "");
+        }
+    }
+}
+
+TEST_F(CompareModelsTest, CsvHasTheShownColumnsInTheShownOrder) {
+    type(1, "100");
+    const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow});
+    EXPECT_EQ(csv,
+              "Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,TELE offset in,"
+              "TELE throw ratio,distances in,fits the range\r\n"
+              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,\r\n"
+              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,\r\n");
+}
+
+TEST_F(CompareModelsTest, PickingAComparedModelKeepsTheComparedScreenAtTheEndInRange) {
+    // 260 inches: Both is in range at WIDE only (TELE up to 250), TeleOnly at TELE.
+    type(1, "260");
+    const double diagonal = m_logic->state().screenDiagonal;
+    struct Case {
+        int row;
+        int zoom;
+    };
+    for (const Case c : {Case{TeleOnlyRow, 1}, Case{BothRow, 0}, Case{WideOnlyRow, 0}}) {
+        m_dialogs.messages.clear();
+        m_refreshes = 0;
+        m_logic->selectComparedModel(c.row, diagonal);
+        EXPECT_TRUE(m_dialogs.messages.empty()) << c.row;
+        EXPECT_EQ(m_logic->modelListIndex(), c.row);
+        EXPECT_EQ(m_logic->state().zoomMode, c.zoom);
+        EXPECT_EQ(m_logic->state().screenDiagonal, diagonal);
+        EXPECT_EQ(m_view.values[1], "260");
+        EXPECT_EQ(m_refreshes, 1);
+    }
+    // Leaving the diagonal box afterwards enters nothing new.
+    m_logic->lostFocus(1);
+    EXPECT_EQ(m_logic->state().screenDiagonal, diagonal);
+}
+
+TEST_F(CompareModelsTest, TheTeleEndIsTakenWithoutAMessageWhenOnlyItFits) {
+    m_dir.write(
+        "ModelInfo.ini",
+        "Model\r\nSmallWide,40,90,40,300,0.5,0,0.4,0,0.5,0.5,0,0\r\nBig,40,300,40,300,0.5,0,0.4,0,0.5,0.5,0,0\r\n");
+    ASSERT_TRUE(start());
+    m_logic->modelPicked(1);
+    type(1, "100");
+    m_logic->selectComparedModel(0, 100);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_EQ(m_logic->state().zoomMode, 1);
+    EXPECT_EQ(m_logic->state().projectionDistance, 250);
+    EXPECT_EQ(m_view.checked[static_cast<std::size_t>(OptionGroup::Zoom)], 1);
+}
+
+TEST_F(CompareModelsTest, ItFollowsEveryChangeOfTheMainWindow) {
+    m_logic->optionClicked(OptionGroup::Units, 2);
+    EXPECT_EQ(m_refreshes, 1);
+    EXPECT_EQ(table().headers[1], "WIDE distance cm");
+    m_logic->optionClicked(OptionGroup::Aspect, 1);
+    EXPECT_EQ(table().screen.aspectWidth, 5);
+    type(1, "254");
+    EXPECT_DOUBLE_EQ(table().screen.inches, 100);
+    EXPECT_GE(m_refreshes, 3);
+}
+
+TEST_F(CompareModelsTest, RestoringTheShippedCatalogueReplacesTheOneInUse) {
+    TempDir program;
+    const std::string shipped =
+        program.write("ModelInfo.ini", "Model\r\nShipped,40,200,40,200,0.5,0,0.4,0,0.1,0.1,0,0\r\n");
+    m_logic->setShippedCatalogue(program.file("gone.ini"));
+    m_logic->restoreShippedCatalogue();
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 53\r\n", 0), 0u);
+    EXPECT_EQ(m_view.modelList.size(), 5u);
+
+    m_logic->setShippedCatalogue(shipped);
+    m_logic->restoreShippedCatalogue();
+    EXPECT_EQ(m_view.modelList, std::vector<std::string>{"Shipped"});
+    EXPECT_EQ(m_dir.read("OLD.ini"), TestCatalogue);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), program.read("ModelInfo.ini"));
+    EXPECT_EQ(m_refreshes, 1);
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -64,6 +64,16 @@ bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, int un
     return span.to * f >= range.from && span.from * f <= range.to;
 }
 
+std::vector<ComparedModel> fittingModels(const ModelTable& table, const ComparedScreen& screen,
+                                         const DistanceRange& range) {
+    std::vector<ComparedModel> out;
+    for (int i = 0; i < table.modelCount; ++i) {
+        ComparedModel m = compareModel(table.row(i), i, screen);
+        if (m.span && spanMeetsRange(*m.span, range, screen.unitIndex)) out.push_back(std::move(m));
+    }
+    return out;
+}
+
 std::optional<int> preferredZoom(const ComparedModel& model) {
     if (model.ends[0].inRange) return 0;
     if (model.ends[1].inRange) return 1;

@@ -57,6 +57,10 @@ struct DistanceRange {
 // Whether the span meets the range; the span is taken in the display unit as it is shown.
 bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, int unitIndex);
 
+// The models whose span meets the range, in row order.
+std::vector<ComparedModel> fittingModels(const ModelTable& table, const ComparedScreen& screen,
+                                         const DistanceRange& range);
+
 // The zoom end the main window should take for the compared screen: WIDE when both are in range,
 // the one in range otherwise, nothing when neither is.
 std::optional<int> preferredZoom(const ComparedModel& model);

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "behaviour/session.h"
+#include "calc/model_comparison.h"
+#include "cli/fit_report.h"
 #include "cli/report.h"
 #include "cli/shown.h"
 #include "cli/throw_table.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
+#include "common/units.h"
 #include "files/data_folder.h"
 
 namespace {
@@ -27,6 +30,8 @@ constexpr const char* Usage =
     "usage: projcalc [--folder DIR] ACTION... [--json]\n"
     "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
     "                      [--unit in|ft|cm] [--csv]\n"
+    "       projcalc fit [--folder DIR] --from D1 --to D2 (--diagonal S | --width W | --height H)\n"
+    "                    [--aspect W:H] [--unit in|ft|cm] [--csv | --json]\n"
     "actions, replayed in order as a user does them in the window:\n"
     "  --model NAME | --row N        pick a model from the list\n"
     "  --wide | --tele               click a zoom end\n"
@@ -41,7 +46,9 @@ constexpr const char* Usage =
     "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
     "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
     "  folder, or of ~/.local/share/projection-distance-calculator when the program is installed\n"
-    "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n";
+    "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n"
+    "fit lists the models that can make the screen at a distance from D1 to D2 (numbers in the\n"
+    "  unit, used as given): exit status 0 with models, 1 when none fits, 2 usage error\n";
 
 struct UsageError {
     std::string reason;
@@ -217,6 +224,67 @@ int runTable(Args& args) {
     return 0;
 }
 
+// "W:H" with two positive numbers.
+std::pair<double, double> aspectTerms(const std::string& v) {
+    const auto colon = v.find(':');
+    const auto w = colon == std::string::npos ? std::nullopt : number(v.substr(0, colon));
+    const auto h = colon == std::string::npos ? std::nullopt : number(v.substr(colon + 1));
+    if (!w || !h || !(*w > 0) || !(*h > 0) || !std::isfinite(*w / *h)) {
+        throw UsageError{"--aspect takes W:H with two positive numbers, not \"" + v + "\""};
+    }
+    return {*w, *h};
+}
+
+double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed) {
+    const auto n = number(v);
+    if (!n || !std::isfinite(*n) || *n < 0 || (!zeroAllowed && *n == 0)) {
+        throw UsageError{option + " takes a " + (zeroAllowed ? "non-negative" : "positive") + " number, not \"" + v +
+                         "\""};
+    }
+    return *n;
+}
+
+int runFit(Args& args) {
+    std::optional<std::string> folder;
+    std::optional<double> from, to, size;
+    int mode = 0;
+    std::pair<double, double> aspect{4, 3};
+    int unit = 0;
+    auto format = pdc::cli::FitFormat::Table;
+    while (!args.done()) {
+        const std::string a = args.next();
+        if (a == "--folder")
+            folder = args.value(a);
+        else if (a == "--from")
+            from = positiveNumber(a, args.value(a), true);
+        else if (a == "--to")
+            to = positiveNumber(a, args.value(a), true);
+        else if (a == "--diagonal" || a == "--width" || a == "--height") {
+            if (size) throw UsageError{"give one of --diagonal, --width and --height"};
+            size = positiveNumber(a, args.value(a), false);
+            mode = a == "--diagonal" ? 1 : a == "--width" ? 2 : 3;
+        } else if (a == "--aspect")
+            aspect = aspectTerms(args.value(a));
+        else if (a == "--unit")
+            unit = indexOf(args.value(a), UnitNames, a);
+        else if (a == "--csv")
+            format = pdc::cli::FitFormat::Csv;
+        else if (a == "--json")
+            format = pdc::cli::FitFormat::Json;
+        else
+            throw UsageError{"unknown argument \"" + a + "\""};
+    }
+    if (!from || !to) throw UsageError{"fit needs --from D1 and --to D2"};
+    if (*to < *from) throw UsageError{"--from must not be greater than --to"};
+    if (!size) throw UsageError{"fit needs --diagonal, --width or --height"};
+    Session s;
+    if (!s.start(dataFolder(folder))) return startFailure(s);
+    const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect.second, aspect.first, unit};
+    const auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
+    std::cout << pdc::cli::fitReport(s.logic().table(), models, unit, format);
+    return models.empty() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +295,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (args.done()) throw UsageError{"no action given"};
+        if (args.peek("fit")) {
+            args.next();
+            return runFit(args);
+        }
         if (args.peek("table")) {
             args.next();
             return runTable(args);

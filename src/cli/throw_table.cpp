@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/rows.h"
 #include "cli/shown.h"
 #include "common/text.h"
 
 namespace pdc::cli {
 
 namespace {
-using Row = std::vector<std::string>;
 
 struct EndResult {
     bool ok = false;
@@ -33,26 +33,6 @@ EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
     return r;
 }
 
-std::string render(const std::vector<Row>& rows, bool csv) {
-    std::string out;
-    std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (const Row& r : rows)
-        for (std::size_t i = 0; i < r.size(); ++i) widths[i] = std::max(widths[i], r[i].size());
-    for (const Row& r : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (csv) {
-                line += (i ? "," : "") + csvField(r[i]);
-            } else {
-                const std::string pad(widths[i] - r[i].size(), ' ');
-                line += (i ? "  " : "") + (i == 0 ? r[i] + pad : pad + r[i]);
-            }
-        }
-        if (!csv) line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    }
-    return out;
-}
 }  // namespace
 
 double diagonalSteps(double from, double to, double step) {
@@ -95,7 +75,7 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
             s.pickRow(row);  // back to the model's own zoom end for the next diagonal
         }
     }
-    output = render(rows, req.csv);
+    output = renderRows(rows, req.csv);
     return true;
 }
 

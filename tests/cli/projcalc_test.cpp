@@ -31,8 +31,9 @@ protected:
     }
     Result run(const std::vector<std::string>& args, bool withStderr = false) {
         std::string cmd = quote(PROJCALC) + " --folder " + quote(m_dir.path());
-        if (!args.empty() && args[0] == "table") cmd = quote(PROJCALC) + " table --folder " + quote(m_dir.path());
-        for (std::size_t i = args[0] == "table" ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
+        const bool command = !args.empty() && (args[0] == "table" || args[0] == "fit");
+        if (command) cmd = quote(PROJCALC) + " " + args[0] + " --folder " + quote(m_dir.path());
+        for (std::size_t i = command ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
         cmd += withStderr ? " 2>&1" : " 2>/dev/null";
         FILE* p = ::popen(cmd.c_str(), "r");
         std::string out;
@@ -177,6 +178,64 @@ TEST_F(ProjcalcTest, ThrowTableTakesAnyRatio) {
     const Result r = run({"table", "--model", "Both", "--diagonals", "100:100:10", "--aspect", "16:9", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "Both,100,88,49,218,272,40.9,24.5 ~ 31.0\n");
+}
+
+TEST_F(ProjcalcTest, FitListsTheModelsWhoseDistancesMeetTheRange) {
+    // 100 inches: Both 200 to 250, WideOnly (fixed lens) 200, TeleOnly 250, ZeroSlope 250 at TELE only.
+    struct FitCase {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    };
+    const std::vector<FitCase> cases = {
+        {{"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--csv"},
+         0,
+         "model,from in,to in,throw ratio from,throw ratio to\n"
+         "Both,200.0,250.0,2.50,3.12\n"
+         "WideOnly,200.0,200.0,2.50,2.50\n"},
+        {{"fit", "--from", "250", "--to", "250", "--width", "80"},
+         0,
+         "model      from in  to in  throw ratio from  throw ratio to\n"
+         "Both         200.0  250.0              2.50            3.12\n"
+         "TeleOnly     250.0  250.0              3.12            3.12\n"
+         "ZeroSlope    250.0  250.0              3.12            3.12\n"},
+        // TELE of Both ends at 250 inches: 260 (21 ft 8 in) is made at WIDE only.
+        {{"fit", "--from", "13", "--to", "44", "--diagonal", "21.666666666666668", "--unit", "ft", "--json"},
+         0,
+         R"({"unit": "ft", "models": [{"model": "Both", "from": 43.33333333333334, "to": 43.33333333333334, )"
+         R"("throwRatioFrom": 2.5, "throwRatioTo": 2.5}, {"model": "WideOnly", "from": 43.33333333333334, )"
+         R"("to": 43.33333333333334, "throwRatioFrom": 2.5, "throwRatioTo": 2.5}]})"
+         "\n"},
+        {{"fit", "--from", "0", "--to", "199", "--diagonal", "100", "--json"},
+         1,
+         "{\"unit\": \"in\", \"models\": []}\n"},
+    };
+    for (const FitCase& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[6];
+        EXPECT_EQ(r.out, c.out);
+    }
+    // Any ratio: 16 : 9 at 100 inches has its own height and distances.
+    const Result wide = run({"fit", "--from", "0", "--to", "1000", "--diagonal", "100", "--aspect", "16:9", "--csv"});
+    EXPECT_EQ(wide.status, 0);
+    EXPECT_NE(wide.out.find("Both,"), std::string::npos);
+    EXPECT_EQ(wide.out.find("Both,200.0"), std::string::npos) << wide.out;
+}
+
+TEST_F(ProjcalcTest, FitUsageErrorsExitTwo) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"fit", "--from", "1", "--diagonal", "100"},
+             {"fit", "--from", "5", "--to", "1", "--diagonal", "100"},
+             {"fit", "--from", "1", "--to", "5"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--width", "80"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "0"},
+             {"fit", "--from", "x", "--to", "5", "--diagonal", "100"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--aspect", "16:0"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--aspect", "wide"}}) {
+        const Result r = run(args, true);
+        EXPECT_EQ(r.status, 2) << args[1] << " " << args[3];
+        EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
+    }
 }
 
 TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {

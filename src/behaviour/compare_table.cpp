@@ -4,6 +4,7 @@
 
 #include "calc/exact_lengths.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "common/units.h"
 
 namespace pdc {
@@ -126,6 +127,16 @@ std::string compareTableCsv(const CompareTable& table, const std::vector<int>& r
         out += line(fields);
     }
     return out;
+}
+
+bool saveCompareCsv(UserDialogs& dialogs, const std::string& csv) {
+    const std::string path = dialogs.chooseFileToSave({"CSV file (*.csv)", "*.csv"}, "csv");
+    if (path.empty()) return false;
+    if (const Failure err = writeFileAtomically(path, csv)) {
+        dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pdc

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
 #include "calc/model_comparison.h"
 #include "catalogue/model_table.h"
@@ -44,6 +45,10 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
 
 // The table as CSV: the header line, then one line per row in the given order, CR LF endings.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);
+
+// Save CSV...: asks for a file and writes the text whole or not at all; false on cancel or
+// failure (the error report was shown).
+bool saveCompareCsv(UserDialogs& dialogs, const std::string& csv);
 
 // The texts the compare window adds, with their English defaults.
 namespace compare_texts {

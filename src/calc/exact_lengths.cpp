@@ -21,8 +21,8 @@ std::string feetAndInches(double inches) {
 
 std::string exactLengthText(double inches) {
     if (!std::isfinite(inches)) return {};
-    return formatFixed(inches, 1) + " in | " + formatFixed(inches * FeetPerInch, 1) + " ft (" + feetAndInches(inches) +
-           ") | " + formatFixed(inches * CentimetersPerInch, 1) + " cm";
+    return formatFixed(inches, 1) + " in\n" + formatFixed(inches * FeetPerInch, 1) + " ft (" + feetAndInches(inches) +
+           ")\n" + formatFixed(inches * CentimetersPerInch, 1) + " cm";
 }
 
 std::string throwRatioText(double ratio) {

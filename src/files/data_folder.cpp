@@ -39,6 +39,10 @@ std::string defaultUserDataFolder() {
     return (base / ProgramDataName).string();
 }
 
+std::string shippedCatalogue(const std::string& programFolder) {
+    return (std::filesystem::path(programFolder) / ShippedFolderName / "ModelInfo.ini").string();
+}
+
 std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder) {
     const std::filesystem::path program(programFolder);
     std::error_code ec;

@@ -18,6 +18,9 @@ inline constexpr const char* ShippedFolderName = "shipped";
 // $XDG_DATA_HOME (when absolute) or $HOME/.local/share, then ProgramDataName.
 std::string defaultUserDataFolder();
 
+// The catalogue as shipped, which Option -> Restore shipped catalogue installs.
+std::string shippedCatalogue(const std::string& programFolder);
+
 // Where the catalogue and language file are read and the catalogue is replaced, with any of the
 // shipped files it lacks copied in first (files already there are kept). An installed program
 // (the marker beside it) always uses the user's data folder, whoever runs it and whether or not

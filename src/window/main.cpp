@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
     pdc::QtDialogs dialogs([] { endProgram(1); });
     pdc::MainWindow window(dialogs);
     dialogs.setOwner(&window);
-    const std::string dataFolder =
-        pdc::chooseDataFolder(QCoreApplication::applicationDirPath().toStdString(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const std::string dataFolder = pdc::chooseDataFolder(
+        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    window.logic().setShippedCatalogue(pdc::shippedCatalogue(programFolder));
     if (!window.startUp(dataFolder)) endProgram(1);
     if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::quitAfterFirstFrame(window);
     window.show();

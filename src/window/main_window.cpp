@@ -24,8 +24,10 @@
 #include "behaviour/design_sizes.h"
 #include "behaviour/print_details.h"
 #include "common/version.h"
+#include "calc/exact_lengths.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
+#include "window/compare_window.h"
 #include "window/frame.h"
 #include "window/layout_font.h"
 #include "window/picture_box.h"
@@ -52,6 +54,9 @@ QLabel* textLabel(const QString& text, QWidget* parent) {
 
 const QColor CaptionBlue(0, 0, 192);
 constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
+constexpr OptionalText RestoreMenuText{"mnuOptionRestore", "Restore shipped catalogue"};
+constexpr OptionalText CompareMenuText{"mnuOptionCompare", "Compare models\u2026"};
+constexpr OptionalText ThrowRatioTip{"tipThrowRatio", "Throw ratio"};
 
 // While it lives, both picture boxes draw their views instead of showing their images.
 class DrawingViews {
@@ -104,6 +109,7 @@ MainWindow::MainWindow(UserDialogs& dialogs) : m_logic(*this, dialogs), m_dialog
     buildDiagrams(m_client);
     buildOptions(m_client);
     buildMenus();
+    m_logic.setResultsListener([this] { resultsShown(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -259,6 +265,15 @@ void MainWindow::buildOptions(QWidget* client) {
     imgLogo->move((picLogo->width() - imgLogo->width()) / 2 - 2, (picLogo->height() - imgLogo->height()) / 2);
 }
 
+namespace {
+// The platform's standard keys for an entry, or the usual ones where it defines none.
+void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys = {usual};
+    action->setShortcuts(keys);
+}
+}  // namespace
+
 void MainWindow::buildMenus() {
     nmuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFileOpen = nmuFile->addAction(QStringLiteral("&Open Calculate"));
@@ -273,9 +288,17 @@ void MainWindow::buildMenus() {
     mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
     mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
     mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
+    mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
     buildAspectMenu();
+    mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
     mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
     mnuAboutAbout = mnuAbout->addAction(QStringLiteral("&About"));
+
+    setStandardKeys(mnuFileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setStandardKeys(mnuFileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setStandardKeys(mnuFileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setStandardKeys(mnuFilePrint, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    setStandardKeys(mnuFileQuit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     connect(mnuFileOpen, &QAction::triggered, this, [this] { m_logic.openCalculation(); });
     connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
@@ -287,6 +310,13 @@ void MainWindow::buildMenus() {
     connect(mnuFileExportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
     connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
+    connect(mnuOptionRestore, &QAction::triggered, this, [this] { m_logic.restoreShippedCatalogue(); });
+    connect(mnuOptionCompare, &QAction::triggered, this, [this] {
+        CompareWindow* w = compareWindow();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
     connect(mnuAboutAbout, &QAction::triggered, this, [this] {
         AboutWindow about(this, m_logic.texts());
         about.exec();
@@ -324,6 +354,30 @@ void MainWindow::checkAspectChoice() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_logic.shutDown();
     event->accept();
+}
+
+CompareWindow* MainWindow::compareWindow() {
+    if (!m_compare) m_compare = new CompareWindow(this, m_logic, m_dialogs);
+    return m_compare;
+}
+
+void MainWindow::resultsShown() {
+    showExactValues();
+    if (m_compare) m_compare->refresh();
+}
+
+// The boxes keep their display rounding; their tooltips give the exact figures.
+void MainWindow::showExactValues() {
+    const CalcState& st = m_logic.state();
+    const std::array<double, 4> lengths{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
+    for (std::size_t i = 0; i < 4; ++i) txtValue[i]->setToolTip(QString::fromStdString(exactLengthText(lengths[i])));
+    const std::string ratio = throwRatioText(st.projectionDistance / st.screenWidth);
+    if (!ratio.empty()) {
+        txtValue[0]->setToolTip(txtValue[0]->toolTip() + QStringLiteral("\n") +
+                                QString::fromStdString(m_logic.texts().text(ThrowRatioTip) + " " + ratio));
+    }
+    txtOffset[0]->setToolTip(QString::fromStdString(exactLengthText(st.offset1)));
+    txtOffset[1]->setToolTip(QString::fromStdString(exactLengthText(st.offset2)));
 }
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }
@@ -365,6 +419,8 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
     mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
+    mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));
+    mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
 
     const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
                                           fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],

@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace pdc {
 
+class CompareWindow;
 class PictureBox;
 class ValueBox;
 
@@ -36,6 +37,8 @@ public:
 
     bool startUp(const std::string& dataFolder) { return m_logic.startUp(dataFolder); }
     MainLogic& logic() { return m_logic; }
+    // Option -> Compare models...; made at its first use.
+    CompareWindow* compareWindow();
     // The client area below the menu bar, as it looks now.
     QImage grabClientArea();
     // The same client area drawn with the painter into target: text as text, the diagrams drawn
@@ -100,6 +103,8 @@ public:
     QAction* mnuFileQuit;
     QMenu* mnuOption;
     QAction* mnuOptionModelInfo;
+    QAction* mnuOptionRestore;
+    QAction* mnuOptionCompare;
     QMenu* mnuOptionAspect;
     std::vector<QAction*> mnuOptionAspectChoice;  // one per listed ratio, then "Other…"
     QMenu* mnuAbout;
@@ -117,6 +122,8 @@ private:
     void checkAspectChoice();
     QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
     QButtonGroup* optionGroup(OptionGroup group);
+    void resultsShown();
+    void showExactValues();
 
     MainLogic m_logic;
     UserDialogs& m_dialogs;
@@ -126,6 +133,7 @@ private:
     std::unique_ptr<DiagramPainter> m_painter;
     std::optional<IsometricLayout> m_isometricDrawn;  // what the persistent images show
     std::optional<SideLayout> m_sideDrawn;
+    CompareWindow* m_compare = nullptr;
 };
 
 }  // namespace pdc

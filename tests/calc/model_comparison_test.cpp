@@ -99,9 +99,9 @@ TEST(SpanMeetsRange, EndsIncludedInTheDisplayUnit) {
 }
 
 TEST(ExactLengths, AllThreeUnitsAndTheThrowRatio) {
-    EXPECT_EQ(exactLengthText(120), "120.0 in | 10.0 ft (10 ft 0.0 in) | 304.8 cm");
-    EXPECT_EQ(exactLengthText(143.96), "144.0 in | 12.0 ft (12 ft 0.0 in) | 365.7 cm");
-    EXPECT_EQ(exactLengthText(-6), "-6.0 in | -0.5 ft (-0 ft 6.0 in) | -15.2 cm");
+    EXPECT_EQ(exactLengthText(120), "120.0 in\n10.0 ft (10 ft 0.0 in)\n304.8 cm");
+    EXPECT_EQ(exactLengthText(143.96), "144.0 in\n12.0 ft (12 ft 0.0 in)\n365.7 cm");
+    EXPECT_EQ(exactLengthText(-6), "-6.0 in\n-0.5 ft (-0 ft 6.0 in)\n-15.2 cm");
     EXPECT_EQ(exactLengthText(NAN), "");
     EXPECT_EQ(throwRatioText(1.5), "1.50 : 1");
     EXPECT_EQ(throwRatioText(3.125), "3.12 : 1");

@@ -1,0 +1,63 @@
+#include "window/compare_table_model.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace pdc {
+
+namespace {
+const QColor FitsColour(200, 240, 200);
+}  // namespace
+
+void CompareTableModel::setTable(CompareTable table, int currentRow) {
+    beginResetModel();
+    m_table = std::move(table);
+    m_currentRow = currentRow;
+    endResetModel();
+}
+
+int CompareTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_table.rows.size());
+}
+
+int CompareTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_table.headers.size());
+}
+
+QVariant CompareTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const CompareRow& row = m_table.rows[static_cast<std::size_t>(index.row())];
+    const CompareCell& cell = row.cells[static_cast<std::size_t>(index.column())];
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromStdString(cell.text);
+        case SortRole:
+            return cell.numeric ? QVariant(cell.sortKey) : QVariant(QString::fromStdString(cell.text));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(cell.numeric ? Qt::AlignRight | Qt::AlignVCenter
+                                                    : Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            return row.fits ? QVariant(QBrush(FitsColour)) : QVariant();
+        case Qt::FontRole: {
+            if (row.row != m_currentRow) return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        default:
+            return {};
+    }
+}
+
+QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section < 0 || section >= columnCount()) return {};
+    // Two lines, so that the columns stay narrow.
+    QString header = QString::fromStdString(m_table.headers[static_cast<std::size_t>(section)]);
+    const qsizetype space = header.indexOf(QLatin1Char(' '));
+    if (space > 0) header[space] = QLatin1Char('\n');
+    return header;
+}
+
+}  // namespace pdc

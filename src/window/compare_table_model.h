@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "behaviour/compare_table.h"
+
+namespace pdc {
+
+// The compare table for a view: cell texts, a sort key per cell (Qt::UserRole), the fitting
+// rows marked, the main window's current model in bold.
+class CompareTableModel : public QAbstractTableModel {
+public:
+    static constexpr int SortRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setTable(CompareTable table, int currentRow);
+    const CompareTable& table() const { return m_table; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    CompareTable m_table;
+    int m_currentRow = -1;
+};
+
+}  // namespace pdc

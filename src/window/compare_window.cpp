@@ -1,0 +1,205 @@
+#include "window/compare_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "common/text.h"
+#include "common/units.h"
+#include "window/compare_table_model.h"
+
+namespace pdc {
+
+namespace {
+const char* const UnitWords[] = {"in", "ft", "cm"};
+constexpr int RangeBoxWidth = 70;
+constexpr int RowPadding = 6;
+
+std::optional<double> numberIn(const QLineEdit* box) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(box->text().trimmed(), &ok);
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+}  // namespace
+
+CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs)
+    : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs) {
+    lblScreen = new QLabel(this);
+    lblRange = new QLabel(this);
+    txtFrom = new QLineEdit(this);
+    txtTo = new QLineEdit(this);
+    for (QLineEdit* box : {txtFrom, txtTo}) {
+        box->setFixedWidth(RangeBoxWidth);
+        box->setAlignment(Qt::AlignRight);
+        connect(box, &QLineEdit::textChanged, this, &CompareWindow::refresh);
+    }
+    lblRangeUnit = new QLabel(this);
+    lblFits = new QLabel(this);
+
+    m_model = new CompareTableModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(CompareTableModel::SortRole);
+    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    tblModels = new QTableView(this);
+    tblModels->setModel(m_sorted);
+    tblModels->setSortingEnabled(true);
+    tblModels->sortByColumn(-1, Qt::AscendingOrder);  // catalogue order until a header is clicked
+    tblModels->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblModels->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblModels->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblModels->verticalHeader()->hide();
+    tblModels->verticalHeader()->setDefaultSectionSize(tblModels->fontMetrics().height() + RowPadding);
+    tblModels->horizontalHeader()->setStretchLastSection(true);
+    tblModels->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    tblModels->installEventFilter(this);
+    connect(tblModels, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { pickViewRow(i.row()); });
+
+    cmdCopy = new QPushButton(this);
+    cmdSave = new QPushButton(this);
+    cmdClose = new QPushButton(this);
+    connect(cmdCopy, &QPushButton::clicked, this, &CompareWindow::copyCsv);
+    connect(cmdSave, &QPushButton::clicked, this, &CompareWindow::saveCsv);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(lblScreen, 1);
+    rangeRow->addWidget(lblRange);
+    rangeRow->addWidget(txtFrom);
+    rangeRow->addWidget(txtTo);
+    rangeRow->addWidget(lblRangeUnit);
+    rangeRow->addSpacing(12);
+    rangeRow->addWidget(lblFits);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdSave);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rangeRow);
+    layout->addWidget(tblModels, 1);
+    layout->addLayout(buttons);
+    resize(960, 440);
+    applyTexts();
+}
+
+void CompareWindow::applyTexts() {
+    const TextStore& t = m_logic.texts();
+    setWindowTitle(QString::fromStdString(t.text(compare_texts::Title)));
+    txtFrom->setPlaceholderText(QString::fromStdString(t.text(compare_texts::From)));
+    txtTo->setPlaceholderText(QString::fromStdString(t.text(compare_texts::To)));
+    txtFrom->setToolTip(QString::fromStdString(t.text(compare_texts::RangeTip)));
+    txtTo->setToolTip(txtFrom->toolTip());
+    cmdCopy->setText(QString::fromStdString(t.text(compare_texts::Copy)));
+    cmdSave->setText(QString::fromStdString(t.text(compare_texts::Save)));
+    cmdClose->setText(QString::fromStdString(t.text(compare_texts::Close)));
+}
+
+std::optional<DistanceRange> CompareWindow::range() const {
+    const auto from = numberIn(txtFrom);
+    const auto to = numberIn(txtTo);
+    if (!from || !to || *to < *from) return std::nullopt;
+    return DistanceRange{*from, *to};
+}
+
+void CompareWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_placed) placeBesideOwner();
+    refresh();
+}
+
+// Below the main window where the screen has room, so that both stay in sight.
+void CompareWindow::placeBesideOwner() {
+    m_placed = true;
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!owner || !screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    QPoint at(main.left(), main.bottom() + 1);
+    if (at.y() + height() > area.bottom()) at.setY(area.bottom() - height());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
+    at.setY(std::max(at.y(), area.top()));
+    move(at);
+}
+
+void CompareWindow::refresh() {
+    if (!isVisible()) return;
+    applyTexts();
+    const TextStore& t = m_logic.texts();
+    const CalcState& st = m_logic.state();
+    const int unit = st.unitIndex >= 0 && st.unitIndex <= 2 ? st.unitIndex : 0;
+    const auto r = range();
+    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r);
+    const std::string unitWord = UnitWords[unit];
+    lblScreen->setText(QString::fromStdString(t.text(compare_texts::Screen) + ": " +
+                          formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord + " " +
+                          t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth) + " : " +
+                          formatGeneral(st.aspectHeight)));
+    lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
+    lblRangeUnit->setText(QString::fromStdString(unitWord));
+    int fitting = 0;
+    for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
+    lblFits->setText(r ? QString::fromStdString(std::to_string(fitting) + " / " + std::to_string(table.rows.size()) + " " +
+                            t.text(compare_texts::FitCount))
+                       : QString());
+    const int current = m_logic.table().currentModel;
+    m_model->setTable(std::move(table), current);
+    tblModels->resizeColumnsToContents();
+    // The main window's model stays the current row, wherever the sorting put it.
+    const QModelIndex at = m_sorted->mapFromSource(m_model->index(current, 0));
+    if (at.isValid()) tblModels->setCurrentIndex(at);
+}
+
+void CompareWindow::pickViewRow(int viewRow) {
+    const QModelIndex source = m_sorted->mapToSource(m_sorted->index(viewRow, 0));
+    if (!source.isValid()) return;
+    const CompareTable& table = m_model->table();
+    const int row = table.rows[static_cast<std::size_t>(source.row())].row;
+    const double diagonal = table.screen.inches;
+    m_logic.selectComparedModel(row, diagonal);
+}
+
+std::string CompareWindow::csv() const {
+    std::vector<int> order;
+    for (int i = 0; i < m_sorted->rowCount(); ++i) order.push_back(m_sorted->mapToSource(m_sorted->index(i, 0)).row());
+    return compareTableCsv(m_model->table(), order);
+}
+
+void CompareWindow::copyCsv() { QApplication::clipboard()->setText(QString::fromStdString(csv())); }
+
+void CompareWindow::saveCsv() { saveCompareCsv(m_dialogs, csv()); }
+
+bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tblModels && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (tblModels->currentIndex().isValid()) pickViewRow(tblModels->currentIndex().row());
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            copyCsv();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace pdc

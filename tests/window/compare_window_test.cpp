@@ -1,0 +1,181 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "behaviour/headless_view.h"
+#include "behaviour/logic_fixture.h"
+#include "support/temp_dir.h"
+#include "window/compare_table_model.h"
+#include "window/compare_window.h"
+#include "window/main_window.h"
+#include "window/value_box.h"
+
+namespace pdc {
+
+class CompareWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::TempDir> m_dir;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
+    std::unique_ptr<MainWindow> m_w;
+    CompareWindow* m_c = nullptr;
+
+    QTableView* table() const { return m_c->tblModels; }
+    QString cell(int viewRow, int column) const { return table()->model()->index(viewRow, column).data().toString(); }
+    QStringList column(int c) const {
+        QStringList out;
+        for (int r = 0; r < table()->model()->rowCount(); ++r) out << cell(r, c);
+        return out;
+    }
+    int viewRowOf(const QString& model) const { return static_cast<int>(column(0).indexOf(model)); }
+    void typeInto(int box, const QString& text) {
+        QTest::mouseClick(m_w->txtValue[box], Qt::LeftButton);
+        m_w->txtValue[box]->selectAll();
+        QTest::keyClicks(m_w->txtValue[box], text);
+        QTest::keyClick(m_w->txtValue[box], Qt::Key_Return);
+    }
+    void setRange(const QString& from, const QString& to) {
+        m_c->txtFrom->setText(from);
+        m_c->txtTo->setText(to);
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<testing::TempDir>();
+        m_dir->addShippedData();
+        m_dir->write("ModelInfo.ini", testing::TestCatalogue);
+        m_dialogs = std::make_unique<RecordingDialogs>();
+        m_w = std::make_unique<MainWindow>(*m_dialogs);
+        QVERIFY(m_w->startUp(m_dir->path()));
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        typeInto(1, QStringLiteral("100"));
+        m_w->mnuOptionCompare->trigger();
+        m_c = m_w->compareWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_c));
+    }
+    void cleanup() {
+        m_w.reset();
+        m_dialogs.reset();
+        m_dir.reset();
+    }
+
+    void menusKeepTheirOrderAndHaveTheStandardKeys() {
+        QStringList option;
+        for (QAction* a : m_w->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(option,
+                 (QStringList{QStringLiteral("Select model info file..."), QStringLiteral("Restore shipped catalogue"),
+                              QStringLiteral("-"), QStringLiteral("Compare models\u2026")}));
+        struct Keys {
+            QAction* action;
+            QKeySequence::StandardKey standard;
+            QKeySequence usual;
+        };
+        for (const Keys& k :
+             {Keys{m_w->mnuFileOpen, QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))},
+              Keys{m_w->mnuFileSave, QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))},
+              Keys{m_w->mnuFileSaveAs, QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+              Keys{m_w->mnuFilePrint, QKeySequence::Print, QKeySequence(QStringLiteral("Ctrl+P"))},
+              Keys{m_w->mnuFileQuit, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))}}) {
+            const QList<QKeySequence> platform = QKeySequence::keyBindings(k.standard);
+            QCOMPARE(k.action->shortcuts(), platform.isEmpty() ? QList<QKeySequence>{k.usual} : platform);
+        }
+    }
+
+    void everyModelHasARowAndTheRangeMarksTheFittingOnes() {
+        QCOMPARE(column(0), (QStringList{"Both", "WideOnly", "TeleOnly", "ZeroSlope", "NoEnds"}));
+        QCOMPARE(cell(0, 1), m_w->txtValue[0]->text());
+        QCOMPARE(cell(4, 1), QStringLiteral("out of range"));
+        QVERIFY(m_c->lblFits->text().isEmpty());
+        setRange(QStringLiteral("250"), QStringLiteral("400"));
+        QCOMPARE(column(8), (QStringList{"yes", "", "yes", "yes", ""}));
+        QVERIFY(table()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!table()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(m_c->lblFits->text(), QStringLiteral("3 / 5 models fit"));
+        setRange(QStringLiteral("400"), QStringLiteral("250"));  // no range: nothing marked
+        QCOMPARE(column(8), (QStringList{"", "", "", "", ""}));
+    }
+
+    void columnsSortOnAClickWithOutOfRangeLast() {
+        const int teleDistance = 4;
+        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(teleDistance) + 5, 5));
+        QCOMPARE(column(teleDistance), (QStringList{"250", "250", "250", "out of range", "out of range"}));
+        QCOMPARE(column(0).mid(3), (QStringList{"WideOnly", "NoEnds"}));
+        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        QCOMPARE(column(0), (QStringList{"Both", "NoEnds", "TeleOnly", "WideOnly", "ZeroSlope"}));
+    }
+
+    void doubleClickOrEnterShowsTheModelWithTheComparedScreen() {
+        typeInto(1, QStringLiteral("260"));  // Both has TELE up to 250 only
+        const QModelIndex tele = table()->model()->index(viewRowOf(QStringLiteral("TeleOnly")), 1);
+        // A double-click is a click and then the second press.
+        const QPoint at = table()->visualRect(tele).center();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(m_w->cboModel->currentIndex(), static_cast<int>(testing::TeleOnlyRow));
+        QVERIFY(m_w->optWIDE[1]->isChecked());
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("260"));
+        QCOMPARE(m_w->logic().state().screenDiagonal, 260.0);
+
+        table()->setCurrentIndex(table()->model()->index(viewRowOf(QStringLiteral("Both")), 0));
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(m_w->cboModel->currentIndex(), static_cast<int>(testing::BothRow));
+        QVERIFY(m_w->optWIDE[0]->isChecked());
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("260"));
+        QVERIFY(m_dialogs->messages.empty());
+        // The table follows: the picked model is the current row.
+        QCOMPARE(table()->currentIndex().row(), viewRowOf(QStringLiteral("Both")));
+    }
+
+    void itFollowsTheMainWindow() {
+        QTest::mouseClick(m_w->optUnits[2], Qt::LeftButton, {}, QPoint(6, m_w->optUnits[2]->height() / 2));
+        QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));
+        QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("254.0 cm")));
+        typeInto(1, QStringLiteral("508"));
+        QCOMPARE(cell(0, 1), m_w->txtValue[0]->text());
+        QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("508.0 cm")));
+    }
+
+    void csvHasTheShownColumnsInTheShownOrder() {
+        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        m_c->cmdCopy->click();
+        const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(lines[0], QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
+                                          "TELE offset in,TELE throw ratio,distances in,fits the range"));
+        QCOMPARE(lines[1].section(',', 0, 0), QStringLiteral("Both"));
+        QCOMPARE(lines[2].section(',', 0, 0), QStringLiteral("NoEnds"));
+
+        const std::string path = m_dir->file("models.csv");
+        m_dialogs->fileAnswers.push_back(path);
+        m_c->cmdSave->click();
+        QCOMPARE(QString::fromStdString(testing::readFile(path)), QApplication::clipboard()->text());
+        QCOMPARE(QString::fromStdString(m_dialogs->filtersAsked.back().pattern), QStringLiteral("*.csv"));
+    }
+
+    void valueBoxesGiveTheExactValuesInTheirTooltips() {
+        // 100 inches at WIDE: distance 200, width 80, height 60, offset 30.
+        QCOMPARE(m_w->txtValue[0]->toolTip(),
+                 QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\nThrow ratio 2.50 : 1"));
+        QCOMPARE(m_w->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
+        QCOMPARE(m_w->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm"));
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("100"));
+    }
+};
+
+}  // namespace pdc
+
+QTEST_MAIN(pdc::CompareWindowTest)
+#include "compare_window_test.moc"

@@ -27,6 +27,7 @@ namespace {
 const char* const UnitWords[] = {"in", "ft", "cm"};
 constexpr int RangeBoxWidth = 70;
 constexpr int RowPadding = 6;
+constexpr int SampledRows = 50;
 
 std::optional<double> numberIn(const QLineEdit* box) {
     bool ok = false;
@@ -64,6 +65,8 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     tblModels->verticalHeader()->hide();
     tblModels->verticalHeader()->setDefaultSectionSize(tblModels->fontMetrics().height() + RowPadding);
     tblModels->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from a sample of the rows: measuring a thousand would take most of a refresh.
+    tblModels->horizontalHeader()->setResizeContentsPrecision(SampledRows);
     tblModels->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     tblModels->installEventFilter(this);
     connect(tblModels, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { pickViewRow(i.row()); });

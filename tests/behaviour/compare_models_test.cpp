@@ -68,6 +68,18 @@ TEST_F(CompareModelsTest, CsvHasTheShownColumnsInTheShownOrder) {
               "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,\r\n");
 }
 
+TEST_F(CompareModelsTest, SavingCsvWritesTheFileWholeOrReportsWhyNot) {
+    m_dialogs.fileAnswers = {"", m_dir.file("models.csv"), m_dir.file("no such folder/models.csv")};
+    EXPECT_FALSE(saveCompareCsv(m_dialogs, "a,b\r\n"));
+    EXPECT_TRUE(saveCompareCsv(m_dialogs, "a,b\r\n"));
+    EXPECT_EQ(m_dir.read("models.csv"), "a,b\r\n");
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_FALSE(saveCompareCsv(m_dialogs, "a,b\r\n"));
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : ", 0), 0u);
+}
+
 TEST_F(CompareModelsTest, PickingAComparedModelKeepsTheComparedScreenAtTheEndInRange) {
     // 260 inches: Both is in range at WIDE only (TELE up to 250), TeleOnly at TELE.
     type(1, "260");

@@ -46,31 +46,38 @@ std::vector<Column> columnsOf() {
                     [](const Context& c, const ComparedModel& m) {
                         return CompareCell{c.table.row(m.row).modelName, 0, false};
                     }});
+    // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header.
+    using EndCell = CompareCell (*)(const EndFigures&);
+    struct EndColumn {
+        OptionalText title;
+        bool withUnit;
+        EndCell cell;
+    };
+    static constexpr EndColumn PerEnd[] = {
+        {compare_texts::Distance, true,
+         [](const EndFigures& e) {
+             return CompareCell{e.distanceText, e.distance};
+         }},
+        {compare_texts::Offset, true,
+         [](const EndFigures& e) {
+             return CompareCell{e.offsetText, e.offset};
+         }},
+        {compare_texts::ThrowRatio, false,
+         [](const EndFigures& e) {
+             return CompareCell{formatFixed(e.throwRatio, 2), e.throwRatio};
+         }},
+    };
     for (int zoom : {0, 1}) {
-        const auto z = static_cast<std::size_t>(zoom);
-        cols.push_back({[zoom](const Context& c) {
-                            return zoomWord(c, zoom) + " " + c.texts.text(compare_texts::Distance) + " " +
-                                   unitWord(c);
-                        },
-                        [z](const Context& c, const ComparedModel& m) {
-                            const EndFigures& e = m.ends[z];
-                            return e.inRange ? CompareCell{e.distanceText, e.distance} : outside(c);
-                        }});
-        cols.push_back({[zoom](const Context& c) {
-                            return zoomWord(c, zoom) + " " + c.texts.text(compare_texts::Offset) + " " +
-                                   unitWord(c);
-                        },
-                        [z](const Context& c, const ComparedModel& m) {
-                            const EndFigures& e = m.ends[z];
-                            return e.inRange ? CompareCell{e.offsetText, e.offset} : outside(c);
-                        }});
-        cols.push_back({[zoom](const Context& c) {
-                            return zoomWord(c, zoom) + " " + c.texts.text(compare_texts::ThrowRatio);
-                        },
-                        [z](const Context& c, const ComparedModel& m) {
-                            const EndFigures& e = m.ends[z];
-                            return e.inRange ? CompareCell{formatFixed(e.throwRatio, 2), e.throwRatio} : outside(c);
-                        }});
+        for (const EndColumn& end : PerEnd) {
+            cols.push_back({[zoom, end](const Context& c) {
+                                return zoomWord(c, zoom) + " " + c.texts.text(end.title) +
+                                       (end.withUnit ? " " + unitWord(c) : "");
+                            },
+                            [zoom, end](const Context& c, const ComparedModel& m) {
+                                const EndFigures& e = m.ends[static_cast<std::size_t>(zoom)];
+                                return e.inRange ? end.cell(e) : outside(c);
+                            }});
+        }
     }
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Span) + " " + unitWord(c); },
                     [](const Context& c, const ComparedModel& m) {

@@ -5,24 +5,16 @@
 #include "calc/exact_lengths.h"
 #include "calc/geometry.h"
 #include "calc/model_comparison.h"
+#include "catalogue/model_info_file.h"
 
 namespace pdc {
 namespace {
 
 // WIDE: distance = 2 x diagonal; TELE: distance = 2.5 x diagonal (4 : 3).
 ModelRecord zoomModel() {
-    ModelRecord r;
-    r.modelName = "Z";
-    r.wideMinDiagonal = 40;
-    r.wideMaxDiagonal = 300;
-    r.teleMinDiagonal = 40;
-    r.teleMaxDiagonal = 300;
-    r.wideSlope = 0.5;
-    r.teleSlope = 0.4;
-    r.wideOffsetFactor1 = 0.5;
-    r.teleOffsetFactor1 = 0.5;
-    r.teleOffsetFactor2 = 0.25;
-    return r;
+    std::optional<ModelRecord> row;
+    EXPECT_FALSE(parseModelLine("Z,40,300,40,300,0.5,0,0.4,0,0.5,0.5,0,0.25", row));
+    return row.value_or(ModelRecord{});
 }
 
 ComparedScreen diagonal(double inches, int unit = 0) { return {1, inches, 3, 4, unit}; }

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ const char* const UnitWords[] = {"in", "ft", "cm"};
 constexpr int RangeBoxWidth = 70;
 constexpr int RowPadding = 6;
 constexpr int SampledRows = 50;
+constexpr int MinimumWidth = 640;
+constexpr int InitialHeight = 440;
 
 std::optional<double> numberIn(const QLineEdit* box) {
     bool ok = false;
@@ -64,7 +67,6 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     tblModels->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblModels->verticalHeader()->hide();
     tblModels->verticalHeader()->setDefaultSectionSize(tblModels->fontMetrics().height() + RowPadding);
-    tblModels->horizontalHeader()->setStretchLastSection(true);
     // Column widths from a sample of the rows: measuring a thousand would take most of a refresh.
     tblModels->horizontalHeader()->setResizeContentsPrecision(SampledRows);
     tblModels->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -99,7 +101,7 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     layout->addLayout(rangeRow);
     layout->addWidget(tblModels, 1);
     layout->addLayout(buttons);
-    resize(960, 440);
+    resize(MinimumWidth, InitialHeight);
     applyTexts();
 }
 
@@ -124,8 +126,8 @@ std::optional<DistanceRange> CompareWindow::range() const {
 
 void CompareWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_placed) placeBesideOwner();
     refresh();
+    if (!m_placed) placeBesideOwner();
 }
 
 // Below the main window where the screen has room, so that both stay in sight.
@@ -135,6 +137,11 @@ void CompareWindow::placeBesideOwner() {
     const QScreen* screen = owner ? owner->screen() : nullptr;
     if (!owner || !screen) return;
     const QRect area = screen->availableGeometry();
+    // As wide as the columns, as far as the screen allows.
+    const int tableWidth = tblModels->horizontalHeader()->length() + 2 * tblModels->frameWidth() +
+                           tblModels->verticalScrollBar()->sizeHint().width();
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    resize(std::min(std::max(width(), tableWidth + margins), area.width()), height());
     const QRect main = owner->frameGeometry();
     QPoint at(main.left(), main.bottom() + 1);
     if (at.y() + height() > area.bottom()) at.setY(area.bottom() - height());

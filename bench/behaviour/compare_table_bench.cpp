@@ -9,7 +9,7 @@ namespace pdc {
 namespace {
 
 constexpr int Models = 1000;
-const ComparedScreen LectureHall{1, 100, 3, 4, 2};  // 100 inches, 4 : 3, centimeters
+const ComparedScreen LectureHall{CalcMode::Diagonal, 100, 3, 4, Unit::Centimeters};  // 100 inches, 4 : 3
 const DistanceRange FourToSixMetres{400, 600};
 
 ModelTable catalogue() {

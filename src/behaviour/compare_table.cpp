@@ -10,8 +10,6 @@
 namespace pdc {
 
 namespace {
-const char* const UnitWords[] = {"in", "ft", "cm"};
-
 struct Context {
     const ModelTable& table;
     const ComparedScreen& screen;
@@ -21,7 +19,7 @@ struct Context {
 };
 
 bool fits(const Context& c, const ComparedModel& m) {
-    return c.range && m.span && spanMeetsRange(*m.span, *c.range, c.screen.unitIndex);
+    return c.range && m.span && spanMeetsRange(*m.span, *c.range, c.screen.unit);
 }
 
 // One column: its header, and the cell of a model. New columns are one more entry of the list.
@@ -31,12 +29,8 @@ struct Column {
 };
 
 std::string zoomWord(const Context& c, int zoom) { return c.texts.controlCaptions[zoom == 0 ? 6 : 7]; }
-std::string unitWord(const Context& c) {
-    return UnitWords[c.screen.unitIndex >= 0 && c.screen.unitIndex <= 2 ? c.screen.unitIndex : 0];
-}
-std::string oneDecimal(const Context& c, double inches) {
-    return formatFixed(inches * unitFactor(c.screen.unitIndex), 1);
-}
+std::string unitWord(const Context& c) { return pdc::unitWord(c.screen.unit); }
+std::string oneDecimal(const Context& c, double inches) { return formatFixed(inches * unitFactor(c.screen.unit), 1); }
 
 CompareCell outside(const Context& c) { return {c.outOfRange, OutOfRangeSortKey, true}; }
 
@@ -96,7 +90,7 @@ std::vector<Column> columnsOf() {
 }  // namespace
 
 ComparedScreen comparedScreenOf(const CalcState& st) {
-    return {1, st.screenDiagonal, st.aspectHeight, st.aspectWidth, st.unitIndex};
+    return {CalcMode::Diagonal, st.screenDiagonal, st.aspectHeight, st.aspectWidth, st.unitIndex};
 }
 
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,

@@ -13,15 +13,15 @@ namespace {
 // Range messages are not shown here, so their templates stay empty.
 const RangeTexts NoTexts;
 
-EndFigures atEnd(const ModelRecord& row, int zoom, const ComparedScreen& screen) {
+EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& screen) {
     EndFigures end;
     CalcState st;
-    st.zoomMode = static_cast<std::int16_t>(zoom);
+    st.zoomMode = zoom;
     st.aspectHeight = screen.aspectHeight;
     st.aspectWidth = screen.aspectWidth;
     st.aspectRatio = screen.aspectWidth / screen.aspectHeight;
-    st.unitIndex = static_cast<std::int16_t>(screen.unitIndex);
-    const CalcOutcome out = calcScreenSize(st, row, screen.iMode, screen.inches, false, NoTexts);
+    st.unitIndex = screen.unit;
+    const CalcOutcome out = calcScreenSize(st, row, screen.mode, screen.inches, false, NoTexts);
     if (!out.inRange || out.fault) return end;
     end.inRange = true;
     end.distance = st.projectionDistance;
@@ -40,7 +40,8 @@ EndFigures atEnd(const ModelRecord& row, int zoom, const ComparedScreen& screen)
 ComparedModel compareModel(const ModelRecord& row, int rowIndex, const ComparedScreen& screen) {
     ComparedModel m;
     m.row = rowIndex;
-    for (int zoom : {0, 1}) m.ends[static_cast<std::size_t>(zoom)] = atEnd(row, zoom, screen);
+    for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele})
+        m.ends[static_cast<std::size_t>(numberOf(zoom))] = atEnd(row, zoom, screen);
     const EndFigures* lo = nullptr;
     const EndFigures* hi = nullptr;
     for (const EndFigures& e : m.ends) {
@@ -54,29 +55,29 @@ ComparedModel compareModel(const ModelRecord& row, int rowIndex, const ComparedS
 
 std::vector<ComparedModel> compareModels(const ModelTable& table, const ComparedScreen& screen) {
     std::vector<ComparedModel> out;
-    out.reserve(static_cast<std::size_t>(std::max<int>(table.modelCount, 0)));
-    for (int i = 0; i < table.modelCount; ++i) out.push_back(compareModel(table.row(i), i, screen));
+    out.reserve(static_cast<std::size_t>(std::max<int>(table.modelCount(), 0)));
+    for (int i = 0; i < table.modelCount(); ++i) out.push_back(compareModel(table.row(i), i, screen));
     return out;
 }
 
-bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, int unitIndex) {
-    const double f = unitFactor(unitIndex);
+bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, Unit unit) {
+    const double f = unitFactor(unit);
     return span.to * f >= range.from && span.from * f <= range.to;
 }
 
 std::vector<ComparedModel> fittingModels(const ModelTable& table, const ComparedScreen& screen,
                                          const DistanceRange& range) {
     std::vector<ComparedModel> out;
-    for (int i = 0; i < table.modelCount; ++i) {
+    for (int i = 0; i < table.modelCount(); ++i) {
         ComparedModel m = compareModel(table.row(i), i, screen);
-        if (m.span && spanMeetsRange(*m.span, range, screen.unitIndex)) out.push_back(std::move(m));
+        if (m.span && spanMeetsRange(*m.span, range, screen.unit)) out.push_back(std::move(m));
     }
     return out;
 }
 
-std::optional<int> preferredZoom(const ComparedModel& model) {
-    if (model.ends[0].inRange) return 0;
-    if (model.ends[1].inRange) return 1;
+std::optional<ZoomEnd> preferredZoom(const ComparedModel& model) {
+    if (model.ends[0].inRange) return ZoomEnd::Wide;
+    if (model.ends[1].inRange) return ZoomEnd::Tele;
     return std::nullopt;
 }
 

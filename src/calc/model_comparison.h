@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "calc/geometry.h"
 #include "catalogue/model_table.h"
+#include "common/modes.h"
+#include "common/units.h"
 
 namespace pdc {
 
-// The screen every model is compared for: one quantity as a value box takes it (iMode 1
-// diagonal, 2 width, 3 height; inches), the aspect terms and the display unit.
+// The screen every model is compared for: one quantity as a value box takes it (the diagonal,
+// width or height, in inches), the aspect terms and the display unit.
 struct ComparedScreen {
-    int iMode = 1;
+    CalcMode mode = CalcMode::Diagonal;
     double inches = 0;
     double aspectHeight = 3;
     double aspectWidth = 4;
-    int unitIndex = 0;
+    Unit unit = Unit::Inches;
 };
 
 // One zoom end of one model for the compared screen; lengths in inches.
@@ -41,7 +44,7 @@ struct DistanceSpan {
 
 struct ComparedModel {
     int row = 0;
-    std::array<EndFigures, 2> ends;  // WIDE, TELE
+    std::array<EndFigures, 2> ends;  // by the zoom end's number: WIDE, TELE
     std::optional<DistanceSpan> span;
 };
 
@@ -55,7 +58,7 @@ struct DistanceRange {
     double to = 0;
 };
 // Whether the span meets the range; the span is taken in the display unit as it is shown.
-bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, int unitIndex);
+bool spanMeetsRange(const DistanceSpan& span, const DistanceRange& range, Unit unit);
 
 // The models whose span meets the range, in row order.
 std::vector<ComparedModel> fittingModels(const ModelTable& table, const ComparedScreen& screen,
@@ -63,6 +66,6 @@ std::vector<ComparedModel> fittingModels(const ModelTable& table, const Compared
 
 // The zoom end the main window should take for the compared screen: WIDE when both are in range,
 // the one in range otherwise, nothing when neither is.
-std::optional<int> preferredZoom(const ComparedModel& model);
+std::optional<ZoomEnd> preferredZoom(const ComparedModel& model);
 
 }  // namespace pdc

@@ -8,9 +8,9 @@
 
 namespace pdc::cli {
 
-std::string fitReport(const ModelTable& table, const std::vector<ComparedModel>& models, int unit, FitFormat format) {
+std::string fitReport(const ModelTable& table, const std::vector<ComparedModel>& models, Unit unit, FitFormat format) {
     const double f = unitFactor(unit);
-    const std::string u = UnitNames[static_cast<std::size_t>(unit)];
+    const std::string u = unitWord(unit);
     if (format == FitFormat::Json) {
         std::string out = "{\"unit\": " + jsonString(u) + ", \"models\": [";
         for (std::size_t i = 0; i < models.size(); ++i) {

@@ -247,9 +247,9 @@ double positiveNumber(const std::string& option, const std::string& v, bool zero
 int runFit(Args& args) {
     std::optional<std::string> folder;
     std::optional<double> from, to, size;
-    int mode = 0;
+    auto mode = pdc::CalcMode::Diagonal;
     std::pair<double, double> aspect{4, 3};
-    int unit = 0;
+    auto unit = pdc::Unit::Inches;
     auto format = pdc::cli::FitFormat::Table;
     while (!args.done()) {
         const std::string a = args.next();
@@ -262,11 +262,13 @@ int runFit(Args& args) {
         else if (a == "--diagonal" || a == "--width" || a == "--height") {
             if (size) throw UsageError{"give one of --diagonal, --width and --height"};
             size = positiveNumber(a, args.value(a), false);
-            mode = a == "--diagonal" ? 1 : a == "--width" ? 2 : 3;
+            mode = a == "--diagonal" ? pdc::CalcMode::Diagonal
+                   : a == "--width"  ? pdc::CalcMode::Width
+                                     : pdc::CalcMode::Height;
         } else if (a == "--aspect")
             aspect = aspectTerms(args.value(a));
         else if (a == "--unit")
-            unit = indexOf(args.value(a), UnitNames, a);
+            unit = static_cast<pdc::Unit>(indexOf(args.value(a), UnitNames, a));
         else if (a == "--csv")
             format = pdc::cli::FitFormat::Csv;
         else if (a == "--json")

@@ -1,6 +1,13 @@
 #include "common/units.h"
 
+#include "common/modes.h"
+
 namespace pdc {
+
+const char* unitWord(Unit unit) {
+    const int i = numberOf(unit);
+    return UnitWords[static_cast<std::size_t>(i >= 0 && i <= 2 ? i : 0)];
+}
 
 double unitFactor(Unit unit) {
     switch (unit) {

@@ -25,7 +25,6 @@
 namespace pdc {
 
 namespace {
-const char* const UnitWords[] = {"in", "ft", "cm"};
 constexpr int RangeBoxWidth = 70;
 constexpr int RowPadding = 6;
 constexpr int SampledRows = 50;
@@ -155,22 +154,22 @@ void CompareWindow::refresh() {
     applyTexts();
     const TextStore& t = m_logic.texts();
     const CalcState& st = m_logic.state();
-    const int unit = st.unitIndex >= 0 && st.unitIndex <= 2 ? st.unitIndex : 0;
+    const Unit unit = st.unitIndex;
     const auto r = range();
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r);
-    const std::string unitWord = UnitWords[unit];
+    const std::string unitWord = pdc::unitWord(unit);
     lblScreen->setText(QString::fromStdString(t.text(compare_texts::Screen) + ": " +
-                          formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord + " " +
-                          t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth) + " : " +
-                          formatGeneral(st.aspectHeight)));
+                                              formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +
+                                              " " + t.text(compare_texts::Diagonal) + ", " +
+                                              formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight)));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
     lblRangeUnit->setText(QString::fromStdString(unitWord));
     int fitting = 0;
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
-    lblFits->setText(r ? QString::fromStdString(std::to_string(fitting) + " / " + std::to_string(table.rows.size()) + " " +
-                            t.text(compare_texts::FitCount))
+    lblFits->setText(r ? QString::fromStdString(std::to_string(fitting) + " / " + std::to_string(table.rows.size()) +
+                                                " " + t.text(compare_texts::FitCount))
                        : QString());
-    const int current = m_logic.table().currentModel;
+    const int current = m_logic.table().currentModel();
     m_model->setTable(std::move(table), current);
     tblModels->resizeColumnsToContents();
     // The main window's model stays the current row, wherever the sorting put it.

@@ -1,14 +1,13 @@
 #include "behaviour/compare_table.h"
-#include "behaviour/logic_fixture.h"
+#include "support/logic_fixture.h"
 
 namespace pdc::testing {
 namespace {
 
-class CompareModelsTest : public LogicTest {
+class CompareModelsTest : public StartedLogicTest {
 protected:
     void SetUp() override {
-        LogicTest::SetUp();
-        ASSERT_TRUE(start());
+        StartedLogicTest::SetUp();
         m_logic->setResultsListener([this] { ++m_refreshes; });
     }
     CompareTable table(std::optional<DistanceRange> range = std::nullopt) const {
@@ -86,9 +85,10 @@ TEST_F(CompareModelsTest, PickingAComparedModelKeepsTheComparedScreenAtTheEndInR
     const double diagonal = m_logic->state().screenDiagonal;
     struct Case {
         int row;
-        int zoom;
+        ZoomEnd zoom;
     };
-    for (const Case c : {Case{TeleOnlyRow, 1}, Case{BothRow, 0}, Case{WideOnlyRow, 0}}) {
+    for (const Case c :
+         {Case{TeleOnlyRow, ZoomEnd::Tele}, Case{BothRow, ZoomEnd::Wide}, Case{WideOnlyRow, ZoomEnd::Wide}}) {
         m_dialogs.messages.clear();
         m_refreshes = 0;
         m_logic->selectComparedModel(c.row, diagonal);
@@ -113,7 +113,7 @@ TEST_F(CompareModelsTest, TheTeleEndIsTakenWithoutAMessageWhenOnlyItFits) {
     type(1, "100");
     m_logic->selectComparedModel(0, 100);
     EXPECT_TRUE(m_dialogs.messages.empty());
-    EXPECT_EQ(m_logic->state().zoomMode, 1);
+    EXPECT_EQ(m_logic->state().zoomMode, ZoomEnd::Tele);
     EXPECT_EQ(m_logic->state().projectionDistance, 250);
     EXPECT_EQ(m_view.checked[static_cast<std::size_t>(OptionGroup::Zoom)], 1);
 }

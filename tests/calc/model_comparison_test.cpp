@@ -17,7 +17,7 @@ ModelRecord zoomModel() {
     return row.value_or(ModelRecord{});
 }
 
-ComparedScreen diagonal(double inches, int unit = 0) { return {1, inches, 3, 4, unit}; }
+ComparedScreen diagonal(double inches, Unit unit = Unit::Inches) { return {CalcMode::Diagonal, inches, 3, 4, unit}; }
 
 TEST(CompareModel, BothEndsGiveTheSpanBetweenTheirDistances) {
     const ComparedModel m = compareModel(zoomModel(), 3, diagonal(100));
@@ -56,7 +56,7 @@ TEST(CompareModel, EndsOutOfRangeMissingOrWithoutSlopeAreLeftOut) {
         EXPECT_EQ(m.ends[1].inRange, c.tele);
         ASSERT_TRUE(m.span);
         EXPECT_EQ(m.span->from, m.span->to) << "one end in range: that single distance";
-        EXPECT_EQ(preferredZoom(m), c.wide ? 0 : 1);
+        EXPECT_EQ(preferredZoom(m), c.wide ? ZoomEnd::Wide : ZoomEnd::Tele);
     }
     const ComparedModel none = compareModel(zoomModel(), 0, diagonal(301));
     EXPECT_FALSE(none.span);
@@ -65,27 +65,28 @@ TEST(CompareModel, EndsOutOfRangeMissingOrWithoutSlopeAreLeftOut) {
 
 TEST(CompareModel, TheScreenGoesThroughTheGeometryOfItsAspect) {
     // A width of 75 at 5 : 4 is the 5 : 4 screen of the geometry, with its own distance.
-    const ComparedModel m = compareModel(zoomModel(), 0, {2, 75, 4, 5, 0});
+    const ComparedModel m = compareModel(zoomModel(), 0, {CalcMode::Width, 75, 4, 5, Unit::Inches});
     const double d = std::sqrt(75.0 * 75 + 60 * 60);
     EXPECT_DOUBLE_EQ(m.ends[0].diagonal, d);
-    EXPECT_DOUBLE_EQ(m.ends[0].distance, distanceFromSize(zoomModel(), d, 0, 4, 5));
+    EXPECT_DOUBLE_EQ(m.ends[0].distance, distanceFromSize(zoomModel(), d, ZoomEnd::Wide, 4, 5));
     EXPECT_DOUBLE_EQ(m.ends[0].width, 75);
     // Display rounding of the unit and end: centimeters in tens, rounded up at WIDE.
-    const ComparedModel cm = compareModel(zoomModel(), 0, diagonal(100, 2));
+    const ComparedModel cm = compareModel(zoomModel(), 0, diagonal(100, Unit::Centimeters));
     EXPECT_EQ(cm.ends[0].distanceText, "510");  // 508 cm
     EXPECT_EQ(cm.ends[1].distanceText, "630");  // 635 cm cut down at TELE
 }
 
 TEST(SpanMeetsRange, EndsIncludedInTheDisplayUnit) {
     const DistanceSpan span{200, 250, 0, 0};
+    constexpr Unit In = Unit::Inches, Ft = Unit::Feet, Cm = Unit::Centimeters;
     struct Case {
         DistanceRange range;
-        int unit;
+        Unit unit;
         bool meets;
     };
-    for (const Case& c : {Case{{250, 300}, 0, true}, Case{{100, 200}, 0, true}, Case{{210, 220}, 0, true},
-                          Case{{251, 300}, 0, false}, Case{{100, 199.9}, 0, false}, Case{{635, 700}, 2, true},
-                          Case{{636, 700}, 2, false}, Case{{10, 16}, 1, false}, Case{{10, 16.7}, 1, true}}) {
+    for (const Case& c : {Case{{250, 300}, In, true}, Case{{100, 200}, In, true}, Case{{210, 220}, In, true},
+                          Case{{251, 300}, In, false}, Case{{100, 199.9}, In, false}, Case{{635, 700}, Cm, true},
+                          Case{{636, 700}, Cm, false}, Case{{10, 16}, Ft, false}, Case{{10, 16.7}, Ft, true}}) {
         EXPECT_EQ(spanMeetsRange(span, c.range, c.unit), c.meets) << c.range.from << " " << c.range.to;
     }
 }

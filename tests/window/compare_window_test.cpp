@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "behaviour/headless_view.h"
-#include "behaviour/logic_fixture.h"
 #include "support/temp_dir.h"
+#include "support/test_catalogue.h"
 #include "window/compare_table_model.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"

@@ -51,6 +51,8 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     }
     lblRangeUnit = new QLabel(this);
     lblFits = new QLabel(this);
+    // Texts from the language file: never read as markup.
+    for (QLabel* label : {lblScreen, lblRange, lblRangeUnit, lblFits}) label->setTextFormat(Qt::PlainText);
 
     m_model = new CompareTableModel(this);
     m_sorted = new QSortFilterProxyModel(this);

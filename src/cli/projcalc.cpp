@@ -224,17 +224,6 @@ int runTable(Args& args) {
     return 0;
 }
 
-// "W:H" with two positive numbers.
-std::pair<double, double> aspectTerms(const std::string& v) {
-    const auto colon = v.find(':');
-    const auto w = colon == std::string::npos ? std::nullopt : number(v.substr(0, colon));
-    const auto h = colon == std::string::npos ? std::nullopt : number(v.substr(colon + 1));
-    if (!w || !h || !(*w > 0) || !(*h > 0) || !std::isfinite(*w / *h)) {
-        throw UsageError{"--aspect takes W:H with two positive numbers, not \"" + v + "\""};
-    }
-    return {*w, *h};
-}
-
 double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed) {
     const auto n = number(v);
     if (!n || !std::isfinite(*n) || *n < 0 || (!zeroAllowed && *n == 0)) {
@@ -248,7 +237,7 @@ int runFit(Args& args) {
     std::optional<std::string> folder;
     std::optional<double> from, to, size;
     auto mode = pdc::CalcMode::Diagonal;
-    std::pair<double, double> aspect{4, 3};
+    pdc::AspectTerms aspect;
     auto unit = pdc::Unit::Inches;
     auto format = pdc::cli::FitFormat::Table;
     while (!args.done()) {
@@ -266,7 +255,7 @@ int runFit(Args& args) {
                    : a == "--width"  ? pdc::CalcMode::Width
                                      : pdc::CalcMode::Height;
         } else if (a == "--aspect")
-            aspect = aspectTerms(args.value(a));
+            aspect = aspectOf(args.value(a));
         else if (a == "--unit")
             unit = static_cast<pdc::Unit>(indexOf(args.value(a), UnitNames, a));
         else if (a == "--csv")
@@ -281,7 +270,7 @@ int runFit(Args& args) {
     if (!size) throw UsageError{"fit needs --diagonal, --width or --height"};
     Session s;
     if (!s.start(dataFolder(folder))) return startFailure(s);
-    const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect.second, aspect.first, unit};
+    const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect.height, aspect.width, unit};
     const auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
     std::cout << pdc::cli::fitReport(s.logic().table(), models, unit, format);
     return models.empty() ? 1 : 0;

@@ -118,6 +118,28 @@ TEST_F(CompareModelsTest, TheTeleEndIsTakenWithoutAMessageWhenOnlyItFits) {
     EXPECT_EQ(m_view.checked[static_cast<std::size_t>(OptionGroup::Zoom)], 1);
 }
 
+TEST_F(CompareModelsTest, AnyRatioAndAWidePanelGiveTheMainWindowsFigures) {
+    m_dir.write("ModelInfo.ini",
+                "Model\r\nPanel43,40,300,40,300,0.5,0,0.4,0,0.1,0.1,0,0\r\n"
+                "Panel169,40,300,40,300,0.5,0,0.4,0,0.1,0.1,0,0.2,16:9\r\n");
+    ASSERT_TRUE(start());
+    for (const AspectTerms terms : {AspectTerms{16, 9}, AspectTerms{2.39, 1}, AspectTerms{5, 4}}) {
+        m_logic->chooseAspect(terms);
+        type(1, "100");
+        const CompareTable t = table();
+        // A screen wider than 4 : 3 fills the wide panel differently; 5 : 4 is the same on both.
+        EXPECT_EQ(t.rows[0].cells[1].sortKey != t.rows[1].cells[1].sortKey, terms.ratio() > 4.0 / 3) << terms.width;
+        for (int row : {0, 1}) {
+            m_logic->selectComparedModel(row, m_logic->state().screenDiagonal);
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].text, m_view.values[0]) << terms.width;
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[2].text.substr(0, m_view.offsets[0].size()),
+                      m_view.offsets[0]);
+            EXPECT_DOUBLE_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].sortKey,
+                             m_logic->state().projectionDistance);
+        }
+    }
+}
+
 TEST_F(CompareModelsTest, ItFollowsEveryChangeOfTheMainWindow) {
     m_logic->optionClicked(OptionGroup::Units, 2);
     EXPECT_EQ(m_refreshes, 1);

@@ -73,9 +73,9 @@ private slots:
     void menusKeepTheirOrderAndHaveTheStandardKeys() {
         QStringList option;
         for (QAction* a : m_w->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(option,
-                 (QStringList{QStringLiteral("Select model info file..."), QStringLiteral("Restore shipped catalogue"),
-                              QStringLiteral("-"), QStringLiteral("Compare models\u2026")}));
+        QCOMPARE(option, (QStringList{QStringLiteral("Select model info file..."),
+                                      QStringLiteral("Restore shipped catalogue"), QStringLiteral("-"),
+                                      QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026")}));
         struct Keys {
             QAction* action;
             QKeySequence::StandardKey standard;

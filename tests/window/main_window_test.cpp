@@ -284,8 +284,8 @@ private slots:
 
     void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
         const QList<QAction*> option = m_w->mnuOption->actions();
-        QCOMPARE(option.size(), 3);  // model info file, a separator, the aspect submenu
-        QCOMPARE(option[2]->menu(), m_w->mnuOptionAspect);
+        QCOMPARE(option.size(), 5);  // model info file, restore, a separator, the aspect submenu, compare
+        QCOMPARE(option[3]->menu(), m_w->mnuOptionAspect);
         QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
         QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{7});
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));

@@ -24,6 +24,7 @@
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
 #include "calc/geometry.h"
+#include "calc/room.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/model_table.h"
 #include "common/aspect_terms.h"
@@ -92,6 +93,13 @@ public:
     void showResultsAndDiagrams();
     void showEnterButton(int index);
 
+    // The screen gain for the brightness figures: one for the session, never stored.
+    double screenGain() const { return m_screenGain; }
+    // False, and the gain kept, for anything but a positive number.
+    bool setScreenGain(double gain);
+    // Brightness and seating distances of the current screen with the current model.
+    RoomFigures roomFigures() const;
+
     const CalcState& state() const { return m_state; }
     AspectTerms aspectTerms() const { return {m_state.aspectWidth, m_state.aspectHeight}; }
     const ModelTable& table() const { return m_table; }
@@ -151,6 +159,7 @@ private:
     bool m_ended = false;
     CatalogueFiles m_systemFiles;
     CatalogueFiles* m_catalogueFiles = &m_systemFiles;
+    double m_screenGain = DefaultScreenGain;
 };
 
 }  // namespace pdc

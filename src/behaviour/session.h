@@ -52,6 +52,7 @@ public:
     void open(const std::string& path);
     void saveAs(const std::string& path);
     void installCatalogue(const std::string& path);
+    bool setGain(double gain) { return m_logic.setScreenGain(gain); }
 
     const MainLogic& logic() const { return m_logic; }
     const HeadlessView& view() const { return m_view; }

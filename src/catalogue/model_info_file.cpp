@@ -15,7 +15,8 @@ constexpr std::size_t RequiredFields = 1 + ModelRecord::NumberCount;
 // before any of them.
 using OptionalField = void (*)(std::string_view field, ModelRecord& row);
 constexpr OptionalField OptionalFields[] = {
-    [](std::string_view f, ModelRecord& r) { r.panel = panelOf(f); },  // column 13
+    [](std::string_view f, ModelRecord& r) { r.panel = panelOf(f); },                           // column 13
+    [](std::string_view f, ModelRecord& r) { r.lumens = knownLumens(parseLeadingNumber(f)); },  // column 14
 };
 }  // namespace
 

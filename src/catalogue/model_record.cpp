@@ -25,6 +25,11 @@ void ModelRecord::setNumbers(const std::array<double, NumberCount>& v) {
     teleOffsetFactor2 = v[11];
 }
 
+std::optional<double> knownLumens(double lumens) {
+    if (!std::isfinite(lumens) || !(lumens > 0)) return std::nullopt;
+    return lumens;
+}
+
 ZoomLine lineOf(const ModelRecord& r, ZoomEnd zoom) {
     if (zoom == ZoomEnd::Wide) {
         return {r.wideMinDiagonal, r.wideMaxDiagonal,   r.wideSlope,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ struct ModelRecord {
     double teleOffsetFactor2 = 0;
     // The projector panel's native ratio (column 13): 4 : 3 unless the row names a wider one.
     AspectTerms panel;
+    // Rated brightness in ANSI lumens (column 14), when the catalogue gives it.
+    std::optional<double> lumens;
 
     static constexpr int NumberCount = 12;
     // The twelve numbers in column order (columns 1 to 12).
@@ -43,6 +46,8 @@ struct ModelRecord {
 // A panel field as a catalogue or calculation file gives it: "W:H" no narrower than 4 : 3, else
 // 4 : 3 (a 5 : 4 panel shows its 4 : 3 image as a 4 : 3 panel does).
 AspectTerms panelOf(std::string_view field);
+// Rated lumens as a catalogue or calculation file gives them: unknown unless above 0 and finite.
+std::optional<double> knownLumens(double lumens);
 
 // The coefficients of one zoom end.
 struct ZoomLine {

@@ -44,6 +44,8 @@ constexpr const char* Usage =
     "  --open FILE | --save FILE     open, or save as, a calculation file\n"
     "  --install-catalogue FILE      install another model catalogue\n"
     "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
+    "  --gain G                      the screen's gain (a positive number, 1 by default) for the\n"
+    "                                brightness on the screen\n"
     "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
     "  folder, or of ~/.local/share/projection-distance-calculator when the program is installed\n"
     "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n"
@@ -120,6 +122,15 @@ int startFailure(const Session& s) {
     return 1;
 }
 
+// The whole text must be the number: "1.2.3" is no gain.
+double gainOf(const std::string& text) {
+    double gain = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), gain);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !pdc::isValidScreenGain(gain))
+        throw UsageError{"--gain takes a positive number, not \"" + text + "\""};
+    return gain;
+}
+
 int runActions(Args& args) {
     std::optional<std::string> folder;
     bool json = false;
@@ -134,7 +145,7 @@ int runActions(Args& args) {
             actions.emplace_back(a, "");
         else if (a == "--model" || a == "--row" || a == "--aspect" || a == "--unit" || a == "--position" ||
                  a == "--distance" || a == "--diagonal" || a == "--width" || a == "--height" || a == "--open" ||
-                 a == "--save" || a == "--install-catalogue")
+                 a == "--save" || a == "--install-catalogue" || a == "--gain")
             actions.emplace_back(a, args.value(a));
         else
             throw UsageError{"unknown argument \"" + a + "\""};
@@ -144,6 +155,7 @@ int runActions(Args& args) {
         if (a == "--aspect") aspectOf(v);
         if (a == "--unit") indexOf(v, UnitNames, a);
         if (a == "--position") indexOf(v, PositionNames, a);
+        if (a == "--gain") gainOf(v);
         if (a == "--row") rowNumber(v);
     }
 
@@ -164,6 +176,7 @@ int runActions(Args& args) {
         if (a == "--open") s.open(absolute(v));
         if (a == "--save") s.saveAs(absolute(v));
         if (a == "--install-catalogue") s.installCatalogue(absolute(v));
+        if (a == "--gain") s.setGain(gainOf(v));
         if (s.ended()) return startFailure(s);
     }
     std::cout << (json ? pdc::cli::jsonReport(s) : pdc::cli::textReport(s));

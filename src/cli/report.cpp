@@ -3,6 +3,8 @@
 #include "cli/json_writer.h"
 #include "cli/shown.h"
 #include "common/aspect_terms.h"
+#include "common/text.h"
+#include "common/units.h"
 
 namespace pdc::cli {
 
@@ -20,6 +22,13 @@ struct Shown {
     const char* unit;
     const char* position;
 };
+
+std::string optionalNumber(const std::optional<double>& v) { return v ? jsonNumber(*v) : "null"; }
+
+// A length in the display unit, to a tenth.
+std::string lengthText(double inches, Unit unitIndex, const char* unit) {
+    return formatFixed(inches * unitFactor(unitIndex), 1) + " " + unit;
+}
 
 Shown shownOf(const Session& s) {
     const MainLogic& l = s.logic();
@@ -50,6 +59,12 @@ std::string textReport(const Session& s) {
     line("width", v.values[2]);
     line("height", v.values[3]);
     line("offset", shownOffset(v));
+    const RoomFigures room = s.logic().roomFigures();
+    const Unit unitIndex = s.logic().state().unitIndex;
+    line("brightness", (room.footLamberts ? brightnessText(*room.footLamberts, *room.nits) : "unknown lumens") +
+                           " at gain " + formatGeneral(room.gain));
+    line("seating", lengthText(room.seating30, unitIndex, w.unit) + " (30 degrees), " +
+                        lengthText(room.seating40, unitIndex, w.unit) + " (40 degrees)");
     for (const auto& m : s.messages()) line("message", m.text);
     return out;
 }
@@ -86,6 +101,10 @@ std::string jsonReport(const Session& s) {
                        ", \"ProjectionDistance\": " + jsonNumber(st.projectionDistance) +
                        ", \"Offset1\": " + jsonNumber(st.offset1) + ", \"Offset2\": " + jsonNumber(st.offset2) +
                        ", \"MaxDistance\": " + jsonNumber(st.maxDistance) + "}");
+    const RoomFigures room = s.logic().roomFigures();
+    field("room", "{\"gain\": " + jsonNumber(room.gain) + ", \"footLamberts\": " + optionalNumber(room.footLamberts) +
+                      ", \"nits\": " + optionalNumber(room.nits) + ", \"seating30\": " + jsonNumber(room.seating30) +
+                      ", \"seating40\": " + jsonNumber(room.seating40) + "}");
     return out + "}\n";
 }
 

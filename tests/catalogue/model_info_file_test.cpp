@@ -71,6 +71,25 @@ TEST(LoadModelInfo, LenientNumbers) {
     EXPECT_EQ(r.wideSlope, 150);
 }
 
+TEST(LoadModelInfo, FifteenthFieldIsTheRatedLumens) {
+    const std::string numbers = ",40,300,40,250,0.5,0,0.6,0,0.5,0.4,0,0.35";
+    struct Case {
+        std::string tail;
+        std::optional<double> lumens;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},        {",16:9", std::nullopt}, {",,2000", 2000},         {",16:9, 3 000 lm", 3000},
+        {",,", std::nullopt},      {",,0", std::nullopt},   {",,-500", std::nullopt}, {",,bright", std::nullopt},
+        {",,1e400", std::nullopt}, {",,2500,extra", 2500},
+    };
+    for (const Case& c : cases) {
+        const Loaded l = load(Header + "M" + numbers + c.tail + "\r\n");
+        ASSERT_FALSE(l.error) << c.tail;
+        EXPECT_EQ(l.table.row(0).lumens, c.lumens) << c.tail;
+        EXPECT_EQ(l.table.row(0).teleOffsetFactor2, 0.35) << c.tail;
+    }
+}
+
 TEST(LoadModelInfo, ShortLineFailsWithError9AndKeepsEarlierRows) {
     const Loaded l = load(Header + line("A") + "B,1,2,3\r\n" + line("C"));
     ASSERT_TRUE(l.error);

@@ -4,7 +4,10 @@
 
 #include <sys/wait.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <numbers>
 
 #include "support/temp_dir.h"
 #include "support/test_catalogue.h"
@@ -108,6 +111,9 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
                                                {"--aspect", "16:0"},
                                                {"--aspect", "9:1"},
                                                {"table", "--diagonals", "100:100:10", "--aspect", "wide"},
+                                               {"--gain", "0"},
+                                               {"--gain", "1.2.3"},
+                                               {"--gain", "inf"},
                                                {"table"},
                                                {"table", "--diagonals", "100:50:10"},
                                                {"table", "--diagonals", "50:100:0"},
@@ -125,6 +131,34 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     }
+}
+
+// The number after "key": in a JSON text, NaN when it is missing or null.
+double jsonValue(const std::string& json, const std::string& key) {
+    const auto at = json.find("\"" + key + "\": ");
+    return at == std::string::npos ? std::nan("") : std::strtod(json.c_str() + at + key.size() + 4, nullptr);
+}
+
+TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,2000\r\n");
+    // 80 x 60 inches at 2000 lumens: 60 fL at gain 1; the seats do not need the lumens.
+    const Result bright = run({"--model", "Bright", "--diagonal", "100", "--gain", "2", "--json"});
+    EXPECT_EQ(bright.status, 0);
+    EXPECT_NE(bright.out.find(R"("room": {"gain": 2.0, "footLamberts": )"), std::string::npos) << bright.out;
+    EXPECT_NEAR(jsonValue(bright.out, "footLamberts"), 120, 1e-12);
+    EXPECT_NEAR(jsonValue(bright.out, "nits"), 120 * 3.4262591, 1e-12);
+    EXPECT_EQ(jsonValue(bright.out, "seating30"), 40 / std::tan(15 * std::numbers::pi / 180));
+    EXPECT_EQ(jsonValue(bright.out, "seating40"), 40 / std::tan(20 * std::numbers::pi / 180));
+    const Result unknown = run({"--diagonal", "100", "--json"});
+    EXPECT_NE(unknown.out.find(R"("room": {"gain": 1.0, "footLamberts": null, "nits": null, "seating30": 149.)"),
+              std::string::npos)
+        << unknown.out;
+    // 96 x 72 inches, gain 1.5; lengths in the display unit.
+    const Result text = run({"--model", "Bright", "--unit", "ft", "--diagonal", "10", "--gain", "1.5"});
+    EXPECT_NE(text.out.find("brightness: 62.5 fL (214 nits) at gain 1.5\nseating: 14.9 ft (30 degrees), 11.0 ft "
+                            "(40 degrees)\n"),
+              std::string::npos)
+        << text.out;
 }
 
 TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/calc_state.h"
+
+namespace pdc {
+
+// The cinema reference for the luminance of a screen.
+inline constexpr double CinemaReferenceFootLamberts = 14;
+inline constexpr double NitsPerFootLambert = 3.4262591;
+inline constexpr double DefaultScreenGain = 1.0;
+// The horizontal viewing angles the seating distances are given for.
+inline constexpr double NarrowSeatingAngle = 30;
+inline constexpr double WideSeatingAngle = 40;
+
+// A gain the calculation accepts: a positive finite number.
+bool isValidScreenGain(double gain);
+
+// Height of the panel's whole image for the screen in the state: the screen's own height while
+// its ratio fits the panel, else the width spread over the panel's ratio.
+double panelImageHeight(const CalcState& state, double panelRatio);
+
+// The rated lumens spread over the panel's whole image (lengths in inches), times the gain.
+std::optional<double> footLamberts(std::optional<double> lumens, double gain, double panelRatio, double panelHeight);
+
+// Distance from the screen at which its width fills the horizontal viewing angle (degrees).
+double seatingDistance(double width, double angleDegrees);
+
+struct RoomFigures {
+    double gain = DefaultScreenGain;
+    std::optional<double> footLamberts;  // nothing when the lumens are unknown
+    std::optional<double> nits;
+    double seating30 = 0;  // inches
+    double seating40 = 0;
+};
+RoomFigures roomFigures(const CalcState& state, std::optional<double> lumens, double panelRatio, double gain);
+
+// "67.4 fL (231 nits)": luminance to a tenth, nits whole.
+std::string brightnessText(double footLamberts, double nits);
+
+}  // namespace pdc

@@ -29,7 +29,7 @@ using pdc::cli::UnitNames;
 constexpr const char* Usage =
     "usage: projcalc [--folder DIR] ACTION... [--json]\n"
     "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
-    "                      [--unit in|ft|cm] [--csv]\n"
+    "                      [--unit in|ft|cm] [--gain G] [--csv]\n"
     "       projcalc fit [--folder DIR] --from D1 --to D2 (--diagonal S | --width W | --height H)\n"
     "                    [--aspect W:H] [--unit in|ft|cm] [--csv | --json]\n"
     "actions, replayed in order as a user does them in the window:\n"
@@ -211,6 +211,8 @@ int runTable(Args& args) {
             req.unit = indexOf(args.value(a), UnitNames, a);
         else if (a == "--csv")
             req.csv = true;
+        else if (a == "--gain")
+            req.gain = gainOf(args.value(a));
         else if (a == "--diagonals") {
             const std::string v = args.value(a);
             const auto c1 = v.find(':'), c2 = v.find(':', c1 == std::string::npos ? c1 : c1 + 1);

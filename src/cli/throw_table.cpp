@@ -13,7 +13,7 @@ namespace {
 
 struct EndResult {
     bool ok = false;
-    std::string width, height, distance, offset;
+    std::string width, height, distance, offset, footLamberts;
 };
 
 // The window's figures for one diagonal at one zoom end.
@@ -30,6 +30,8 @@ EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
     r.height = v.values[3];
     r.distance = v.values[0];
     r.offset = shownOffset(v);
+    const RoomFigures room = s.logic().roomFigures();
+    if (room.footLamberts) r.footLamberts = formatFixed(*room.footLamberts, 1);
     return r;
 }
 
@@ -58,6 +60,10 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     const std::string u = UnitNames[static_cast<std::size_t>(req.unit)];
     std::vector<Row> rows{{"model", "diagonal " + u, "width " + u, "height " + u, "distance WIDE " + u,
                            "distance TELE " + u, "offset WIDE " + u, "offset TELE " + u}};
+    if (req.gain) {
+        s.setGain(*req.gain);
+        rows.front().push_back("fL at gain " + formatGeneral(*req.gain));
+    }
     s.chooseAspect(req.aspect);
     s.clickOption(OptionGroup::Units, req.unit);
     for (const int row : models) {
@@ -72,6 +78,7 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
             const EndResult& sizes = wide.ok ? wide : tele;
             rows.push_back(
                 {name, diagonal, sizes.width, sizes.height, wide.distance, tele.distance, wide.offset, tele.offset});
+            if (req.gain) rows.back().push_back(sizes.footLamberts);
             s.pickRow(row);  // back to the model's own zoom end for the next diagonal
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct TableRequest {
     AspectTerms aspect;
     int unit = 0;  // option index
     bool csv = false;
+    std::optional<double> gain;  // adds the brightness on the screen at this gain
 };
 
 // The number of steps from FROM to TO, the last diagonal being FROM + steps * STEP.

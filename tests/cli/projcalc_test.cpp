@@ -159,6 +159,17 @@ TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
                             "(40 degrees)\n"),
               std::string::npos)
         << text.out;
+    // Only a size the model can make, with known lumens, gets a figure.
+    const Result table =
+        run({"table", "--model", "Bright", "--model", "Both", "--diagonals", "100:400:300", "--gain", "1.5", "--csv"});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out,
+              "model,diagonal in,width in,height in,distance WIDE in,distance TELE in,offset WIDE in,offset TELE in,"
+              "fL at gain 1.5\n"
+              "Bright,100,80,60,200,250,30.0,15.0 ~ 21.0,90.0\n"
+              "Bright,400,,,,,,,\n"
+              "Both,100,80,60,200,250,30.0,15.0 ~ 21.0,\n"
+              "Both,400,,,,,,,\n");
 }
 
 TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {

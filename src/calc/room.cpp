@@ -1,5 +1,6 @@
 #include "calc/room.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,16 @@ constexpr double SquareInchesPerSquareFoot = 144;
 }
 
 bool isValidScreenGain(double gain) { return std::isfinite(gain) && gain > 0; }
+
+std::optional<double> parseScreenGain(std::string_view text) {
+    const std::string t = trimBlanks(text);
+    double gain = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), gain);
+    if (t.empty() || res.ec != std::errc() || res.ptr != t.data() + t.size() || !isValidScreenGain(gain)) {
+        return std::nullopt;
+    }
+    return gain;
+}
 
 double panelImageHeight(const CalcState& s, double panelRatio) {
     return s.aspectRatio > panelRatio ? s.screenWidth / panelRatio : s.screenHeight;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/calc_state.h"
 
@@ -17,6 +18,8 @@ inline constexpr double WideSeatingAngle = 40;
 
 // A gain the calculation accepts: a positive finite number.
 bool isValidScreenGain(double gain);
+// A typed gain: the whole text one such number (blanks around it allowed), else nothing.
+std::optional<double> parseScreenGain(std::string_view text);
 
 // Height of the panel's whole image for the screen in the state: the screen's own height while
 // its ratio fits the panel, else the width spread over the panel's ratio.

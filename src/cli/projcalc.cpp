@@ -10,6 +10,7 @@
 
 #include "behaviour/session.h"
 #include "calc/model_comparison.h"
+#include "calc/room.h"
 #include "cli/fit_report.h"
 #include "cli/report.h"
 #include "cli/shown.h"
@@ -122,13 +123,10 @@ int startFailure(const Session& s) {
     return 1;
 }
 
-// The whole text must be the number: "1.2.3" is no gain.
 double gainOf(const std::string& text) {
-    double gain = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), gain);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !pdc::isValidScreenGain(gain))
-        throw UsageError{"--gain takes a positive number, not \"" + text + "\""};
-    return gain;
+    const auto gain = pdc::parseScreenGain(text);
+    if (!gain) throw UsageError{"--gain takes a positive number, not \"" + text + "\""};
+    return *gain;
 }
 
 int runActions(Args& args) {

@@ -68,6 +68,11 @@ TEST(RoomFigures, SeatingDistancesFillTheViewingAngle) {
 TEST(RoomFigures, GainMustBeAPositiveNumber) {
     for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL}) EXPECT_FALSE(isValidScreenGain(bad)) << bad;
     EXPECT_TRUE(isValidScreenGain(0.8));
+    EXPECT_EQ(parseScreenGain(" 1.3 "), 1.3);
+    EXPECT_EQ(parseScreenGain("2"), 2.0);
+    for (const char* bad : {"", "0", "-1", "1.2.3", "1,3", "abc", "nan", "inf", "1e999"}) {
+        EXPECT_FALSE(parseScreenGain(bad)) << bad;
+    }
     EXPECT_EQ(brightnessText(67.38, 230.87), "67.4 fL (231 nits)");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "behaviour/room_texts.h"
 #include "calc/result_display.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -67,6 +68,14 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
         offsets += " ~ " + lengthInAllUnits(shown.offsets[1], shown.offsetInches[1], unit, texts);
     }
     lines.push_back({oneLine(c[OffsetCaption]), offsets});
+
+    const RoomFigures room = logic.roomFigures();
+    lines.push_back({texts.text(BrightnessText), brightnessValue(room, texts)});
+    for (const auto& [caption, inches] :
+         {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
+        lines.push_back(
+            {texts.text(caption), lengthInAllUnits(formatFixed(inches * unitFactor(unit), 1), inches, unit, texts)});
+    }
     return lines;
 }
 

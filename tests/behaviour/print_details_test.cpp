@@ -5,7 +5,9 @@
 namespace pdc {
 namespace {
 
+using testing::NoEndsRow;
 using testing::StartedLogicTest;
+using testing::TestCatalogue;
 
 class PrintDetailsTest : public StartedLogicTest {
 protected:
@@ -47,6 +49,21 @@ TEST_F(PrintDetailsTest, OtherUnitsComeFromTheExactInchesNotFromTheRoundedBox) {
     // Two offsets at TELE, as the two boxes show them, the range sign between them.
     EXPECT_EQ(valueOf("Offset"), m_view.offsets[0] + " centimeters (15.0 inches, 1.3 Feet) ~ " + m_view.offsets[1] +
                                      " centimeters (21.0 inches, 1.8 Feet)");
+}
+
+TEST_F(PrintDetailsTest, BrightnessAtTheSessionsGainAndTheSeats) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,2000\r\n");
+    ASSERT_TRUE(start());  // again, on this catalogue
+    type(1, "100");
+    EXPECT_EQ(valueOf("Brightness on the screen"), "unknown: the catalogue gives no lumens");
+    m_logic->modelPicked(NoEndsRow + 1);
+    type(1, "100");
+    ASSERT_TRUE(m_logic->setScreenGain(1.5));
+    m_logic->optionClicked(OptionGroup::Units, 1);
+    // 80 x 60 inches lit by 2000 lumens at gain 1.5; the seats in the unit shown, then the others.
+    EXPECT_EQ(valueOf("Brightness on the screen"), "90.0 fL (308 nits), gain 1.5");
+    EXPECT_EQ(valueOf("Seats for a 30° view"), "12.4 Feet (149.3 inches, 379.2 centimeters)");
+    EXPECT_EQ(valueOf("Seats for a 40° view"), "9.2 Feet (109.9 inches, 279.1 centimeters)");
 }
 
 TEST_F(PrintDetailsTest, ASavedCalculationIsTitledByItsFileName) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/geometry.h"
 #include "common/text.h"
 
 namespace pdc {
@@ -24,10 +25,6 @@ std::optional<double> parseScreenGain(std::string_view text) {
     return gain;
 }
 
-double panelImageHeight(const CalcState& s, double panelRatio) {
-    return s.aspectRatio > panelRatio ? s.screenWidth / panelRatio : s.screenHeight;
-}
-
 std::optional<double> footLamberts(std::optional<double> lumens, double gain, double p, double h43) {
     if (!lumens) return std::nullopt;
     const double l = *lumens * gain / (p * h43 * h43 / SquareInchesPerSquareFoot);
@@ -40,10 +37,15 @@ double seatingDistance(double width, double angleDegrees) {
     return (width / 2) / std::tan(angleDegrees * std::numbers::pi / 180 / 2);
 }
 
-RoomFigures roomFigures(const CalcState& s, std::optional<double> lumens, double panelRatio, double gain) {
+std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, double ah, double aw,
+                                         double gain) {
+    return footLamberts(row.lumens, gain, row.panel.ratio(), panelImageHeight(row, width, height, ah, aw));
+}
+
+RoomFigures roomFigures(const CalcState& s, const ModelRecord& row, double gain) {
     RoomFigures f;
     f.gain = gain;
-    f.footLamberts = footLamberts(lumens, gain, panelRatio, panelImageHeight(s, panelRatio));
+    f.footLamberts = screenFootLamberts(row, s.screenWidth, s.screenHeight, s.aspectHeight, s.aspectWidth, gain);
     if (f.footLamberts) f.nits = *f.footLamberts * NitsPerFootLambert;
     f.seating30 = seatingDistance(s.screenWidth, NarrowSeatingAngle);
     f.seating40 = seatingDistance(s.screenWidth, WideSeatingAngle);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/calc_state.h"
+#include "catalogue/model_record.h"
 
 namespace pdc {
 
@@ -21,10 +22,6 @@ bool isValidScreenGain(double gain);
 // A typed gain: the whole text one such number (blanks around it allowed), else nothing.
 std::optional<double> parseScreenGain(std::string_view text);
 
-// Height of the panel's whole image for the screen in the state: the screen's own height while
-// its ratio fits the panel, else the width spread over the panel's ratio.
-double panelImageHeight(const CalcState& state, double panelRatio);
-
 // The rated lumens spread over the panel's whole image (lengths in inches), times the gain.
 std::optional<double> footLamberts(std::optional<double> lumens, double gain, double panelRatio, double panelHeight);
 
@@ -38,7 +35,11 @@ struct RoomFigures {
     double seating30 = 0;  // inches
     double seating40 = 0;
 };
-RoomFigures roomFigures(const CalcState& state, std::optional<double> lumens, double panelRatio, double gain);
+// The luminance of a screen of this size and ratio lit by the row's lumens through its panel.
+std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, double aspectHeight,
+                                         double aspectWidth, double gain);
+// The figures of the screen in the state, lit by the row.
+RoomFigures roomFigures(const CalcState& state, const ModelRecord& row, double gain);
 
 // "67.4 fL (231 nits)": luminance to a tenth, nits whole.
 std::string brightnessText(double footLamberts, double nits);

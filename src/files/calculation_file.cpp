@@ -116,8 +116,10 @@ std::string writeCalculationText(const CalculationFile& f) {
           integer(s.offsetCount[1]), real(s.maxDistance)}) {
         out += v + Eol;
     }
-    // Optional lines after the 28: only a row that is not plain 4 : 3 adds its panel.
-    if (!f.model.panel.isFourThree()) out += quoted(exactAspectText(f.model.panel)) + Eol;
+    // Optional lines after the 28: the panel when it is not plain 4 : 3 or when the lumens follow,
+    // then the lumens when the row gives them.
+    if (!f.model.panel.isFourThree() || f.model.lumens) out += quoted(exactAspectText(f.model.panel)) + Eol;
+    if (f.model.lumens) out += real(*f.model.lumens) + Eol;
     return out;
 }
 
@@ -142,6 +144,12 @@ Failure readCalculationText(const std::string& text, CalculationFile& result) {
         std::string panel;
         if (auto e = r.string(panel)) return e;
         f.model.panel = panelOf(panel);
+    }
+    // Line 30, the lumens, read like the catalogue's field: anything but a positive number is unknown.
+    if (!r.atEnd()) {
+        std::string lumens;
+        if (auto e = r.string(lumens)) return e;
+        f.model.lumens = knownLumens(parseLeadingNumber(lumens));
     }
     result = f;
     return std::nullopt;

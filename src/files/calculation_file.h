@@ -9,7 +9,7 @@
 namespace pdc {
 
 // The 28 values of a calculation file: the model row, then the calculation state; a 29th line
-// holds the row's panel when it is not 4 : 3.
+// holds the row's panel when it is not 4 : 3 or when a 30th line holds its lumens.
 struct CalculationFile {
     ModelRecord model;
     CalcState state;

@@ -91,6 +91,30 @@ TEST_F(CalculationFilesTest, MissingModelIsAddedWithTheFilesCoefficients) {
     EXPECT_EQ(m_view.values[0], "1200");  // 300 / 0.25
 }
 
+TEST_F(CalculationFilesTest, AModelsLumensTravelWithTheFileAndTheGainStaysTheSessions) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,16:9,2000\r\n");
+    restart();
+    m_logic->modelPicked(NoEndsRow + 1);
+    type(1, "100");
+    EXPECT_FALSE(m_logic->setScreenGain(0));
+    EXPECT_FALSE(m_logic->setScreenGain(-2));
+    ASSERT_TRUE(m_logic->setScreenGain(1.25));
+    const RoomFigures before = m_logic->roomFigures();
+    ASSERT_TRUE(before.footLamberts);
+    EXPECT_EQ(before.gain, 1.25);
+    saveAs(m_dir.file("bright.cf"));
+    EXPECT_NE(m_dir.read("bright.cf").find("\r\n\"16:9\"\r\n2000\r\n"), std::string::npos);
+
+    // Reopened where the catalogue no longer has the model: the file's row brings its lumens.
+    m_dir.write("ModelInfo.ini", TestCatalogue);
+    restart();
+    EXPECT_EQ(m_logic->screenGain(), 1.0);  // never stored
+    ASSERT_TRUE(open(m_dir.file("bright.cf")));
+    EXPECT_EQ(m_view.modelList.back(), "Bright");
+    ASSERT_TRUE(m_logic->roomFigures().footLamberts);
+    EXPECT_DOUBLE_EQ(*m_logic->roomFigures().footLamberts * 1.25, *before.footLamberts);
+}
+
 TEST_F(CalculationFilesTest, CatalogueCoefficientsWinOverTheFiles) {
     saveAs(m_dir.file("both.cf"));
     std::string text = m_dir.read("both.cf");

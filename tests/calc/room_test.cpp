@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/geometry.h"
 #include "calc/room.h"
 
 namespace pdc {
@@ -19,28 +20,40 @@ CalcState screen(double diagonal, double aw, double ah) {
     return s;
 }
 
+ModelRecord projector(std::optional<double> lumens, AspectTerms panel) {
+    ModelRecord r;
+    r.lumens = lumens;
+    r.panel = panel;
+    return r;
+}
+
 TEST(RoomFigures, LuminanceOfKnownScreens) {
-    constexpr double Wide = 16.0 / 9, FourThree = 4.0 / 3;
+    constexpr AspectTerms Wide{16, 9}, FourThree{4, 3}, Cinema{2.39, 1};
     struct Case {
         const char* what;
         CalcState state;
-        double lumens, gain, panel, footLamberts;
+        double lumens, gain;
+        AspectTerms panel;
+        double footLamberts;
     };
     // A 100-inch 16:9 screen is 1600/sqrt(337) by 900/sqrt(337) inches: 67.4 fL exactly at 2000
     // lumens; a 4:3 panel lights 4/3 of its width squared times 3/4, 50.55 fL.
     const CalcState wide100 = screen(100, 16, 9);
+    const double h54 = screen(100, 5, 4).screenHeight;
     const Case cases[] = {
         {"16:9 screen, 16:9 panel", wide100, 2000, 1, Wide, 67.4},
         {"16:9 screen, 4:3 panel lights the black bars too", wide100, 2000, 1, FourThree, 50.55},
         {"gain scales it", wide100, 2000, 1.3, Wide, 1.3 * 67.4},
         {"4:3 screen, 4:3 panel", screen(100, 4, 3), 2000, 1, FourThree, 60},
-        {"5:4 screen uses the panel's height", screen(100, 5, 4), 3000, 1, FourThree,
-         3000 / (FourThree * std::pow(screen(100, 5, 4).screenHeight, 2) / 144)},
-        {"4:3 screen, 16:9 panel", screen(100, 4, 3), 2000, 1, Wide, 2000 / (Wide * 60 * 60 / 144)},
+        {"5:4 screen, the panel's full height", screen(100, 5, 4), 3000, 1, FourThree,
+         3000 / (4.0 / 3 * h54 * h54 / 144)},
+        {"4:3 screen on a 16:9 panel", screen(100, 4, 3), 2000, 1, Wide, 2000 / (16.0 / 9 * 60 * 60 / 144)},
+        {"16:9 screen on a 2.39:1 panel", wide100, 2000, 1, Cinema,
+         2000 / (2.39 * wide100.screenHeight * wide100.screenHeight / 144)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RoomFigures f = roomFigures(c.state, c.lumens, c.panel, c.gain);
+        const RoomFigures f = roomFigures(c.state, projector(c.lumens, c.panel), c.gain);
         ASSERT_TRUE(f.footLamberts);
         EXPECT_NEAR(*f.footLamberts, c.footLamberts, 1e-9);
         EXPECT_DOUBLE_EQ(*f.nits, *f.footLamberts * 3.4262591);
@@ -48,16 +61,30 @@ TEST(RoomFigures, LuminanceOfKnownScreens) {
     }
 }
 
+TEST(RoomFigures, FollowTheCalculatedScreenOfAWidePanel) {
+    // The 4:3 line of a 16:9 panel: 100 inches of 16:9 at the distance where the 4:3 image is as high.
+    ModelRecord row = projector(2000, {16, 9});
+    row.wideMaxDiagonal = 300;
+    row.wideSlope = 0.5;
+    CalcState s = screen(0, 16, 9);
+    RangeTexts texts;
+    ASSERT_TRUE(calcScreenSize(s, row, CalcMode::Diagonal, 100, false, texts).inRange);
+    EXPECT_NEAR(*roomFigures(s, row, 1).footLamberts, 67.4, 1e-9);
+    row.panel = {4, 3};
+    ASSERT_TRUE(calcScreenSize(s, row, CalcMode::Diagonal, 100, false, texts).inRange);
+    EXPECT_NEAR(*roomFigures(s, row, 1).footLamberts, 50.55, 1e-9);
+}
+
 TEST(RoomFigures, UnknownLumensOrNoScreenGiveNoFigureNeverZero) {
-    const RoomFigures unknown = roomFigures(screen(100, 16, 9), std::nullopt, 16.0 / 9, 1);
+    const RoomFigures unknown = roomFigures(screen(100, 16, 9), projector(std::nullopt, {16, 9}), 1);
     EXPECT_FALSE(unknown.footLamberts);
     EXPECT_FALSE(unknown.nits);
     EXPECT_GT(unknown.seating30, 0);  // the seats do not depend on the projector
-    EXPECT_FALSE(roomFigures(CalcState{}, 2000, 4.0 / 3, 1).footLamberts);
+    EXPECT_FALSE(roomFigures(screen(0, 4, 3), projector(2000, {4, 3}), 1).footLamberts);
 }
 
 TEST(RoomFigures, SeatingDistancesFillTheViewingAngle) {
-    const RoomFigures f = roomFigures(screen(100, 16, 9), std::nullopt, 16.0 / 9, 1);
+    const RoomFigures f = roomFigures(screen(100, 16, 9), ModelRecord{}, 1);
     EXPECT_NEAR(f.seating30, 162.6, 0.05);
     EXPECT_NEAR(f.seating40, 119.7, 0.05);
     // Back from the distance: the half width seen under half the angle.

@@ -74,6 +74,29 @@ TEST(CalculationFile, WidePanelAddsA29thLineAndReadsBackWithOrWithoutIt) {
     }
 }
 
+TEST(CalculationFile, LumensAddA30thLineAfterThePanel) {
+    CalculationFile f = sample();
+    f.model.lumens = 3200;
+    std::string text = writeCalculationText(f);
+    EXPECT_EQ(text, std::string(Golden) + "\"4:3\"\r\n3200\r\n");
+    CalculationFile back;
+    ASSERT_FALSE(readCalculationText(text, back));
+    EXPECT_EQ(back, f);
+    f.model.panel = {16, 10};
+    f.model.lumens = 2750.5;
+    text = writeCalculationText(f);
+    EXPECT_EQ(text, std::string(Golden) + "\"16:10\"\r\n2750.5\r\n");
+    ASSERT_FALSE(readCalculationText(text, back));
+    EXPECT_EQ(back, f);
+    // A 30th line that gives no positive number leaves the lumens unknown.
+    for (const char* extra : {"\"16:10\"\r\n", "\"16:10\"\r\n0\r\n", "\"16:10\"\r\n-5\r\n", "\"16:10\"\r\n\r\n",
+                              "\"16:10\"\r\nbright\r\n"}) {
+        ASSERT_FALSE(readCalculationText(std::string(Golden) + extra, back)) << extra;
+        EXPECT_EQ(back.model.panel, (AspectTerms{16, 10}));
+        EXPECT_FALSE(back.model.lumens) << extra;
+    }
+}
+
 TEST(CalculationFile, QuoteInANameRoundTrips) {
     CalculationFile f = sample();
     f.model.modelName = "Big \"Q\" 5";

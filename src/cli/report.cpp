@@ -61,8 +61,9 @@ std::string textReport(const Session& s) {
     line("offset", shownOffset(v));
     const RoomFigures room = s.logic().roomFigures();
     const Unit unitIndex = s.logic().state().unitIndex;
-    line("brightness", (room.footLamberts ? brightnessText(*room.footLamberts, *room.nits) : "unknown lumens") +
-                           " at gain " + formatGeneral(room.gain));
+    line("brightness", room.footLamberts
+                           ? brightnessText(*room.footLamberts, *room.nits) + " at gain " + formatGeneral(room.gain)
+                           : "unknown: the catalogue gives no lumens for this model");
     line("seating", lengthText(room.seating30, unitIndex, w.unit) + " (30 degrees), " +
                         lengthText(room.seating40, unitIndex, w.unit) + " (40 degrees)");
     for (const auto& m : s.messages()) line("message", m.text);

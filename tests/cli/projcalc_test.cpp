@@ -153,6 +153,9 @@ TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
     EXPECT_NE(unknown.out.find(R"("room": {"gain": 1.0, "footLamberts": null, "nits": null, "seating30": 149.)"),
               std::string::npos)
         << unknown.out;
+    EXPECT_NE(
+        run({"--diagonal", "100"}).out.find("\nbrightness: unknown: the catalogue gives no lumens for this model\n"),
+        std::string::npos);
     // 96 x 72 inches, gain 1.5; lengths in the display unit.
     const Result text = run({"--model", "Bright", "--unit", "ft", "--diagonal", "10", "--gain", "1.5"});
     EXPECT_NE(text.out.find("brightness: 62.5 fL (214 nits) at gain 1.5\nseating: 14.9 ft (30 degrees), 11.0 ft "

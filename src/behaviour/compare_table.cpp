@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "calc/exact_lengths.h"
+#include "calc/room.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "common/units.h"
@@ -16,6 +17,7 @@ struct Context {
     const TextStore& texts;
     const std::optional<DistanceRange>& range;
     std::string outOfRange;
+    double gain;
 };
 
 bool fits(const Context& c, const ComparedModel& m) {
@@ -85,6 +87,17 @@ std::vector<Column> columnsOf() {
                         const bool yes = fits(c, m);
                         return CompareCell{yes ? c.texts.text(compare_texts::Yes) : "", yes ? 0.0 : 1.0};
                     }});
+    // The brightness does not depend on the zoom end: both make the same screen.
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
+                    [](const Context& c, const ComparedModel& m) {
+                        const auto zoom = preferredZoom(m);
+                        if (!zoom) return outside(c);
+                        const EndFigures& e = m.ends[static_cast<std::size_t>(*zoom)];
+                        const auto fl = screenFootLamberts(c.table.row(m.row), e.width, e.height, c.screen.aspectHeight,
+                                                           c.screen.aspectWidth, c.gain);
+                        if (!fl) return CompareCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
+                        return CompareCell{formatFixed(*fl, 1), *fl};
+                    }});
     return cols;
 }
 }  // namespace
@@ -94,9 +107,9 @@ ComparedScreen comparedScreenOf(const CalcState& st) {
 }
 
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
-                               const std::optional<DistanceRange>& range) {
+                               const std::optional<DistanceRange>& range, double gain) {
     static const std::vector<Column> columns = columnsOf();
-    const Context c{table, screen, texts, range, texts.text(compare_texts::OutOfRange)};
+    const Context c{table, screen, texts, range, texts.text(compare_texts::OutOfRange), gain};
     CompareTable out;
     out.screen = screen;
     out.range = range;

@@ -8,6 +8,7 @@
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
 #include "calc/model_comparison.h"
+#include "calc/room.h"
 #include "catalogue/model_table.h"
 #include "language/text_store.h"
 
@@ -39,9 +40,10 @@ inline constexpr double OutOfRangeSortKey = std::numeric_limits<double>::infinit
 // The main window's current screen: its exact diagonal, aspect and unit.
 ComparedScreen comparedScreenOf(const CalcState& state);
 
-// Every model of the catalogue for the screen, with the columns in their shown order.
+// Every model of the catalogue for the screen, with the columns in their shown order; the
+// brightness on the screen at the gain.
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
-                               const std::optional<DistanceRange>& range);
+                               const std::optional<DistanceRange>& range, double gain = DefaultScreenGain);
 
 // The table as CSV: the header line, then one line per row in the given order, CR LF endings.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);
@@ -71,6 +73,12 @@ inline constexpr OptionalText FitCount{"cmpFitCount", "models fit"};
 inline constexpr OptionalText Copy{"cmpCopy", "Copy CSV"};
 inline constexpr OptionalText Save{"cmpSave", "Save CSV..."};
 inline constexpr OptionalText Close{"cmpClose", "Close"};
+inline constexpr OptionalText Brightness{"cmpBrightness", "brightness"};
+inline constexpr OptionalText Unknown{"cmpUnknown", "unknown"};
+inline constexpr OptionalText Gain{"cmpGain", "Screen gain"};
+inline constexpr OptionalText GainTip{"cmpGainTip",
+                                      "The screen's gain, a positive number: 1.0 for a matte white screen"};
+inline constexpr OptionalText Reference{"cmpReference", "cinema reference"};
 }  // namespace compare_texts
 
 }  // namespace pdc

@@ -27,6 +27,7 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     end.distance = st.projectionDistance;
     end.diagonal = st.screenDiagonal;
     end.width = st.screenWidth;
+    end.height = st.screenHeight;
     end.offset = st.offset1;
     end.throwRatio = st.projectionDistance / st.screenWidth;
     const ResultTexts shown = formatResults(st, row);

@@ -28,6 +28,7 @@ struct EndFigures {
     double distance = 0;
     double diagonal = 0;
     double width = 0;
+    double height = 0;
     double offset = 0;         // the first offset
     double throwRatio = 0;     // exact distance / exact width
     std::string distanceText;  // as the main window shows it at this end

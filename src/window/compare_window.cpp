@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
 #include "window/compare_table_model.h"
@@ -26,6 +27,7 @@ namespace pdc {
 
 namespace {
 constexpr int RangeBoxWidth = 70;
+constexpr int GainBoxWidth = 50;
 constexpr int RowPadding = 6;
 constexpr int SampledRows = 50;
 constexpr int MinimumWidth = 640;
@@ -53,6 +55,13 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     lblFits = new QLabel(this);
     // Texts from the language file: never read as markup.
     for (QLabel* label : {lblScreen, lblRange, lblRangeUnit, lblFits}) label->setTextFormat(Qt::PlainText);
+    lblGain = new QLabel(this);
+    txtGain = new QLineEdit(QString::fromStdString(formatGeneral(logic.screenGain())), this);
+    txtGain->setFixedWidth(GainBoxWidth);
+    txtGain->setAlignment(Qt::AlignRight);
+    connect(txtGain, &QLineEdit::textChanged, this, &CompareWindow::gainTyped);
+    lblReference = new QLabel(this);
+    for (QLabel* label : {lblGain, lblReference}) label->setTextFormat(Qt::PlainText);
 
     m_model = new CompareTableModel(this);
     m_sorted = new QSortFilterProxyModel(this);
@@ -93,6 +102,12 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     rangeRow->addWidget(lblRangeUnit);
     rangeRow->addSpacing(12);
     rangeRow->addWidget(lblFits);
+    auto* gainRow = new QHBoxLayout;
+    gainRow->addWidget(lblGain);
+    gainRow->addWidget(txtGain);
+    gainRow->addSpacing(12);
+    gainRow->addWidget(lblReference);
+    gainRow->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdCopy);
     buttons->addWidget(cmdSave);
@@ -100,6 +115,7 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rangeRow);
+    layout->addLayout(gainRow);
     layout->addWidget(tblModels, 1);
     layout->addLayout(buttons);
     resize(MinimumWidth, InitialHeight);
@@ -113,6 +129,10 @@ void CompareWindow::applyTexts() {
     txtTo->setPlaceholderText(QString::fromStdString(t.text(compare_texts::To)));
     txtFrom->setToolTip(QString::fromStdString(t.text(compare_texts::RangeTip)));
     txtTo->setToolTip(txtFrom->toolTip());
+    lblGain->setText(QString::fromStdString(t.text(compare_texts::Gain)));
+    txtGain->setToolTip(QString::fromStdString(t.text(compare_texts::GainTip)));
+    lblReference->setText(QString::fromStdString(t.text(compare_texts::Reference) + ": " +
+                                                 formatGeneral(CinemaReferenceFootLamberts) + " fL"));
     cmdCopy->setText(QString::fromStdString(t.text(compare_texts::Copy)));
     cmdSave->setText(QString::fromStdString(t.text(compare_texts::Save)));
     cmdClose->setText(QString::fromStdString(t.text(compare_texts::Close)));
@@ -123,6 +143,14 @@ std::optional<DistanceRange> CompareWindow::range() const {
     const auto to = numberIn(txtTo);
     if (!from || !to || *to < *from) return std::nullopt;
     return DistanceRange{*from, *to};
+}
+
+// A gain that is not a positive number is not taken: the box says so and the last one stays.
+void CompareWindow::gainTyped() {
+    const auto gain = parseScreenGain(txtGain->text().toStdString());
+    txtGain->setStyleSheet(gain ? QString() : QStringLiteral("color: red"));
+    // A new gain reaches this window and the main window's tooltips through its results listener.
+    if (gain) m_logic.setScreenGain(*gain);
 }
 
 void CompareWindow::showEvent(QShowEvent* event) {
@@ -158,7 +186,7 @@ void CompareWindow::refresh() {
     const CalcState& st = m_logic.state();
     const Unit unit = st.unitIndex;
     const auto r = range();
-    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r);
+    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r, m_logic.screenGain());
     const std::string unitWord = pdc::unitWord(unit);
     lblScreen->setText(QString::fromStdString(t.text(compare_texts::Screen) + ": " +
                                               formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +

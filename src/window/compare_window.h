@@ -36,6 +36,9 @@ public:
     QLineEdit* txtTo;
     QLabel* lblRangeUnit;
     QLabel* lblFits;
+    QLabel* lblGain;
+    QLineEdit* txtGain;
+    QLabel* lblReference;
     QTableView* tblModels;
     QPushButton* cmdCopy;
     QPushButton* cmdSave;
@@ -47,6 +50,7 @@ protected:
 
 private:
     std::optional<DistanceRange> range() const;
+    void gainTyped();
     void applyTexts();
     void placeBesideOwner();
 

@@ -23,6 +23,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/design_sizes.h"
 #include "behaviour/print_details.h"
+#include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
 #include "common/version.h"
 #include "printing/print_module.h"
@@ -378,6 +379,11 @@ void MainWindow::showExactValues() {
     }
     txtOffset[0]->setToolTip(QString::fromStdString(exactLengthText(st.offset1)));
     txtOffset[1]->setToolTip(QString::fromStdString(exactLengthText(st.offset2)));
+    const RoomFigures room = m_logic.roomFigures();
+    txtValue[1]->setToolTip(txtValue[1]->toolTip() + QStringLiteral("\n") +
+                            QString::fromStdString(brightnessTip(room, m_logic.texts())));
+    txtValue[2]->setToolTip(txtValue[2]->toolTip() + QStringLiteral("\n") +
+                            QString::fromStdString(seatingTip(room, m_logic.texts())));
 }
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }

@@ -27,15 +27,17 @@ TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
     type(1, "100");
     const CompareTable t = table();
     ASSERT_EQ(t.rows.size(), 5u);
-    EXPECT_EQ(t.headers, (Cells{"Model", "WIDE distance in", "WIDE offset in", "WIDE throw ratio", "TELE distance in",
-                                "TELE offset in", "TELE throw ratio", "distances in", "fits the range"}));
+    EXPECT_EQ(t.headers,
+              (Cells{"Model", "WIDE distance in", "WIDE offset in", "WIDE throw ratio", "TELE distance in",
+                     "TELE offset in", "TELE throw ratio", "distances in", "fits the range", "brightness fL"}));
     EXPECT_EQ(texts(t.rows[BothRow]), (Cells{"Both", m_view.values[0], m_view.offsets[0], "2.50", "250", "15.0 ~ 21.0",
-                                             "3.12", "200.0 - 250.0", ""}));
+                                             "3.12", "200.0 - 250.0", "", "unknown"}));
     const std::string out = "out of range";
-    EXPECT_EQ(texts(t.rows[WideOnlyRow]), (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", ""}));
+    EXPECT_EQ(texts(t.rows[WideOnlyRow]),
+              (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", "", "unknown"}));
     EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[1], out);
     EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[4], "250");
-    EXPECT_EQ(texts(t.rows[NoEndsRow]), (Cells{"NoEnds", out, out, out, out, out, out, out, ""}));
+    EXPECT_EQ(texts(t.rows[NoEndsRow]), (Cells{"NoEnds", out, out, out, out, out, out, out, "", out}));
     EXPECT_EQ(t.rows[NoEndsRow].cells[1].sortKey, OutOfRangeSortKey);
 }
 
@@ -52,7 +54,7 @@ TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
         const CompareTable t = table(c.range);
         for (std::size_t i = 0; i < t.rows.size(); ++i) {
             EXPECT_EQ(t.rows[i].fits, c.fits[i]) << c.range.from << "-" << c.range.to << " row " << i;
-            EXPECT_EQ(t.rows[i].cells.back().text, c.fits[i] ? "yes" : "");
+            EXPECT_EQ(t.rows[i].cells[8].text, c.fits[i] ? "yes" : "");
         }
     }
 }
@@ -62,9 +64,29 @@ TEST_F(CompareModelsTest, CsvHasTheShownColumnsInTheShownOrder) {
     const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow});
     EXPECT_EQ(csv,
               "Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,TELE offset in,"
-              "TELE throw ratio,distances in,fits the range\r\n"
-              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,\r\n"
-              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,\r\n");
+              "TELE throw ratio,distances in,fits the range,brightness fL\r\n"
+              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,,unknown\r\n"
+              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,,unknown\r\n");
+}
+
+TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n" +
+                                     "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n" +
+                                     "Small,40,90,40,90,0.5,0,0.4,0,0.5,0.25,0,0.35,,9000\r\n");
+    ASSERT_TRUE(start());
+    type(1, "100");  // 80 x 60 inches: 1000 lumens give 30 fL at gain 1
+    const std::size_t column = 9;
+    CompareTable t = table();
+    ASSERT_EQ(t.headers[column], "brightness fL");
+    EXPECT_EQ(t.rows[5].cells[column].text, "30.0");
+    EXPECT_EQ(t.rows[6].cells[column].text, "120.0");
+    EXPECT_EQ(t.rows[7].cells[column].text, "out of range");  // the model cannot make this screen
+    EXPECT_EQ(t.rows[BothRow].cells[column].text, "unknown");
+    EXPECT_LT(t.rows[5].cells[column].sortKey, t.rows[6].cells[column].sortKey);
+    EXPECT_LT(t.rows[6].cells[column].sortKey, t.rows[BothRow].cells[column].sortKey);
+    t = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), std::nullopt, 1.5);
+    EXPECT_EQ(t.rows[5].cells[column].text, "45.0");
+    EXPECT_EQ(t.rows[6].cells[column].sortKey, 180.0);
 }
 
 TEST_F(CompareModelsTest, SavingCsvWritesTheFileWholeOrReportsWhyNot) {

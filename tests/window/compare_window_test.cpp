@@ -154,7 +154,7 @@ private slots:
         m_c->cmdCopy->click();
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines[0], QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
-                                          "TELE offset in,TELE throw ratio,distances in,fits the range"));
+                                          "TELE offset in,TELE throw ratio,distances in,fits the range,brightness fL"));
         QCOMPARE(lines[1].section(',', 0, 0), QStringLiteral("Both"));
         QCOMPARE(lines[2].section(',', 0, 0), QStringLiteral("NoEnds"));
 
@@ -172,6 +172,56 @@ private slots:
         QCOMPARE(m_w->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
         QCOMPARE(m_w->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm"));
         QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("100"));
+    }
+
+    void tooltipsGiveTheBrightnessAtTheGainAndTheSeats() {
+        QCOMPARE(m_w->txtValue[1]->toolTip(),
+                 QStringLiteral("100.0 in\n8.3 ft (8 ft 4.0 in)\n254.0 cm\n"
+                                "Brightness on the screen: unknown: the catalogue gives no lumens"));
+        // Seats 40 / tan 15° and 40 / tan 20° inches from an 80-inch-wide screen.
+        QCOMPARE(m_w->txtValue[2]->toolTip(),
+                 QString::fromUtf8("80.0 in\n6.7 ft (6 ft 8.0 in)\n203.2 cm\n"
+                                   "Seats for a 30° view: 149.3 in, 12.4 ft (12 ft 5.3 in), 379.2 cm\n"
+                                   "Seats for a 40° view: 109.9 in, 9.2 ft (9 ft 1.9 in), 279.1 cm"));
+    }
+
+    void gainFieldSetsTheSessionsGainForTheColumnAndTheTooltip() {
+        m_dir->write("ModelInfo.ini", testing::TestCatalogue +
+                                          "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n"
+                                          "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
+        m_w.reset();
+        m_w = std::make_unique<MainWindow>(*m_dialogs);
+        QVERIFY(m_w->startUp(m_dir->path()));
+        m_w->show();
+        typeInto(1, QStringLiteral("100"));
+        m_w->mnuOptionCompare->trigger();
+        m_c = m_w->compareWindow();
+        QCOMPARE(m_c->txtGain->text(), QStringLiteral("1"));
+        QCOMPARE(m_c->lblReference->text(), QStringLiteral("cinema reference: 14 fL"));
+        const int col = 9;
+        QCOMPARE(table()->model()->headerData(col, Qt::Horizontal).toString(), QStringLiteral("brightness\nfL"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
+
+        m_c->txtGain->setText(QStringLiteral("1.5"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Bright")), col), QStringLiteral("180.0"));
+        m_c->pickViewRow(viewRowOf(QStringLiteral("Dim")));
+        QVERIFY(m_w->txtValue[1]->toolTip().endsWith(
+            QStringLiteral("Brightness on the screen: 45.0 fL (154 nits), gain 1.5")));
+
+        // Not a positive number: the box says so and the last gain holds.
+        for (const char* bad : {"0", "-1", "x", ""}) {
+            m_c->txtGain->setText(QString::fromUtf8(bad));
+            QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
+            QVERIFY(!m_c->txtGain->styleSheet().isEmpty());
+        }
+        m_c->txtGain->setText(QStringLiteral("1"));
+        QVERIFY(m_c->txtGain->styleSheet().isEmpty());
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
+
+        // Sorted by brightness, brightest first: the unknown and out-of-range ones stay together.
+        table()->sortByColumn(col, Qt::DescendingOrder);
+        QCOMPARE(column(0).indexOf(QStringLiteral("Bright")) + 1, column(0).indexOf(QStringLiteral("Dim")));
     }
 };
 

@@ -87,14 +87,10 @@ std::vector<Column> columnsOf() {
                         const bool yes = fits(c, m);
                         return CompareCell{yes ? c.texts.text(compare_texts::Yes) : "", yes ? 0.0 : 1.0};
                     }});
-    // The brightness does not depend on the zoom end: both make the same screen.
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
                     [](const Context& c, const ComparedModel& m) {
-                        const auto zoom = preferredZoom(m);
-                        if (!zoom) return outside(c);
-                        const EndFigures& e = m.ends[static_cast<std::size_t>(*zoom)];
-                        const auto fl = screenFootLamberts(c.table.row(m.row), e.width, e.height, c.screen.aspectHeight,
-                                                           c.screen.aspectWidth, c.gain);
+                        if (!preferredZoom(m)) return outside(c);
+                        const auto fl = comparedFootLamberts(c.table.row(m.row), m, c.screen, c.gain);
                         if (!fl) return CompareCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
                         return CompareCell{formatFixed(*fl, 1), *fl};
                     }});

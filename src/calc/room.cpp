@@ -52,6 +52,19 @@ RoomFigures roomFigures(const CalcState& s, const ModelRecord& row, double gain)
     return f;
 }
 
+std::optional<double> comparedFootLamberts(const ModelRecord& row, const ComparedModel& m, const ComparedScreen& screen,
+                                           double gain) {
+    const auto zoom = preferredZoom(m);
+    if (!zoom) return std::nullopt;
+    const EndFigures& e = m.ends[static_cast<std::size_t>(*zoom)];
+    return screenFootLamberts(row, e.width, e.height, screen.aspectHeight, screen.aspectWidth, gain);
+}
+
+bool meetsMinimumBrightness(std::optional<double> fl, double minimum) {
+    constexpr double RoundingTolerance = 1e-9;
+    return fl && *fl >= minimum * (1 - RoundingTolerance);
+}
+
 std::string brightnessText(double fl, double nits) {
     return formatFixed(fl, 1) + " fL (" + formatFixed(nits, 0) + " nits)";
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/calc_state.h"
+#include "calc/model_comparison.h"
 #include "catalogue/model_record.h"
 
 namespace pdc {
@@ -40,6 +41,15 @@ std::optional<double> screenFootLamberts(const ModelRecord& row, double width, d
                                          double aspectWidth, double gain);
 // The figures of the screen in the state, lit by the row.
 RoomFigures roomFigures(const CalcState& state, const ModelRecord& row, double gain);
+
+// The luminance of the compared screen lit by the row, when some zoom end of it can make the
+// screen: both ends make the same screen, so either gives it.
+std::optional<double> comparedFootLamberts(const ModelRecord& row, const ComparedModel& model,
+                                           const ComparedScreen& screen, double gain);
+
+// Whether a luminance is at least the minimum; a figure that misses it only by the rounding of
+// the arithmetic meets it, and an unknown one never does.
+bool meetsMinimumBrightness(std::optional<double> footLamberts, double minimum);
 
 // "67.4 fL (231 nits)": luminance to a tenth, nits whole.
 std::string brightnessText(double footLamberts, double nits);

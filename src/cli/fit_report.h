@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,17 @@ namespace pdc::cli {
 
 enum class FitFormat { Table, Csv, Json };
 
+// The brightness on the screen at a gain, for each model in the report's order (nothing where
+// the lumens are unknown).
+struct FitBrightness {
+    double gain = 1;
+    std::vector<std::optional<double>> footLamberts;
+};
+
 // The fitting models with their distance spans and throw ratios: a table or CSV with lengths to
 // one decimal and ratios to two, or JSON with the exact numbers; lengths in the display unit.
-std::string fitReport(const ModelTable& table, const std::vector<ComparedModel>& models, Unit unit, FitFormat format);
+// With a brightness, a column (or "footLamberts") of it at its gain.
+std::string fitReport(const ModelTable& table, const std::vector<ComparedModel>& models, Unit unitIndex,
+                      FitFormat format, const std::optional<FitBrightness>& brightness = std::nullopt);
 
 }  // namespace pdc::cli

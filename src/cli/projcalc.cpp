@@ -32,7 +32,7 @@ constexpr const char* Usage =
     "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
     "                      [--unit in|ft|cm] [--gain G] [--csv]\n"
     "       projcalc fit [--folder DIR] --from D1 --to D2 (--diagonal S | --width W | --height H)\n"
-    "                    [--aspect W:H] [--unit in|ft|cm] [--csv | --json]\n"
+    "                    [--aspect W:H] [--unit in|ft|cm] [--gain G] [--min-fl X] [--csv | --json]\n"
     "actions, replayed in order as a user does them in the window:\n"
     "  --model NAME | --row N        pick a model from the list\n"
     "  --wide | --tele               click a zoom end\n"
@@ -44,14 +44,16 @@ constexpr const char* Usage =
     "                                previous figures, with its message and exit status 1\n"
     "  --open FILE | --save FILE     open, or save as, a calculation file\n"
     "  --install-catalogue FILE      install another model catalogue\n"
-    "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
     "  --gain G                      the screen's gain (a positive number, 1 by default) for the\n"
     "                                brightness on the screen\n"
+    "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
     "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
     "  folder, or of ~/.local/share/projection-distance-calculator when the program is installed\n"
     "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n"
     "fit lists the models that can make the screen at a distance from D1 to D2 (numbers in the\n"
-    "  unit, used as given): exit status 0 with models, 1 when none fits, 2 usage error\n";
+    "  unit, used as given): exit status 0 with models, 1 when none fits, 2 usage error;\n"
+    "  --min-fl X keeps the models at least X foot-lamberts bright on the screen\n"
+    "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n";
 
 struct UsageError {
     std::string reason;
@@ -253,6 +255,7 @@ int runFit(Args& args) {
     pdc::AspectTerms aspect;
     auto unit = pdc::Unit::Inches;
     auto format = pdc::cli::FitFormat::Table;
+    std::optional<double> gain, minFootLamberts;
     while (!args.done()) {
         const std::string a = args.next();
         if (a == "--folder")
@@ -275,6 +278,10 @@ int runFit(Args& args) {
             format = pdc::cli::FitFormat::Csv;
         else if (a == "--json")
             format = pdc::cli::FitFormat::Json;
+        else if (a == "--gain")
+            gain = gainOf(args.value(a));
+        else if (a == "--min-fl")
+            minFootLamberts = positiveNumber(a, args.value(a), true);
         else
             throw UsageError{"unknown argument \"" + a + "\""};
     }
@@ -284,8 +291,20 @@ int runFit(Args& args) {
     Session s;
     if (!s.start(dataFolder(folder))) return startFailure(s);
     const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect.height, aspect.width, unit};
-    const auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
-    std::cout << pdc::cli::fitReport(s.logic().table(), models, unit, format);
+    auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
+    std::optional<pdc::cli::FitBrightness> brightness;
+    if (gain || minFootLamberts) {
+        brightness = pdc::cli::FitBrightness{gain.value_or(pdc::DefaultScreenGain), {}};
+        std::vector<pdc::ComparedModel> bright;
+        for (pdc::ComparedModel& m : models) {
+            const auto fl = pdc::comparedFootLamberts(s.logic().table().row(m.row), m, screen, brightness->gain);
+            if (minFootLamberts && !pdc::meetsMinimumBrightness(fl, *minFootLamberts)) continue;
+            brightness->footLamberts.push_back(fl);
+            bright.push_back(std::move(m));
+        }
+        models = std::move(bright);
+    }
+    std::cout << pdc::cli::fitReport(s.logic().table(), models, unit, format, brightness);
     return models.empty() ? 1 : 0;
 }
 

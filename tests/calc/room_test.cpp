@@ -101,6 +101,9 @@ TEST(RoomFigures, GainMustBeAPositiveNumber) {
         EXPECT_FALSE(parseScreenGain(bad)) << bad;
     }
     EXPECT_EQ(brightnessText(67.38, 230.87), "67.4 fL (231 nits)");
+    EXPECT_TRUE(meetsMinimumBrightness(29.999999999999996, 30));
+    EXPECT_FALSE(meetsMinimumBrightness(29.99, 30));
+    EXPECT_FALSE(meetsMinimumBrightness(std::nullopt, 0));
 }
 
 }  // namespace

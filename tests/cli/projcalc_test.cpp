@@ -270,6 +270,32 @@ TEST_F(ProjcalcTest, FitListsTheModelsWhoseDistancesMeetTheRange) {
     EXPECT_EQ(wide.out.find("Both,200.0"), std::string::npos) << wide.out;
 }
 
+TEST_F(ProjcalcTest, FitWithAGainOrAMinimumBrightness) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n" +
+                                     "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
+    // 100 inches, 80 x 60: Dim 30 fL and Bright 120 fL at gain 1; the others' lumens are unknown.
+    const Result all = run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--gain", "1.5", "--csv"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.out,
+              "model,from in,to in,throw ratio from,throw ratio to,fL at gain 1.5\n"
+              "Both,200.0,250.0,2.50,3.12,\n"
+              "WideOnly,200.0,200.0,2.50,2.50,\n"
+              "Dim,200.0,250.0,2.50,3.12,45.0\n"
+              "Bright,200.0,250.0,2.50,3.12,180.0\n");
+    // Unknown lumens never pass a minimum, and the minimum is inclusive.
+    const Result bright = run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--min-fl", "30", "--json"});
+    EXPECT_EQ(bright.status, 0);
+    EXPECT_NE(bright.out.find(R"("model": "Dim", )"), std::string::npos) << bright.out;
+    EXPECT_NE(bright.out.find(R"("model": "Bright", )"), std::string::npos) << bright.out;
+    EXPECT_NEAR(jsonValue(bright.out, "footLamberts"), 30, 1e-9);  // Dim's, the first
+    EXPECT_EQ(bright.out.find("Both"), std::string::npos) << bright.out;
+    EXPECT_NE(bright.out.find(R"(], "gain": 1.0})"), std::string::npos) << bright.out;
+    const Result none =
+        run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--gain", "0.5", "--min-fl", "61"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "model  from in  to in  throw ratio from  throw ratio to  fL at gain 0.5\n");
+}
+
 TEST_F(ProjcalcTest, FitUsageErrorsExitTwo) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"fit", "--from", "1", "--diagonal", "100"},
@@ -279,7 +305,10 @@ TEST_F(ProjcalcTest, FitUsageErrorsExitTwo) {
              {"fit", "--from", "1", "--to", "5", "--diagonal", "0"},
              {"fit", "--from", "x", "--to", "5", "--diagonal", "100"},
              {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--aspect", "16:0"},
-             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--aspect", "wide"}}) {
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--aspect", "wide"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--gain", "0"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--min-fl", "-3"},
+             {"fit", "--from", "1", "--to", "5", "--diagonal", "100", "--min-fl", "bright"}}) {
         const Result r = run(args, true);
         EXPECT_EQ(r.status, 2) << args[1] << " " << args[3];
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;

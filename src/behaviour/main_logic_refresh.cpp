@@ -23,9 +23,14 @@ void MainLogic::drawScreen1() {
     in.screenWidth = m_state.screenWidth;
     in.screenHeight = m_state.screenHeight;
     in.projectionDistance = m_state.projectionDistance;
-    in.maxDistance = m_state.maxDistance;
+    // The model's scale comes from its largest 4 : 3 and 5 : 4 screens; a wider ratio can need a
+    // longer throw, and its projector is then drawn at the scale's far end rather than past it.
+    const AspectTerms terms = aspectTerms();
+    const bool beyondScale =
+        !terms.isFourThree() && !terms.isFiveFour() && m_state.projectionDistance > m_state.maxDistance;
+    in.maxDistance = beyondScale ? m_state.projectionDistance : m_state.maxDistance;
     const IsometricLayout layout = layoutIsometric(in);
-    m_state.maxDistance = layout.maxDistance;
+    if (!beyondScale || layout.retries > 0) m_state.maxDistance = layout.maxDistance;
     m_view.showIsometric(layout);
 }
 

@@ -87,6 +87,24 @@ TEST_F(AspectMenuTest, OtherAsksAgainAfterEachRefusalAndCancelChangesNothing) {
     EXPECT_EQ(boxes(), before);
 }
 
+// The widest ratios need a longer throw than the model's largest 4 : 3 and 5 : 4 screens that set
+// the drawing's scale: the projector is drawn no further out than that scale allows, and the scale kept for the
+// file stays the model's.
+TEST_F(AspectMenuTest, AWideScreenAtTheLargestDiagonalDrawsItsProjectorWithinTheScale) {
+    const double modelScale = m_logic->state().maxDistance;
+    for (const AspectTerms terms : {AspectTerms{2.39, 1}, AspectTerms{4, 1}}) {
+        SCOPED_TRACE(terms.width);
+        m_logic->chooseAspect(terms);
+        type(1, "300");
+        ASSERT_GT(m_logic->state().projectionDistance, modelScale);
+        const IsometricLayout& iso = m_view.isometric;
+        EXPECT_LE(std::hypot(iso.P.x - iso.M.x, iso.P.y - iso.M.y), iso.L + 1);
+        EXPECT_EQ(m_logic->state().maxDistance, modelScale);
+    }
+    m_logic->chooseAspect({4, 3});
+    EXPECT_EQ(m_logic->state().maxDistance, modelScale);
+}
+
 TEST_F(AspectMenuTest, AFileKeepsItsRatioAndItsModelsPanelAfterTheModelLeftTheCatalogue) {
     m_dir.write("ModelInfo.ini", TestCatalogue + "Cinema,40,300,40,300,0.5,0,0.4,0,0.1,0.1,0.2,0.2,16:9\r\n");
     m_view = HeadlessView{};

@@ -2,26 +2,17 @@
 #include <benchmark/benchmark.h>
 
 #include "behaviour/compare_table.h"
-#include "catalogue/model_info_file.h"
-#include "support/bench_data.h"
+#include "support/lecture_hall.h"
 
 namespace pdc {
 namespace {
 
-constexpr int Models = 1000;
-const ComparedScreen LectureHall{CalcMode::Diagonal, 100, 3, 4, Unit::Centimeters};  // 100 inches, 4 : 3
-const DistanceRange FourToSixMetres{400, 600};
-
-ModelTable catalogue() {
-    ModelTable table;
-    loadModelInfoText(bench::DataFolder::catalogue(Models), table);
-    return table;
-}
-
 void bmCompareTableCompute1000(benchmark::State& state) {
-    const ModelTable table = catalogue();
+    const ModelTable table = bench::generatedCatalogue(bench::ComparedModels);
     const TextStore texts;
-    for (auto _ : state) benchmark::DoNotOptimize(buildCompareTable(table, LectureHall, texts, FourToSixMetres));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(buildCompareTable(table, bench::LectureHall, texts, bench::FourToSixMetres));
+    }
 }
 BENCHMARK(bmCompareTableCompute1000)->Unit(benchmark::kMillisecond);
 

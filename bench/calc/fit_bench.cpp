@@ -2,26 +2,16 @@
 // compared with the range.
 #include <benchmark/benchmark.h>
 
-#include "calc/model_comparison.h"
-#include "catalogue/model_info_file.h"
-#include "support/bench_data.h"
+#include "support/lecture_hall.h"
 
 namespace pdc {
 namespace {
 
-constexpr int Models = 1000;
-const ComparedScreen LectureHall{CalcMode::Diagonal, 100, 3, 4, Unit::Centimeters};  // 100 inches, 4 : 3
-const DistanceRange FourToSixMetres{400, 600};
-
-ModelTable catalogue() {
-    ModelTable table;
-    loadModelInfoText(bench::DataFolder::catalogue(Models), table);
-    return table;
-}
-
 void bmFitSearch1000(benchmark::State& state) {
-    const ModelTable table = catalogue();
-    for (auto _ : state) benchmark::DoNotOptimize(fittingModels(table, LectureHall, FourToSixMetres));
+    const ModelTable table = bench::generatedCatalogue(bench::ComparedModels);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fittingModels(table, bench::LectureHall, bench::FourToSixMetres));
+    }
 }
 BENCHMARK(bmFitSearch1000)->Unit(benchmark::kMillisecond);
 

@@ -12,12 +12,10 @@
 #include <QTest>
 #include <memory>
 
-#include "behaviour/headless_view.h"
-#include "support/temp_dir.h"
-#include "support/test_catalogue.h"
 #include "window/compare_table_model.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
+#include "window/started_window.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -25,10 +23,20 @@ namespace pdc {
 class CompareWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::TempDir> m_dir;
-    std::unique_ptr<RecordingDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_w;
+    std::unique_ptr<testing::StartedWindow> m_s;
     CompareWindow* m_c = nullptr;
+
+    MainWindow* w() const { return m_s->w.get(); }
+    // The main window on `catalogue` with a 100-inch screen, and the compare window open.
+    void start(const std::string& catalogue) {
+        m_s.reset();
+        m_s = std::make_unique<testing::StartedWindow>(catalogue);
+        QVERIFY(m_s->started);
+        typeInto(1, QStringLiteral("100"));
+        w()->mnuOptionCompare->trigger();
+        m_c = w()->compareWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_c));
+    }
 
     QTableView* table() const { return m_c->tblModels; }
     QString cell(int viewRow, int column) const { return table()->model()->index(viewRow, column).data().toString(); }
@@ -38,11 +46,13 @@ class CompareWindowTest : public QObject {
         return out;
     }
     int viewRowOf(const QString& model) const { return static_cast<int>(column(0).indexOf(model)); }
+    // Over the box's whole text: the box may hold the focus already, so a click selects nothing.
     void typeInto(int box, const QString& text) {
-        QTest::mouseClick(m_w->txtValue[box], Qt::LeftButton);
-        m_w->txtValue[box]->selectAll();
-        QTest::keyClicks(m_w->txtValue[box], text);
-        QTest::keyClick(m_w->txtValue[box], Qt::Key_Return);
+        QLineEdit* b = w()->txtValue[static_cast<std::size_t>(box)];
+        QTest::mouseClick(b, Qt::LeftButton);
+        b->selectAll();
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
     }
     void setRange(const QString& from, const QString& to) {
         m_c->txtFrom->setText(from);
@@ -50,29 +60,12 @@ class CompareWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        m_dir = std::make_unique<testing::TempDir>();
-        m_dir->addShippedData();
-        m_dir->write("ModelInfo.ini", testing::TestCatalogue);
-        m_dialogs = std::make_unique<RecordingDialogs>();
-        m_w = std::make_unique<MainWindow>(*m_dialogs);
-        QVERIFY(m_w->startUp(m_dir->path()));
-        m_w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
-        typeInto(1, QStringLiteral("100"));
-        m_w->mnuOptionCompare->trigger();
-        m_c = m_w->compareWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(m_c));
-    }
-    void cleanup() {
-        m_w.reset();
-        m_dialogs.reset();
-        m_dir.reset();
-    }
+    void init() { start(testing::TestCatalogue); }
+    void cleanup() { m_s.reset(); }
 
     void menusKeepTheirOrderAndHaveTheStandardKeys() {
         QStringList option;
-        for (QAction* a : m_w->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (QAction* a : w()->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(option, (QStringList{QStringLiteral("Select model info file..."),
                                       QStringLiteral("Restore shipped catalogue"), QStringLiteral("-"),
                                       QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026")}));
@@ -82,11 +75,11 @@ private slots:
             QKeySequence usual;
         };
         for (const Keys& k :
-             {Keys{m_w->mnuFileOpen, QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))},
-              Keys{m_w->mnuFileSave, QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))},
-              Keys{m_w->mnuFileSaveAs, QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
-              Keys{m_w->mnuFilePrint, QKeySequence::Print, QKeySequence(QStringLiteral("Ctrl+P"))},
-              Keys{m_w->mnuFileQuit, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))}}) {
+             {Keys{w()->mnuFileOpen, QKeySequence::Open, QKeySequence(QStringLiteral("Ctrl+O"))},
+              Keys{w()->mnuFileSave, QKeySequence::Save, QKeySequence(QStringLiteral("Ctrl+S"))},
+              Keys{w()->mnuFileSaveAs, QKeySequence::SaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S"))},
+              Keys{w()->mnuFilePrint, QKeySequence::Print, QKeySequence(QStringLiteral("Ctrl+P"))},
+              Keys{w()->mnuFileQuit, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))}}) {
             const QList<QKeySequence> platform = QKeySequence::keyBindings(k.standard);
             QCOMPARE(k.action->shortcuts(), platform.isEmpty() ? QList<QKeySequence>{k.usual} : platform);
         }
@@ -94,7 +87,7 @@ private slots:
 
     void everyModelHasARowAndTheRangeMarksTheFittingOnes() {
         QCOMPARE(column(0), (QStringList{"Both", "WideOnly", "TeleOnly", "ZeroSlope", "NoEnds"}));
-        QCOMPARE(cell(0, 1), m_w->txtValue[0]->text());
+        QCOMPARE(cell(0, 1), w()->txtValue[0]->text());
         QCOMPARE(cell(4, 1), QStringLiteral("out of range"));
         QVERIFY(m_c->lblFits->text().isEmpty());
         setRange(QStringLiteral("250"), QStringLiteral("400"));
@@ -124,27 +117,27 @@ private slots:
         const QPoint at = table()->visualRect(tele).center();
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(m_w->cboModel->currentIndex(), static_cast<int>(testing::TeleOnlyRow));
-        QVERIFY(m_w->optWIDE[1]->isChecked());
-        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("260"));
-        QCOMPARE(m_w->logic().state().screenDiagonal, 260.0);
+        QCOMPARE(w()->cboModel->currentIndex(), static_cast<int>(testing::TeleOnlyRow));
+        QVERIFY(w()->optWIDE[1]->isChecked());
+        QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("260"));
+        QCOMPARE(w()->logic().state().screenDiagonal, 260.0);
 
         table()->setCurrentIndex(table()->model()->index(viewRowOf(QStringLiteral("Both")), 0));
         QTest::keyClick(table(), Qt::Key_Return);
-        QCOMPARE(m_w->cboModel->currentIndex(), static_cast<int>(testing::BothRow));
-        QVERIFY(m_w->optWIDE[0]->isChecked());
-        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("260"));
-        QVERIFY(m_dialogs->messages.empty());
+        QCOMPARE(w()->cboModel->currentIndex(), static_cast<int>(testing::BothRow));
+        QVERIFY(w()->optWIDE[0]->isChecked());
+        QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("260"));
+        QVERIFY(m_s->dialogs.messages.empty());
         // The table follows: the picked model is the current row.
         QCOMPARE(table()->currentIndex().row(), viewRowOf(QStringLiteral("Both")));
     }
 
     void itFollowsTheMainWindow() {
-        QTest::mouseClick(m_w->optUnits[2], Qt::LeftButton, {}, QPoint(6, m_w->optUnits[2]->height() / 2));
+        QTest::mouseClick(w()->optUnits[2], Qt::LeftButton, {}, QPoint(6, w()->optUnits[2]->height() / 2));
         QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("254.0 cm")));
         typeInto(1, QStringLiteral("508"));
-        QCOMPARE(cell(0, 1), m_w->txtValue[0]->text());
+        QCOMPARE(cell(0, 1), w()->txtValue[0]->text());
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("508.0 cm")));
     }
 
@@ -158,44 +151,37 @@ private slots:
         QCOMPARE(lines[1].section(',', 0, 0), QStringLiteral("Both"));
         QCOMPARE(lines[2].section(',', 0, 0), QStringLiteral("NoEnds"));
 
-        const std::string path = m_dir->file("models.csv");
-        m_dialogs->fileAnswers.push_back(path);
+        const std::string path = m_s->dir.file("models.csv");
+        m_s->dialogs.fileAnswers.push_back(path);
         m_c->cmdSave->click();
         QCOMPARE(QString::fromStdString(testing::readFile(path)), QApplication::clipboard()->text());
-        QCOMPARE(QString::fromStdString(m_dialogs->filtersAsked.back().pattern), QStringLiteral("*.csv"));
+        QCOMPARE(QString::fromStdString(m_s->dialogs.filtersAsked.back().pattern), QStringLiteral("*.csv"));
     }
 
     void valueBoxesGiveTheExactValuesInTheirTooltips() {
         // 100 inches at WIDE: distance 200, width 80, height 60, offset 30.
-        QCOMPARE(m_w->txtValue[0]->toolTip(),
+        QCOMPARE(w()->txtValue[0]->toolTip(),
                  QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\nThrow ratio 2.50 : 1"));
-        QCOMPARE(m_w->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
-        QCOMPARE(m_w->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm"));
-        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("100"));
+        QCOMPARE(w()->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
+        QCOMPARE(w()->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm"));
+        QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("100"));
     }
 
     void tooltipsGiveTheBrightnessAtTheGainAndTheSeats() {
-        QCOMPARE(m_w->txtValue[1]->toolTip(),
+        QCOMPARE(w()->txtValue[1]->toolTip(),
                  QStringLiteral("100.0 in\n8.3 ft (8 ft 4.0 in)\n254.0 cm\n"
                                 "Brightness on the screen: unknown: the catalogue gives no lumens"));
         // Seats 40 / tan 15° and 40 / tan 20° inches from an 80-inch-wide screen.
-        QCOMPARE(m_w->txtValue[2]->toolTip(),
+        QCOMPARE(w()->txtValue[2]->toolTip(),
                  QString::fromUtf8("80.0 in\n6.7 ft (6 ft 8.0 in)\n203.2 cm\n"
                                    "Seats for a 30° view: 149.3 in, 12.4 ft (12 ft 5.3 in), 379.2 cm\n"
                                    "Seats for a 40° view: 109.9 in, 9.2 ft (9 ft 1.9 in), 279.1 cm"));
     }
 
     void gainFieldSetsTheSessionsGainForTheColumnAndTheTooltip() {
-        m_dir->write("ModelInfo.ini", testing::TestCatalogue +
-                                          "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n"
-                                          "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
-        m_w.reset();
-        m_w = std::make_unique<MainWindow>(*m_dialogs);
-        QVERIFY(m_w->startUp(m_dir->path()));
-        m_w->show();
-        typeInto(1, QStringLiteral("100"));
-        m_w->mnuOptionCompare->trigger();
-        m_c = m_w->compareWindow();
+        start(testing::TestCatalogue +
+              "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n"
+              "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
         QCOMPARE(m_c->txtGain->text(), QStringLiteral("1"));
         QCOMPARE(m_c->lblReference->text(), QStringLiteral("cinema reference: 14 fL"));
         const int col = 9;
@@ -206,7 +192,7 @@ private slots:
         QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
         QCOMPARE(cell(viewRowOf(QStringLiteral("Bright")), col), QStringLiteral("180.0"));
         m_c->pickViewRow(viewRowOf(QStringLiteral("Dim")));
-        QVERIFY(m_w->txtValue[1]->toolTip().endsWith(
+        QVERIFY(w()->txtValue[1]->toolTip().endsWith(
             QStringLiteral("Brightness on the screen: 45.0 fL (154 nits), gain 1.5")));
 
         // Not a positive number: the box says so and the last gain holds.

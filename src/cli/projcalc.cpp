@@ -1,8 +1,6 @@
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "behaviour/session.h"
 #include "calc/model_comparison.h"
 #include "calc/room.h"
+#include "cli/arguments.h"
 #include "cli/fit_report.h"
 #include "cli/report.h"
 #include "cli/shown.h"
@@ -18,14 +17,23 @@
 #include "common/aspect_terms.h"
 #include "common/text.h"
 #include "common/units.h"
-#include "files/data_folder.h"
 
 namespace {
 
 using pdc::OptionGroup;
 using pdc::Session;
+using pdc::cli::absolute;
+using pdc::cli::Args;
+using pdc::cli::aspectOf;
+using pdc::cli::dataFolder;
+using pdc::cli::gainOf;
+using pdc::cli::indexOf;
+using pdc::cli::number;
 using pdc::cli::PositionNames;
+using pdc::cli::positiveNumber;
+using pdc::cli::rowNumber;
 using pdc::cli::UnitNames;
+using pdc::cli::UsageError;
 
 constexpr const char* Usage =
     "usage: projcalc [--folder DIR] ACTION... [--json]\n"
@@ -55,80 +63,9 @@ constexpr const char* Usage =
     "  --min-fl X keeps the models at least X foot-lamberts bright on the screen\n"
     "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n";
 
-struct UsageError {
-    std::string reason;
-};
-
-std::string executableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
-}
-
-// Without --folder: the window's own rule for where its catalogue and language file live.
-std::string dataFolder(const std::optional<std::string>& given) {
-    return given ? *given : pdc::chooseDataFolder(executableFolder(), pdc::defaultUserDataFolder());
-}
-
-std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
-
-template <std::size_t N>
-int indexOf(const std::string& value, const std::array<const char*, N>& names, const std::string& option) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (value == names[i]) return static_cast<int>(i);
-    }
-    throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
-}
-
-// W:H with each term above 0 and at most 100, the ratio from 1:4 to 4:1, as the window's "Other…" takes.
-pdc::AspectTerms aspectOf(const std::string& value) {
-    const auto colon = value.find(':');
-    const pdc::TypedAspect read = colon == std::string::npos
-                                      ? pdc::TypedAspect{}
-                                      : pdc::readTypedAspect(value.substr(0, colon), value.substr(colon + 1));
-    if (!read.terms) {
-        throw UsageError{
-            "--aspect takes W:H, each term a number above 0 and at most 100, the ratio from 1:4 to "
-            "4:1, not \"" +
-            value + "\""};
-    }
-    return *read.terms;
-}
-
-class Args {
-public:
-    Args(int argc, char** argv) : m_args(argv + 1, argv + argc) {}
-    bool done() const { return m_next >= m_args.size(); }
-    std::string next() { return m_args[m_next++]; }
-    std::string value(const std::string& option) {
-        if (done()) throw UsageError{option + " needs a value"};
-        return next();
-    }
-    bool peek(const char* s) const { return !done() && m_args[m_next] == s; }
-
-private:
-    std::vector<std::string> m_args;
-    std::size_t m_next = 0;
-};
-
-int rowNumber(const std::string& v) {
-    int row = -1;
-    const auto res = std::from_chars(v.data(), v.data() + v.size(), row);
-    if (v.empty() || v.front() == '-' || res.ec != std::errc() || res.ptr != v.data() + v.size()) {
-        throw UsageError{"--row takes a row number, not \"" + v + "\""};
-    }
-    return row;
-}
-
 int startFailure(const Session& s) {
     for (const auto& m : s.messages()) std::cout << "message: " << m.text << "\n";
     return 1;
-}
-
-double gainOf(const std::string& text) {
-    const auto gain = pdc::parseScreenGain(text);
-    if (!gain) throw UsageError{"--gain takes a positive number, not \"" + text + "\""};
-    return *gain;
 }
 
 int runActions(Args& args) {
@@ -183,18 +120,6 @@ int runActions(Args& args) {
     return s.messages().empty() ? 0 : 1;
 }
 
-// The whole text as one decimal number, or nothing.
-std::optional<double> number(const std::string& text) {
-    std::string_view s = text;
-    const bool negative = !s.empty() && s.front() == '-';
-    if (negative || (!s.empty() && s.front() == '+')) s.remove_prefix(1);
-    if (s.empty() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) return std::nullopt;
-    double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (res.ptr != s.data() + s.size() || res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-    return negative ? -v : v;
-}
-
 int runTable(Args& args) {
     std::optional<std::string> folder;
     pdc::cli::TableRequest req;
@@ -237,15 +162,6 @@ int runTable(Args& args) {
     if (!pdc::cli::throwTable(s, req, out, error)) throw UsageError{error};
     std::cout << out;
     return 0;
-}
-
-double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed) {
-    const auto n = number(v);
-    if (!n || !std::isfinite(*n) || *n < 0 || (!zeroAllowed && *n == 0)) {
-        throw UsageError{option + " takes a " + (zeroAllowed ? "non-negative" : "positive") + " number, not \"" + v +
-                         "\""};
-    }
-    return *n;
 }
 
 int runFit(Args& args) {

@@ -1,0 +1,77 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "calc/room.h"
+#include "files/data_folder.h"
+
+namespace pdc::cli {
+
+namespace {
+std::string executableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+}  // namespace
+
+std::string dataFolder(const std::optional<std::string>& given) {
+    return given ? *given : pdc::chooseDataFolder(executableFolder(), pdc::defaultUserDataFolder());
+}
+
+std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+
+pdc::AspectTerms aspectOf(const std::string& value) {
+    const auto colon = value.find(':');
+    const pdc::TypedAspect read = colon == std::string::npos
+                                      ? pdc::TypedAspect{}
+                                      : pdc::readTypedAspect(value.substr(0, colon), value.substr(colon + 1));
+    if (!read.terms) {
+        throw UsageError{
+            "--aspect takes W:H, each term a number above 0 and at most 100, the ratio from 1:4 to "
+            "4:1, not \"" +
+            value + "\""};
+    }
+    return *read.terms;
+}
+
+int rowNumber(const std::string& v) {
+    int row = -1;
+    const auto res = std::from_chars(v.data(), v.data() + v.size(), row);
+    if (v.empty() || v.front() == '-' || res.ec != std::errc() || res.ptr != v.data() + v.size()) {
+        throw UsageError{"--row takes a row number, not \"" + v + "\""};
+    }
+    return row;
+}
+
+double gainOf(const std::string& text) {
+    const auto gain = pdc::parseScreenGain(text);
+    if (!gain) throw UsageError{"--gain takes a positive number, not \"" + text + "\""};
+    return *gain;
+}
+
+std::optional<double> number(const std::string& text) {
+    std::string_view s = text;
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative || (!s.empty() && s.front() == '+')) s.remove_prefix(1);
+    if (s.empty() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (res.ptr != s.data() + s.size() || res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return negative ? -v : v;
+}
+
+double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed) {
+    const auto n = number(v);
+    if (!n || !std::isfinite(*n) || *n < 0 || (!zeroAllowed && *n == 0)) {
+        throw UsageError{option + " takes a " + (zeroAllowed ? "non-negative" : "positive") + " number, not \"" + v +
+                         "\""};
+    }
+    return *n;
+}
+
+}  // namespace pdc::cli

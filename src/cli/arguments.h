@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/aspect_terms.h"
+
+namespace pdc::cli {
+
+// A command line projcalc cannot run: the reason goes to standard error, the exit status is 2.
+struct UsageError {
+    std::string reason;
+};
+
+// The words of the command line, taken one at a time.
+class Args {
+public:
+    Args(int argc, char** argv) : m_args(argv + 1, argv + argc) {}
+    bool done() const { return m_next >= m_args.size(); }
+    std::string next() { return m_args[m_next++]; }
+    std::string value(const std::string& option) {
+        if (done()) throw UsageError{option + " needs a value"};
+        return next();
+    }
+    bool peek(const char* s) const { return !done() && m_args[m_next] == s; }
+
+private:
+    std::vector<std::string> m_args;
+    std::size_t m_next = 0;
+};
+
+template <std::size_t N>
+int indexOf(const std::string& value, const std::array<const char*, N>& names, const std::string& option) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (value == names[i]) return static_cast<int>(i);
+    }
+    throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
+}
+
+// Without --folder: the window's own rule for where its catalogue and language file live.
+std::string dataFolder(const std::optional<std::string>& given);
+std::string absolute(const std::string& path);
+// W:H with each term above 0 and at most 100, the ratio from 1:4 to 4:1, as the window's "Other…" takes.
+AspectTerms aspectOf(const std::string& value);
+int rowNumber(const std::string& v);
+double gainOf(const std::string& text);
+// The whole text as one decimal number, or nothing.
+std::optional<double> number(const std::string& text);
+double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed);
+
+}  // namespace pdc::cli

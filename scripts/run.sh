@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program (Release) and starts the window with the shipped catalogue and language file.
+# Builds the program alone (Release; not the tests or benchmarks) and starts the window with the
+# shipped catalogue and language file. The build folder is configured on the first run only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build="${BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build"
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --target projection-calculator
 exec "$(realpath "$build")/src/projection-calculator" "$@"

@@ -10,13 +10,15 @@ packages=(
   poppler-utils
   fonts-liberation2
   xvfb xauth
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev clang-format clang-tidy
 )
 
+# One query for all of them: a second start of scripts/run.sh stays quick.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ install ok installed$/ {print $1}')
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx "$p" <<< "$installed" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

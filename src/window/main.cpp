@@ -6,31 +6,38 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "common/run_error.h"
+#include "common/version.h"
 #include "files/data_folder.h"
 #include "window/first_frame.h"
+#include "window/instance_channel.h"
 #include "window/layout_font.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
 
 namespace {
 std::unique_ptr<QLockFile> g_instanceLock;
+std::unique_ptr<pdc::InstanceServer> g_instanceServer;
 
-// The one way out: the single-instance lock is released on every end.
+// The one way out: the single-instance lock and socket are released on every end.
 [[noreturn]] void endProgram(int code) {
+    g_instanceServer.reset();
     g_instanceLock.reset();
     std::fflush(nullptr);
     std::_Exit(code);
 }
 
+QString runtimeFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
 enum class InstanceLock { Acquired, HeldByAnother, Failed };
 
-InstanceLock acquireInstanceLock(QString& path) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
-    path = folder + QStringLiteral("/projection-distance-calculator.lock");
+InstanceLock acquireInstanceLock(const QString& path) {
     g_instanceLock = std::make_unique<QLockFile>(path);
     g_instanceLock->setStaleLockTime(0);  // a lock whose process is gone is stale at once
     if (g_instanceLock->tryLock(0)) return InstanceLock::Acquired;
@@ -41,19 +48,50 @@ InstanceLock acquireInstanceLock(QString& path) {
         g_instanceLock->error() == QLockFile::LockFailedError && g_instanceLock->getLockInfo(&pid, &host, &application);
     return held ? InstanceLock::HeldByAnother : InstanceLock::Failed;
 }
+
+// The toolkit aborts without a display; say what is needed instead. A platform forced by the
+// environment or the command line (offscreen, for the tests) is left to the toolkit.
+bool displayAvailable(int argc, char** argv) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+    }
+    return false;
+}
+
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!displayAvailable(argc, argv)) {
+        std::fputs("projection-calculator: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set);"
+                   " projcalc does the same calculations without one\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // Also names the user's data folder, which projcalc finds without Qt.
     QApplication::setApplicationName(QString::fromLatin1(pdc::ProgramDataName));
-    QGuiApplication::setDesktopFileName(QStringLiteral("projection-calculator"));  // its menu entry and icon
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(pdc::version::AppId));  // its menu entry and icon
     QApplication::setFont(pdc::layoutFont());
 
-    QString lockPath;
+    const QString runtime = runtimeFolder();
+    const QString lockPath = runtime + QStringLiteral("/projection-distance-calculator.lock");
+    const std::string socketPath = (runtime + QStringLiteral("/projection-distance-calculator.socket")).toStdString();
     const InstanceLock lock = acquireInstanceLock(lockPath);
-    // Only a lock held by a running instance ends this one, silently.
-    if (lock == InstanceLock::HeldByAnother) return 0;
+    // Only a lock held by a running instance ends this one, silently, once it has asked that one
+    // to come to the front.
+    if (lock == InstanceLock::HeldByAnother) {
+        pdc::askRunningInstanceToRaise(socketPath);
+        return 0;
+    }
     pdc::QtDialogs dialogs([] { endProgram(1); });
     pdc::MainWindow window(dialogs);
     dialogs.setOwner(&window);
@@ -62,6 +100,17 @@ int main(int argc, char** argv) {
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     window.logic().setShippedCatalogue(pdc::shippedCatalogue(programFolder));
     if (!window.startUp(dataFolder)) endProgram(1);
+
+    // Only the lock's holder serves the socket: without the lock, another window may own it.
+    if (lock == InstanceLock::Acquired) {
+        const bool quitWhenRaised = qEnvironmentVariableIsSet("PDC_QUIT_WHEN_RAISED");  // for the tests
+        g_instanceServer = std::make_unique<pdc::InstanceServer>(socketPath, [&window, quitWhenRaised] {
+            bringToFront(window);
+            if (quitWhenRaised) QTimer::singleShot(0, &QCoreApplication::quit);
+        });
+        // Served only once the window is out, so start-up pays nothing for it.
+        pdc::afterFirstFrame(window, [] { g_instanceServer->listen(); });
+    }
     if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::quitAfterFirstFrame(window);
     window.show();
     if (lock == InstanceLock::Failed) {
@@ -71,6 +120,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &window, [&dialogs, report] { dialogs.showMessage(report, pdc::MessageIcon::Critical); });
     }
     const int code = app.exec();
+    g_instanceServer.reset();
     g_instanceLock.reset();
     return code;
 }

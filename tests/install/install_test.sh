@@ -4,6 +4,7 @@
 # by root) and as a self-contained folder without the marker, which keeps its data in itself.
 set -u
 build=$1
+id=invalid.projection_calculator.ProjectionCalculator
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 chmod 755 "$work"
@@ -18,12 +19,15 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$wor
 for f in bin/projection-calculator bin/projcalc lib/projection-calculator/libpdc_print.so \
          lib/projection-calculator/shipped/ModelInfo.ini lib/projection-calculator/shipped/Language.ini \
          lib/projection-calculator/INSTALLED \
-         share/applications/projection-calculator.desktop share/man/man1/projcalc.1.gz \
-         share/icons/hicolor/32x32/apps/projection-calculator.png \
-         share/icons/hicolor/256x256/apps/projection-calculator.png; do
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man1/projcalc.1.gz \
+         share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
+         share/doc/projection-calculator/copyright share/doc/projection-calculator/changelog.gz; do
   [ -e "$prefix/$f" ] || fail "$f not installed"
 done
-desktop-file-validate "$prefix/share/applications/projection-calculator.desktop" || fail "desktop entry invalid"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$work/appstream.log" \
+  || { cat "$work/appstream.log"; fail "metainfo invalid"; }
 zcat "$prefix/share/man/man1/projcalc.1.gz" | grep -q "install.*catalogue" || fail "man page lacks the actions"
 
 home=$work/home

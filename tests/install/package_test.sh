@@ -20,7 +20,10 @@ out=$(asUser projcalc --model "Brightfield BF-7" --diagonal 100)
 [[ $out == *"distance: 112"* ]] || fail "projcalc from the PATH: $out"
 asUser env PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 projection-calculator || fail "the window did not start by name"
 [ -f "$home/.local/share/projection-distance-calculator/ModelInfo.ini" ] || fail "no per-user catalogue"
-desktop-file-validate /usr/share/applications/projection-calculator.desktop || fail "desktop entry"
+desktop-file-validate /usr/share/applications/invalid.projection_calculator.ProjectionCalculator.desktop || fail "desktop entry"
+appstreamcli validate --no-net /usr/share/metainfo/invalid.projection_calculator.ProjectionCalculator.metainfo.xml \
+  || fail "metainfo"
+[ -f /usr/share/doc/projection-calculator/copyright ] || fail "no copyright file"
 
 # Root (as under sudo) is a user like any other: installing a catalogue writes to root's data
 # folder, never into the package's files.
@@ -41,7 +44,7 @@ man -w projcalc > /dev/null 2>&1 || [ -f /usr/share/man/man1/projcalc.1.gz ] || 
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq projection-calculator > /dev/null
 trap - EXIT
 for f in /usr/bin/projcalc /usr/bin/projection-calculator /usr/lib/projection-calculator \
-         /usr/share/applications/projection-calculator.desktop; do
+         /usr/share/applications/invalid.projection_calculator.ProjectionCalculator.desktop; do
   [ ! -e "$f" ] || fail "$f left behind after removal"
 done
 rm -rf "$home"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program: a normal start keeps running, a second start ends at once without a window,
-# a lock left behind by a crashed run does not block the next start, and a lock that can't be
-# made is reported without ending the program.
+# The real program: a normal start keeps running, a second start ends at once without a window
+# and brings the first to the front, a lock left behind by a crashed run does not block the next
+# start, a lock that can't be made is reported without ending the program, and without a display
+# the program says so instead of aborting.
 set -u
 exe=$1
 data=$2
@@ -24,6 +25,31 @@ timeout 10 "$app"; code=$?
 kill -0 $first 2>/dev/null || fail "the second start disturbed the first"
 
 kill -9 $first; wait $first 2>/dev/null
+
+# A second start asks the first to come to the front; this first one quits once it has. The
+# crashed run left its socket, which the next window replaces.
+socket=$XDG_RUNTIME_DIR/projection-distance-calculator.socket
+[ -S "$socket" ] || fail "the first window served no socket"
+stale=$(stat -c %i "$socket")
+PDC_QUIT_WHEN_RAISED=1 "$app" & first=$!
+for _ in $(seq 100); do [ -S "$socket" ] && [ "$(stat -c %i "$socket")" != "$stale" ] && break; sleep 0.1; done
+timeout 10 "$app"; code=$?
+[ $code -eq 0 ] || fail "the second start did not end quietly (exit $code)"
+timeout 10 tail --pid=$first -f /dev/null || fail "the first window was not asked to come to the front"
+wait $first; code=$?
+[ $code -eq 0 ] || fail "the first window did not come to the front (exit $code)"
+[ ! -e "$socket" ] || fail "the socket outlived its window"
+
+# Without a display and no platform forced: one line, exit 1, no window.
+out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$app" 2>&1); code=$?
+[ $code -eq 1 ] || fail "without a display the exit status is $code, not 1"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ $out == *"needs a display"*projcalc* ]] \
+  || fail "without a display the message was: $out"
+
+# A crash leaves the lock behind: start one and kill it.
+"$app" & first=$!
+sleep 2
+kill -9 $first; wait $first 2>/dev/null
 # The crashed instance's lock is still there; the next start must not be blocked by it.
 [ -e "$XDG_RUNTIME_DIR/projection-distance-calculator.lock" ] || fail "the crash left no lock to test with"
 timeout 3 "$app"; code=$?
@@ -37,4 +63,4 @@ timeout 3 "$app" 2> "$work/lock.log"; code=$?
 [ $code -eq 124 ] || fail "a lock that can't be made ended the program (exit $code)"
 grep -q "Err : 75" "$work/lock.log" || fail "a lock that can't be made was not reported: $(cat "$work/lock.log")"
 grep -q "projection-distance-calculator.lock" "$work/lock.log" || fail "the report does not name the lock"
-echo "program start-up: 4 passed, 0 failed"
+echo "program start-up: passed"

@@ -29,6 +29,7 @@
 #include "catalogue/model_table.h"
 #include "common/aspect_terms.h"
 #include "common/run_error.h"
+#include "files/shipped_languages.h"
 #include "language/text_store.h"
 
 namespace pdc {
@@ -83,6 +84,14 @@ public:
     // Picks a model as the model list does, then shows the given screen (exact diagonal, inches)
     // at the zoom end where it is in range.
     void selectComparedModel(int listIndex, double diagonalInches);
+
+    // Languages: the shipped files sit in the program folder, apart from the data folder's
+    // Language.ini that is read at start-up.
+    void setShippedFolder(const std::string& folder);
+    std::vector<ShippedLanguage> shippedLanguages() const;  // those whose file is there
+    // Installs the shipped file as the data folder's Language.ini and applies it at once; a
+    // file that can't be used is reported (the failure shown comes back) and changes nothing.
+    Failure chooseLanguage(std::string_view code);
 
     // The refresh chain.
     Recalculation calcScreenSize(CalcMode mode, double d1);
@@ -148,6 +157,7 @@ private:
     ModelTable m_table;
     TextStore m_texts;
     std::string m_appPath;
+    std::string m_shippedFolder;
     std::array<int, OptionGroupCount> m_selected{-1, -1, -1, -1};
     bool m_zoomEnabled = true;
     std::vector<int> m_listItemData;

@@ -4,15 +4,24 @@
 #include <filesystem>
 
 #include "common/text_file.h"
+#include "files/shipped_languages.h"
 
 namespace pdc {
 
 namespace {
 constexpr const char* ShippedFiles[] = {"ModelInfo.ini", "Language.ini"};
 constexpr std::size_t MaxShippedFileBytes = 16 * MiB;
+
+// The language file of the given language when it is shipped, the English one otherwise.
+std::filesystem::path seedSource(const std::filesystem::path& from, const char* name, std::string_view language) {
+    if (std::string_view(name) != "Language.ini" || language.empty()) return from / name;
+    const std::filesystem::path localised = shippedLanguageFile(from.string(), language);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(localised, ec) ? localised : from / name;
+}
 }  // namespace
 
-bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder) {
+bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder, std::string_view language) {
     if (dataFolder.empty()) return false;
     const std::filesystem::path from(shippedFolder), to(dataFolder);
     std::error_code ec;
@@ -20,9 +29,10 @@ bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFol
     if (ec || !std::filesystem::is_directory(to)) return false;
     for (const char* name : ShippedFiles) {
         if (std::filesystem::exists(std::filesystem::symlink_status(to / name, ec))) continue;
-        if (!std::filesystem::exists(from / name, ec)) continue;
+        const std::filesystem::path source = seedSource(from, name, language);
+        if (!std::filesystem::exists(source, ec)) continue;
         // Written whole or not at all: a half copy must never become the catalogue.
-        if (copyWholeFile((from / name).string(), (to / name).string(), MaxShippedFileBytes)) return false;
+        if (copyWholeFile(source.string(), (to / name).string(), MaxShippedFileBytes)) return false;
     }
     return true;
 }
@@ -49,7 +59,8 @@ std::string chooseDataFolder(const std::string& programFolder, const std::string
     const bool installed = std::filesystem::exists(program / InstalledMarkerName, ec);
     const std::string data = installed ? userFolder : programFolder;
     // A folder that can't be seeded is still the one used: start-up then names what is missing.
-    seedDataFolder((program / ShippedFolderName).string(), data);
+    // A new user of an installed program starts in the language of the locale.
+    seedDataFolder((program / ShippedFolderName).string(), data, installed ? userLocaleLanguage() : std::string());
     return data;
 }
 

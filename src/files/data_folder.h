@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pdc {
 
@@ -25,10 +26,13 @@ std::string shippedCatalogue(const std::string& programFolder);
 // shipped files it lacks copied in first (files already there are kept). An installed program
 // (the marker beside it) always uses the user's data folder, whoever runs it and whether or not
 // its own folder is writable; any other (a build tree, an unpacked folder) uses its own folder.
+// An installed program seeds the language file in the language of the user's locale when one is
+// shipped for it.
 std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder);
 
 // The data folder with the shipped files it lacks copied in from the shipped folder; false when
-// the folder can't be made or a copy fails (a half copy is never left).
-bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder);
+// the folder can't be made or a copy fails (a half copy is never left). Language.ini comes from
+// the shipped file of the language given ("de"), when there is one, else the English one.
+bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder, std::string_view language = {});
 
 }  // namespace pdc

@@ -10,6 +10,9 @@ namespace pdc {
 
 inline constexpr const char* LanguageErrorText = "LANGUAGE.INI ERRER !!!! ";
 
+// The file's language in its own name ("Deutsch"): marks the one in use in the Language menu.
+inline constexpr OptionalText LanguageNameText{"LanguageName", "English"};
+
 // Larger language files are refused unread.
 inline constexpr std::size_t MaxLanguageFileBytes = 1024 * 1024;
 

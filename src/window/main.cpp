@@ -71,9 +71,10 @@ void bringToFront(QWidget& window) {
 
 int main(int argc, char** argv) {
     if (!displayAvailable(argc, argv)) {
-        std::fputs("projection-calculator: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set);"
-                   " projcalc does the same calculations without one\n",
-                   stderr);
+        std::fputs(
+            "projection-calculator: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set);"
+            " projcalc does the same calculations without one\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     const std::string dataFolder = pdc::chooseDataFolder(
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     window.logic().setShippedCatalogue(pdc::shippedCatalogue(programFolder));
+    window.logic().setShippedFolder(programFolder + "/" + pdc::ShippedFolderName);
     if (!window.startUp(dataFolder)) endProgram(1);
 
     // Only the lock's holder serves the socket: without the lock, another window may own it.

@@ -26,6 +26,7 @@
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
 #include "common/version.h"
+#include "language/language_file.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/compare_window.h"
@@ -58,6 +59,7 @@ constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
 constexpr OptionalText RestoreMenuText{"mnuOptionRestore", "Restore shipped catalogue"};
 constexpr OptionalText CompareMenuText{"mnuOptionCompare", "Compare models\u2026"};
 constexpr OptionalText ThrowRatioTip{"tipThrowRatio", "Throw ratio"};
+constexpr OptionalText LanguageMenuText{"mnuOptionLanguage", "&Language"};
 
 // While it lives, both picture boxes draw their views instead of showing their images.
 class DrawingViews {
@@ -292,6 +294,8 @@ void MainWindow::buildMenus() {
     mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
     buildAspectMenu();
     mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
+    m_languageSeparator = mnuOption->addSeparator();
+    mnuOptionLanguage = mnuOption->addMenu(QStringLiteral("&Language"));
     mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
     mnuAboutAbout = mnuAbout->addAction(QStringLiteral("&About"));
 
@@ -427,6 +431,7 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
     mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
+    showLanguages(t);
 
     const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
                                           fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
@@ -453,6 +458,31 @@ void MainWindow::applyTexts(const TextStore& t) {
         lblValue[i]->setText(QString::fromStdString(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblOffset->setText(QString::fromStdString(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
+}
+
+// The entries are made once, when the shipped languages are known; the check follows the file in
+// use (a file of another language checks none).
+void MainWindow::showLanguages(const TextStore& t) {
+    if (mnuOptionLanguage->isEmpty()) {
+        // One checked at a time, or none for a file of another language.
+        auto* group = new QActionGroup(mnuOptionLanguage);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (const ShippedLanguage& language : m_logic.shippedLanguages()) {
+            QAction* entry = mnuOptionLanguage->addAction(QString::fromStdString(std::string(language.name)));
+            entry->setCheckable(true);
+            group->addAction(entry);
+            connect(entry, &QAction::triggered, this, [this, code = std::string(language.code)] {
+                m_logic.chooseLanguage(code);
+                showLanguages(m_logic.texts());  // a refused choice leaves the check where it was
+            });
+        }
+    }
+    const bool any = !mnuOptionLanguage->isEmpty();
+    m_languageSeparator->setVisible(any);
+    mnuOptionLanguage->menuAction()->setVisible(any);
+    mnuOptionLanguage->setTitle(QString::fromStdString(t.text(LanguageMenuText)));
+    const QString inUse = QString::fromStdString(t.text(LanguageNameText));
+    for (QAction* entry : mnuOptionLanguage->actions()) entry->setChecked(entry->text() == inUse);
 }
 
 void MainWindow::setTitle(const std::string& title) {

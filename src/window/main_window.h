@@ -107,6 +107,7 @@ public:
     QAction* mnuOptionCompare;
     QMenu* mnuOptionAspect;
     std::vector<QAction*> mnuOptionAspectChoice;  // one per listed ratio, then "Other…"
+    QMenu* mnuOptionLanguage;  // one checkable entry per shipped language
     QMenu* mnuAbout;
     QAction* mnuAboutAbout;
 
@@ -120,6 +121,7 @@ private:
     void buildMenus();
     void buildAspectMenu();
     void checkAspectChoice();
+    void showLanguages(const TextStore& texts);
     QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
     QButtonGroup* optionGroup(OptionGroup group);
     void resultsShown();
@@ -129,6 +131,7 @@ private:
     UserDialogs& m_dialogs;
     QWidget* m_client;
     std::array<QButtonGroup*, OptionGroupCount> m_groups{};
+    QAction* m_languageSeparator = nullptr;
     std::unique_ptr<DrawingObjects> m_drawingObjects;
     std::unique_ptr<DiagramPainter> m_painter;
     std::optional<IsometricLayout> m_isometricDrawn;  // what the persistent images show

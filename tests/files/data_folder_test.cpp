@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "files/data_folder.h"
 #include "support/temp_dir.h"
@@ -55,6 +56,60 @@ TEST_F(DataFolderTest, AnInstalledProgramKeepsToTheUserFolderWhenItCantBeMade) {
     EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), userFolder());
     EXPECT_FALSE(m_program.exists("ModelInfo.ini"));
     EXPECT_FALSE(seedDataFolder(m_program.file("shipped"), userFolder()));
+}
+
+// Sets the locale variables for one case and puts the old ones back.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment(const char* lcAll, const char* lcMessages, const char* lang) {
+        const char* values[] = {lcAll, lcMessages, lang};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const char* old = std::getenv(Names[i]);
+            m_old[i] = old ? std::optional<std::string>(old) : std::nullopt;
+            values[i] ? setenv(Names[i], values[i], 1) : unsetenv(Names[i]);
+        }
+    }
+    ~LocaleEnvironment() {
+        for (std::size_t i = 0; i < 3; ++i) m_old[i] ? setenv(Names[i], m_old[i]->c_str(), 1) : unsetenv(Names[i]);
+    }
+
+private:
+    static constexpr const char* Names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> m_old[3];
+};
+
+TEST_F(DataFolderTest, ANewUserOfAnInstalledProgramGetsTheLocalesLanguageWhenItIsShipped) {
+    markInstalled();
+    m_program.write("shipped/Language.de.ini", "german\r\n");
+    m_program.write("shipped/Language.fr.ini", "french\r\n");
+    struct Case {
+        const char *lcAll, *lcMessages, *lang, *seeded;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", "german\r\n"},
+        {nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", "french\r\n"},
+        {"de_AT", "fr_FR", "fr_FR", "german\r\n"},
+        {"", "", "fr_BE", "french\r\n"},  // empty ones don't count
+        {nullptr, nullptr, "it_IT.UTF-8", "shipped language\r\n"},
+        {nullptr, nullptr, "C.UTF-8", "shipped language\r\n"},
+        {nullptr, nullptr, nullptr, "shipped language\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seeded);
+        const LocaleEnvironment locale(c.lcAll, c.lcMessages, c.lang);
+        testing::TempDir user;
+        ASSERT_EQ(chooseDataFolder(m_program.path(), user.path()), user.path());
+        EXPECT_EQ(user.read("Language.ini"), c.seeded);
+    }
+    // A user who has a language file keeps it; a program not installed keeps to the English one.
+    const LocaleEnvironment locale(nullptr, nullptr, "de_DE.UTF-8");
+    testing::TempDir user;
+    user.write("Language.ini", "mine\r\n");
+    chooseDataFolder(m_program.path(), user.path());
+    EXPECT_EQ(user.read("Language.ini"), "mine\r\n");
+    std::filesystem::remove(m_program.file("INSTALLED"));
+    EXPECT_EQ(chooseDataFolder(m_program.path(), userFolder()), m_program.path());
+    EXPECT_EQ(m_program.read("Language.ini"), "shipped language\r\n");
 }
 
 TEST(DefaultUserDataFolder, FollowsTheXdgDataHome) {

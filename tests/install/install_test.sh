@@ -55,6 +55,16 @@ cmp -s "$userData/OLD.ini" "$shipped/ModelInfo.ini" || fail "the previous catalo
 out=$(asUser "$prefix/bin/projcalc" --model "New Model N1" --diagonal 100)
 echo "$out" | grep -qx "distance: 100" || fail "the next start did not read the user's catalogue: $out"
 
+# A new user whose locale is German starts in German; the shipped files stay as they were.
+for f in Language.ini Language.de.ini Language.fr.ini Language.es.ini; do
+  [ -f "$app/shipped/$f" ] || fail "shipped/$f not installed"
+done
+source "$(dirname "$0")/ordinary_user.sh" "$work/german"
+asUser env LANG=de_DE.UTF-8 PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 20 "$prefix/bin/projection-calculator" \
+  2> "$work/window.log" || { cat "$work/window.log"; fail "the window did not start for a German user"; }
+cmp -s "$work/german/.local/share/projection-distance-calculator/Language.ini" "$app/shipped/Language.de.ini" \
+  || fail "a German locale did not give the German language file"
+
 # Installed means the marker, not a folder one can't write to: the owner of a writable installed
 # folder still gets the user's data folder, and nothing is written beside the programs.
 chmod -R u+w "$app"

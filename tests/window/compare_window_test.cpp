@@ -68,7 +68,8 @@ private slots:
         for (QAction* a : w()->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(option, (QStringList{QStringLiteral("Select model info file..."),
                                       QStringLiteral("Restore shipped catalogue"), QStringLiteral("-"),
-                                      QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026")}));
+                                      QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026"),
+                                      QStringLiteral("-"), QStringLiteral("&Language")}));
         struct Keys {
             QAction* action;
             QKeySequence::StandardKey standard;

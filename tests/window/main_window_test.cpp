@@ -284,8 +284,11 @@ private slots:
 
     void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
         const QList<QAction*> option = m_w->mnuOption->actions();
-        QCOMPARE(option.size(), 5);  // model info file, restore, a separator, the aspect submenu, compare
+        // Model info file, restore, a separator, the aspect submenu, compare, a separator, the
+        // language submenu.
+        QCOMPARE(option.size(), 7);
         QCOMPARE(option[3]->menu(), m_w->mnuOptionAspect);
+        QCOMPARE(option[6]->menu(), m_w->mnuOptionLanguage);
         QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
         QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{7});
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));

@@ -1,0 +1,54 @@
+#include "behaviour/main_logic.h"
+
+#include "common/text_file.h"
+#include "files/paths.h"
+#include "language/language_file.h"
+
+namespace pdc {
+
+void MainLogic::setShippedFolder(const std::string& folder) { m_shippedFolder = folder; }
+
+std::vector<ShippedLanguage> MainLogic::shippedLanguages() const {
+    std::vector<ShippedLanguage> found;
+    if (m_shippedFolder.empty()) return found;
+    for (const ShippedLanguage& language : ShippedLanguages) {
+        if (fileExists(shippedLanguageFile(m_shippedFolder, language.code))) found.push_back(language);
+    }
+    return found;
+}
+
+Failure MainLogic::chooseLanguage(std::string_view code) {
+    const std::string shipped = shippedLanguageFile(m_shippedFolder, code);
+    Failure err;
+    LanguageLoad language;
+    if (m_shippedFolder.empty() || !fileExists(shipped)) {
+        err = errors::fileNotFound(shipped);
+    } else {
+        // Checked before it is installed: a broken file never becomes the one the next start reads.
+        language = loadLanguage(shipped);
+        if (language.missingKey) err = errors::invalidPropertyValue(shipped + " lacks the key " + *language.missingKey);
+        if (!err) err = language.fault;
+        if (!err) err = copyWholeFile(shipped, dataFile("Language.ini"), MaxLanguageFileBytes);
+    }
+    if (err) {
+        reportError(*err);
+        return err;
+    }
+    m_texts = std::move(language.texts);
+    m_view.applyTexts(m_texts);
+    if (m_currentFile.empty()) {
+        m_view.setTitle(m_texts.baseCaption);
+    } else {
+        setTitleFor(m_currentFile);
+    }
+    // The captions' new sizes move the controls placed beside them; the other windows and the
+    // boxes' tooltips take the new texts. The boxes keep what they hold, typed or shown.
+    if (m_loaded) {
+        drawScreen1();
+        drawScreen2();
+        if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
+    }
+    return std::nullopt;
+}
+
+}  // namespace pdc

@@ -1,0 +1,33 @@
+#include "files/shipped_languages.h"
+
+#include <cstdlib>
+
+namespace pdc {
+
+std::string shippedLanguageFile(const std::string& programFolder, std::string_view code) {
+    std::string path = programFolder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    // English is the program's own Language.ini.
+    return path + (code == "en" ? std::string("Language.ini") : "Language." + std::string(code) + ".ini");
+}
+
+std::string languageOfLocale(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language == "C" || language == "POSIX") return {};
+    std::string code;
+    for (const char c : language) {
+        if (c < 'A' || (c > 'Z' && c < 'a') || c > 'z') return {};
+        code += static_cast<char>(c | 0x20);
+    }
+    return code;
+}
+
+std::string userLocaleLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0]) return languageOfLocale(value);
+    }
+    return {};
+}
+
+}  // namespace pdc

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/text.h"
+#include "common/text_file.h"
+#include "files/shipped_languages.h"
+#include "language/ini_reader.h"
+#include "language/language_file.h"
+#include "support/temp_dir.h"
+
+namespace pdc {
+namespace {
+
+std::string dataFile(std::string_view code) { return shippedLanguageFile(PDC_DATA_DIR, code); }
+
+// The keys of section Language, in file order.
+std::vector<std::string> keysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    bool inSection = false;
+    for (const std::string& line : splitLines(text)) {
+        if (!line.empty() && line[0] == '[') inSection = line == "[Language]";
+        const auto eq = line.find('=');
+        if (inSection && eq != std::string::npos) keys.push_back(line.substr(0, eq));
+    }
+    return keys;
+}
+
+std::multiset<std::string> placeholders(const std::string& value) {
+    std::multiset<std::string> found;
+    for (std::size_t at = value.find('%'); at != std::string::npos; at = value.find('%', at + 1)) {
+        if (at + 1 < value.size()) found.insert(value.substr(at, 2));
+    }
+    return found;
+}
+
+// Every translation carries every key of the English file, with the same placeholders and line
+// breaks only where the language file honours them; it loads, and names itself as the menu does.
+TEST(ShippedLanguages, EachFileIsCompleteAndKeepsThePlaceholders) {
+    std::string english;
+    ASSERT_FALSE(readWholeFile(dataFile("en"), english, MaxLanguageFileBytes));
+    const IniSection englishSection(english, "Language");
+    const std::set<std::string> breakKeys{"LBL13", "LBL14", "LBL15", "LBL16", "LBL17"};
+    for (const ShippedLanguage& language : ShippedLanguages) {
+        SCOPED_TRACE(std::string(language.code));
+        std::string text;
+        ASSERT_FALSE(readWholeFile(dataFile(language.code), text, MaxLanguageFileBytes));
+        const IniSection section(text, "Language");
+        for (const std::string& key : keysOf(english)) {
+            const std::string value = section.value(key);
+            EXPECT_FALSE(trimSpaces(value).empty()) << key << " missing";
+            EXPECT_EQ(placeholders(value), placeholders(englishSection.value(key))) << key;
+            if (!breakKeys.count(key)) {
+                EXPECT_EQ(value.find("<BR>"), std::string::npos) << key;
+            }
+        }
+        const LanguageLoad load = loadLanguage(dataFile(language.code));
+        ASSERT_FALSE(load.missingKey) << *load.missingKey;
+        EXPECT_FALSE(load.fault);
+        EXPECT_EQ(load.texts.text(LanguageNameText), language.name);
+        EXPECT_EQ(load.texts.uiFontName, "Liberation Sans");
+    }
+}
+
+TEST(ShippedLanguages, OptionalKeysFallBackToEnglish) {
+    std::string english;
+    ASSERT_FALSE(readWholeFile(dataFile("en"), english, MaxLanguageFileBytes));
+    testing::TempDir dir;
+    std::string older;
+    for (const std::string& line : splitLines(english)) {
+        if (line.rfind("LanguageName", 0) != 0 && line.rfind("mnuOptionLanguage", 0) != 0) older += line + "\r\n";
+    }
+    const LanguageLoad load = loadLanguage(dir.write("Language.ini", older));
+    ASSERT_FALSE(load.missingKey);
+    EXPECT_EQ(load.texts.text(LanguageNameText), "English");
+    EXPECT_EQ(load.texts.text({"mnuOptionLanguage", "&Language"}), "&Language");
+}
+
+TEST(LanguageOfLocale, TakesTheLanguagePartOfTheName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"fr_CA", "fr"}, {"es", "es"},    {"DE_de", "de"}, {"sr_RS@latin", "sr"},
+        {"en_GB.UTF-8", "en"}, {"C", ""},       {"C.UTF-8", ""}, {"POSIX", ""},   {"", ""},
+        {"../x", ""}};
+    for (const auto& [locale, code] : cases) EXPECT_EQ(languageOfLocale(locale), code) << locale;
+}
+
+}  // namespace
+}  // namespace pdc

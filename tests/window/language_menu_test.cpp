@@ -1,0 +1,126 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <memory>
+
+#include "behaviour/headless_view.h"
+#include "support/temp_dir.h"
+#include "window/compare_window.h"
+#include "window/main_window.h"
+#include "window/value_box.h"
+
+namespace pdc {
+
+// Option -> Language on the real window, with the four shipped files in a folder of their own.
+class LanguageMenuTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::TempDir> m_dir, m_shipped;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
+    std::unique_ptr<MainWindow> m_w;
+
+    QStringList entries() const {
+        QStringList names;
+        for (QAction* a : m_w->mnuOptionLanguage->actions()) names << a->text();
+        return names;
+    }
+    QStringList checkedEntries() const {
+        QStringList names;
+        for (QAction* a : m_w->mnuOptionLanguage->actions()) {
+            if (a->isChecked()) names << a->text();
+        }
+        return names;
+    }
+    QAction* entry(const QString& name) const {
+        for (QAction* a : m_w->mnuOptionLanguage->actions()) {
+            if (a->text() == name) return a;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init() {
+        m_dir = std::make_unique<testing::TempDir>();
+        m_dir->addShippedData();
+        m_shipped = std::make_unique<testing::TempDir>();
+        m_shipped->write("Language.ini", testing::readFile(std::string(PDC_DATA_DIR) + "/Language.ini"));
+        for (const char* code : {"de", "fr", "es"}) {
+            const std::string name = std::string("Language.") + code + ".ini";
+            m_shipped->write(name, testing::readFile(std::string(PDC_DATA_DIR) + "/" + name));
+        }
+        m_dialogs = std::make_unique<RecordingDialogs>();
+        m_w = std::make_unique<MainWindow>(*m_dialogs);
+        m_w->logic().setShippedFolder(m_shipped->path());
+        QVERIFY(m_w->startUp(m_dir->path()));
+        m_w->show();
+    }
+    void cleanup() {
+        m_w.reset();
+        m_dialogs.reset();
+        m_shipped.reset();
+        m_dir.reset();
+    }
+
+    void listsEachLanguageInItsOwnNameWithTheOneInUseChecked() {
+        QCOMPARE(entries(), QStringList({"English", "Deutsch", "Français", "Español"}));
+        QCOMPARE(checkedEntries(), QStringList{"English"});
+        QCOMPARE(m_w->mnuOptionLanguage->title(), QStringLiteral("&Language"));
+        // Last in the Option menu, after a separator.
+        const QList<QAction*> option = m_w->mnuOption->actions();
+        QCOMPARE(option.back(), m_w->mnuOptionLanguage->menuAction());
+        QVERIFY(option[option.size() - 2]->isSeparator());
+    }
+
+    void choosingALanguageRelabelsTheWindowAtOnce() {
+        const QPoint distanceLabel = m_w->lblValue[0]->pos();
+        const int labelHeight = m_w->lblValue[0]->height();
+        entry(QStringLiteral("Deutsch"))->trigger();
+        QVERIFY(m_dialogs->messages.empty());
+        QCOMPARE(checkedEntries(), QStringList{"Deutsch"});
+        QCOMPARE(m_w->windowTitle(), QStringLiteral("Projektionsabstandsrechner"));
+        QCOMPARE(m_w->nmuFile->title(), QStringLiteral("&Datei"));
+        QCOMPARE(m_w->mnuOptionLanguage->title(), QStringLiteral("&Sprache"));
+        QCOMPARE(m_w->lblModel->text(), QStringLiteral("Modell"));
+        QCOMPARE(m_w->fraAspect->title(), QStringLiteral("Seitenverhältnis"));
+        QCOMPARE(m_w->lblModel->font().pointSize(), 8);
+        // A two-line caption is taller, and the layout places it anew.
+        QCOMPARE(m_w->lblValue[0]->text(), QStringLiteral("Projektions-\nabstand"));
+        QVERIFY(m_w->lblValue[0]->height() > labelHeight);
+        QVERIFY(m_w->lblValue[0]->pos() != distanceLabel);
+
+        entry(QStringLiteral("Español"))->trigger();
+        QCOMPARE(checkedEntries(), QStringList{"Español"});
+        QCOMPARE(m_w->lblModel->text(), QStringLiteral("Modelo"));
+        QCOMPARE(testing::readFile(m_dir->file("Language.ini")),
+                 testing::readFile(std::string(PDC_DATA_DIR) + "/Language.es.ini"));
+    }
+
+    void anOpenCompareWindowAndTheTooltipsFollow() {
+        m_w->mnuOptionCompare->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w->compareWindow()));
+        entry(QStringLiteral("Deutsch"))->trigger();
+        QCOMPARE(m_w->compareWindow()->windowTitle(), QStringLiteral("Modelle vergleichen"));
+        QVERIFY(m_w->txtValue[0]->toolTip().contains(QStringLiteral("Projektionsverhältnis")));
+    }
+
+    void aRefusedChoiceKeepsTheCheckOnTheLanguageInUse() {
+        m_shipped->write("Language.fr.ini", "[Language]\r\nCaption=x\r\n");
+        entry(QStringLiteral("Français"))->trigger();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QCOMPARE(checkedEntries(), QStringList{"English"});
+        QCOMPARE(m_w->lblModel->text(), QStringLiteral("Model"));
+    }
+
+    void noShippedLanguagesNoMenu() {
+        MainWindow bare(*m_dialogs);
+        QVERIFY(bare.startUp(m_dir->path()));
+        QVERIFY(!bare.mnuOptionLanguage->menuAction()->isVisible());
+    }
+};
+
+}  // namespace pdc
+
+QTEST_MAIN(pdc::LanguageMenuTest)
+#include "language_menu_test.moc"

@@ -1,57 +1,70 @@
-// Start-up to the first frame, for the program and for a bare Qt window of the same size, each
-// run as a process of its own; with the peak memory of each. Holds the benchmarks' main.
+// Start-up to the first frame, the program against a bare Qt window of the same size: each run
+// is a process of its own, started by a small launcher that reports its CPU time and peak memory.
+// The two alternate, so that a busy moment of the machine weighs on both; the figures are the
+// medians of the ratios of each pair. Holds the benchmarks' main.
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <QApplication>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/bench_data.h"
-
-extern char** environ;
 
 namespace pdc {
 namespace {
 
-// Runs the program to its first frame; seconds taken.
-bool runOnce(const std::string& program, double& seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return true;
-}
+constexpr int StartUpPairs = 20;
 
-// The program's peak resident kilobytes, through the small launcher; 0 when it failed.
-long peakKilobytes(const std::string& program) {
+struct ChildRun {
+    long peakKilobytes = 0;
+    long cpuMicroseconds = 0;
+};
+
+// One run of the program to its first frame through the launcher; false when it failed.
+bool runChild(const std::string& program, ChildRun& run) {
     const std::string command = std::string(PDC_PEAK_MEMORY) + " '" + program + "'";
     FILE* out = popen(command.c_str(), "r");
-    if (!out) return 0;
-    long kb = 0;
-    if (std::fscanf(out, "%ld", &kb) != 1) kb = 0;
-    return pclose(out) == 0 ? kb : 0;
+    if (!out) return false;
+    const bool read = std::fscanf(out, "%ld %ld", &run.peakKilobytes, &run.cpuMicroseconds) == 2;
+    return pclose(out) == 0 && read;
 }
 
-void startUp(benchmark::State& state, const std::string& program) {
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void bmStartUpAgainstBareWindow(benchmark::State& state) {
+    std::vector<double> cpuRatios, peakRatios, programCpu, bareCpu, programPeak, barePeak;
     for (auto _ : state) {
-        double seconds = 0;
-        if (!runOnce(program, seconds)) return state.SkipWithError("the program did not reach its first frame");
-        state.SetIterationTime(seconds);
+        for (int i = 0; i < StartUpPairs; ++i) {
+            ChildRun bare, program;
+            // Each pair in turn starts with the other one.
+            const bool ok = i % 2 ? runChild(PDC_PROGRAM, program) && runChild(PDC_BARE_WINDOW, bare)
+                                  : runChild(PDC_BARE_WINDOW, bare) && runChild(PDC_PROGRAM, program);
+            if (!ok) return state.SkipWithError("a run did not reach its first frame");
+            cpuRatios.push_back(static_cast<double>(program.cpuMicroseconds) /
+                                static_cast<double>(bare.cpuMicroseconds));
+            peakRatios.push_back(static_cast<double>(program.peakKilobytes) / static_cast<double>(bare.peakKilobytes));
+            programCpu.push_back(static_cast<double>(program.cpuMicroseconds) / 1000);
+            bareCpu.push_back(static_cast<double>(bare.cpuMicroseconds) / 1000);
+            programPeak.push_back(static_cast<double>(program.peakKilobytes));
+            barePeak.push_back(static_cast<double>(bare.peakKilobytes));
+        }
     }
-    const long peak = peakKilobytes(program);
-    if (peak == 0) return state.SkipWithError("the peak memory could not be measured");
-    state.counters["peak_kB"] = static_cast<double>(peak);
+    state.counters["cpu_ratio"] = median(cpuRatios);
+    state.counters["peak_ratio"] = median(peakRatios);
+    state.counters["program_cpu_ms"] = median(programCpu);
+    state.counters["bare_cpu_ms"] = median(bareCpu);
+    state.counters["program_peak_kB"] = median(programPeak);
+    state.counters["bare_peak_kB"] = median(barePeak);
 }
-
-void bmStartUpBareWindow(benchmark::State& state) { startUp(state, PDC_BARE_WINDOW); }
-void bmStartUpProgram(benchmark::State& state) { startUp(state, PDC_PROGRAM); }
-BENCHMARK(bmStartUpBareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(bmStartUpProgram)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(bmStartUpAgainstBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pdc
@@ -59,9 +72,13 @@ BENCHMARK(bmStartUpProgram)->UseManualTime()->Iterations(20)->Unit(benchmark::kM
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PDC_QUIT_AFTER_FIRST_FRAME", "1");
+    // A runtime folder of its own: a window the user has open would otherwise take every start.
+    char runtime[] = "/tmp/pdc-bench-XXXXXX";
+    if (mkdtemp(runtime)) qputenv("XDG_RUNTIME_DIR", runtime);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(runtime);
     return 0;
 }

@@ -85,7 +85,7 @@ public:
     // at the zoom end where it is in range.
     void selectComparedModel(int listIndex, double diagonalInches);
 
-    // Languages: the shipped files sit in the program folder, apart from the data folder's
+    // Languages: the shipped files sit in the shipped folder, apart from the data folder's
     // Language.ini that is read at start-up.
     void setShippedFolder(const std::string& folder);
     std::vector<ShippedLanguage> shippedLanguages() const;  // those whose file is there

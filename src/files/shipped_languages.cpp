@@ -11,6 +11,13 @@ std::string shippedLanguageFile(const std::string& programFolder, std::string_vi
     return path + (code == "en" ? std::string("Language.ini") : "Language." + std::string(code) + ".ini");
 }
 
+const ShippedLanguage* shippedLanguageNamed(std::string_view name) {
+    for (const ShippedLanguage& language : ShippedLanguages) {
+        if (language.name == name) return &language;
+    }
+    return nullptr;
+}
+
 std::string languageOfLocale(std::string_view locale) {
     const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
     if (language == "C" || language == "POSIX") return {};

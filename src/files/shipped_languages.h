@@ -16,6 +16,9 @@ struct ShippedLanguage {
 inline constexpr std::array<ShippedLanguage, 4> ShippedLanguages{
     {{"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}}};
 
+// The shipped language of that name ("Deutsch"), or null.
+const ShippedLanguage* shippedLanguageNamed(std::string_view name);
+
 // The shipped file of a language in the shipped folder: "Language.de.ini", and "Language.ini" for
 // English. The data folder's Language.ini, the one in use, is apart from them, so installing a
 // language never changes a shipped file.

@@ -35,6 +35,7 @@
 #include "window/picture_box.h"
 #include "window/pictures.h"
 #include "window/print_page.h"
+#include "window/toolkit_translation.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -481,8 +482,10 @@ void MainWindow::showLanguages(const TextStore& t) {
     m_languageSeparator->setVisible(any);
     mnuOptionLanguage->menuAction()->setVisible(any);
     mnuOptionLanguage->setTitle(QString::fromStdString(t.text(LanguageMenuText)));
-    const QString inUse = QString::fromStdString(t.text(LanguageNameText));
-    for (QAction* entry : mnuOptionLanguage->actions()) entry->setChecked(entry->text() == inUse);
+    const std::string inUse = t.text(LanguageNameText);
+    for (QAction* entry : mnuOptionLanguage->actions()) entry->setChecked(entry->text() == QString::fromStdString(inUse));
+    const ShippedLanguage* language = shippedLanguageNamed(inUse);
+    useToolkitLanguage(language ? language->code : "en");
 }
 
 void MainWindow::setTitle(const std::string& title) {

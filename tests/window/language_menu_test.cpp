@@ -90,8 +90,12 @@ private slots:
         QVERIFY(m_w->lblValue[0]->height() > labelHeight);
         QVERIFY(m_w->lblValue[0]->pos() != distanceLabel);
 
+        // The toolkit's own dialog texts follow.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+
         entry(QStringLiteral("Español"))->trigger();
         QCOMPARE(checkedEntries(), QStringList{"Español"});
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
         QCOMPARE(m_w->lblModel->text(), QStringLiteral("Modelo"));
         QCOMPARE(testing::readFile(m_dir->file("Language.ini")),
                  testing::readFile(std::string(PDC_DATA_DIR) + "/Language.es.ini"));
@@ -103,6 +107,14 @@ private slots:
         entry(QStringLiteral("Deutsch"))->trigger();
         QCOMPARE(m_w->compareWindow()->windowTitle(), QStringLiteral("Modelle vergleichen"));
         QVERIFY(m_w->txtValue[0]->toolTip().contains(QStringLiteral("Projektionsverhältnis")));
+    }
+
+    void englishAgainGivesTheToolkitItsOwnTexts() {
+        entry(QStringLiteral("Français"))->trigger();
+        entry(QStringLiteral("English"))->trigger();
+        QCOMPARE(checkedEntries(), QStringList{"English"});
+        QCOMPARE(m_w->lblModel->text(), QStringLiteral("Model"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void aRefusedChoiceKeepsTheCheckOnTheLanguageInUse() {

@@ -483,7 +483,8 @@ void MainWindow::showLanguages(const TextStore& t) {
     mnuOptionLanguage->menuAction()->setVisible(any);
     mnuOptionLanguage->setTitle(QString::fromStdString(t.text(LanguageMenuText)));
     const std::string inUse = t.text(LanguageNameText);
-    for (QAction* entry : mnuOptionLanguage->actions()) entry->setChecked(entry->text() == QString::fromStdString(inUse));
+    for (QAction* entry : mnuOptionLanguage->actions())
+        entry->setChecked(entry->text() == QString::fromStdString(inUse));
     const ShippedLanguage* language = shippedLanguageNamed(inUse);
     useToolkitLanguage(language ? language->code : "en");
 }

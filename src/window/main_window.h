@@ -107,7 +107,7 @@ public:
     QAction* mnuOptionCompare;
     QMenu* mnuOptionAspect;
     std::vector<QAction*> mnuOptionAspectChoice;  // one per listed ratio, then "Other…"
-    QMenu* mnuOptionLanguage;  // one checkable entry per shipped language
+    QMenu* mnuOptionLanguage;                     // one checkable entry per shipped language
     QMenu* mnuAbout;
     QAction* mnuAboutAbout;
 

@@ -31,8 +31,12 @@ DiagramPainter::Pictures::Pictures(int scale)
       sideUpright(pictures::projectorSide(false, scale)),
       sideUpsideDown(pictures::projectorSide(true, scale)) {}
 
-DiagramPainter::DiagramPainter(const DrawingObjects& objects)
-    : m_objects(objects), m_screen(1), m_print(PrintPictureScale) {}
+DiagramPainter::DiagramPainter(const DrawingObjects& objects) : m_objects(objects), m_screen(1) {}
+
+const DiagramPainter::Pictures& DiagramPainter::printPictures() const {
+    if (!m_print) m_print.emplace(PrintPictureScale);
+    return *m_print;
+}
 
 void DiagramPainter::paintIsometric(QImage& image, const IsometricLayout& l) const {
     image.fill(Qt::white);

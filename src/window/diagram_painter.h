@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 
 #include "diagrams/isometric_geometry.h"
 #include "diagrams/side_geometry.h"
@@ -16,8 +17,8 @@ public:
 
     void paintIsometric(QImage& image, const IsometricLayout& layout) const;
     void paintSide(QImage& image, const SideLayout& layout) const;
-    void printIsometric(QPainter& p, const IsometricLayout& layout) const { drawIsometric(p, layout, m_print); }
-    void printSide(QPainter& p, const SideLayout& layout) const { drawSide(p, layout, m_print); }
+    void printIsometric(QPainter& p, const IsometricLayout& layout) const { drawIsometric(p, layout, printPictures()); }
+    void printSide(QPainter& p, const SideLayout& layout) const { drawSide(p, layout, printPictures()); }
 
 private:
     struct Pictures {
@@ -28,10 +29,11 @@ private:
     };
     void drawIsometric(QPainter& p, const IsometricLayout& layout, const Pictures& pictures) const;
     void drawSide(QPainter& p, const SideLayout& layout, const Pictures& pictures) const;
+    const Pictures& printPictures() const;
 
     const DrawingObjects& m_objects;
     Pictures m_screen;
-    Pictures m_print;
+    mutable std::optional<Pictures> m_print;  // made at the first print: start-up doesn't pay for it
 };
 
 }  // namespace pdc

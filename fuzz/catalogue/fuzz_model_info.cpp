@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.modelName.empty() || r.modelName.front() == ' ' || r.modelName.back() == ' ') std::abort();
         written += r.modelName;
         for (double v : r.numbers()) written += "," + number(v);
-        if (!r.panel.isFourThree()) written += "," + pdc::exactAspectText(r.panel);
+        // The optional fields: the panel (left empty for 4 : 3 when lumens follow), then the lumens.
+        if (!r.panel.isFourThree() || r.lumens)
+            written += "," + (r.panel.isFourThree() ? "" : pdc::exactAspectText(r.panel));
+        if (r.lumens) written += "," + number(*r.lumens);
         written += "\r\n";
     }
     pdc::ModelTable again;

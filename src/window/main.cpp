@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QString::fromLatin1(pdc::ProgramDataName));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(pdc::version::AppId));  // its menu entry and icon
     QApplication::setFont(pdc::layoutFont());
+    // The raster engine splits large anti-aliased fills over the global pool, and every thread it
+    // starts costs a stack and a malloc arena; one is enough until the window is out (the same
+    // pixels, drawn in turn).
+    const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     const QString runtime = runtimeFolder();
     const QString lockPath = runtime + QStringLiteral("/projection-distance-calculator.lock");
@@ -113,6 +119,7 @@ int main(int argc, char** argv) {
         // Served only once the window is out, so start-up pays nothing for it.
         pdc::afterFirstFrame(window, [] { g_instanceServer->listen(); });
     }
+    pdc::afterFirstFrame(window, [poolThreads] { QThreadPool::globalInstance()->setMaxThreadCount(poolThreads); });
     if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::quitAfterFirstFrame(window);
     window.show();
     if (lock == InstanceLock::Failed) {

@@ -1,0 +1,106 @@
+// The main window's menus and what their entries do.
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenuBar>
+
+#include "behaviour/aspect_choices.h"
+#include "printing/print_module.h"
+#include "window/about_window.h"
+#include "window/compare_window.h"
+#include "window/main_window_parts.h"
+
+namespace pdc {
+
+using namespace main_window_parts;
+
+namespace {
+// The platform's standard keys for an entry, or the usual ones where it defines none.
+void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys = {usual};
+    action->setShortcuts(keys);
+}
+}  // namespace
+
+void MainWindow::buildMenus() {
+    nmuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileOpen = nmuFile->addAction(QStringLiteral("&Open Calculate"));
+    nmuFile->addSeparator();
+    mnuFileSave = nmuFile->addAction(QStringLiteral("&Save Calculate"));
+    mnuFileSaveAs = nmuFile->addAction(QStringLiteral("Save&As Calculate"));
+    nmuFile->addSeparator();
+    mnuFilePrint = nmuFile->addAction(QStringLiteral("&Print Calculate"));
+    mnuFileExportPdf = nmuFile->addAction(QString::fromUtf8(
+        ExportPdfMenuText.englishDefault.data(), static_cast<qsizetype>(ExportPdfMenuText.englishDefault.size())));
+    nmuFile->addSeparator();
+    mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
+    mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
+    mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
+    mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
+    buildAspectMenu();
+    mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
+    m_languageSeparator = mnuOption->addSeparator();
+    mnuOptionLanguage = mnuOption->addMenu(QStringLiteral("&Language"));
+    mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
+    mnuAboutAbout = mnuAbout->addAction(QStringLiteral("&About"));
+
+    setStandardKeys(mnuFileOpen, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    setStandardKeys(mnuFileSave, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    setStandardKeys(mnuFileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    setStandardKeys(mnuFilePrint, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
+    setStandardKeys(mnuFileQuit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { m_logic.openCalculation(); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] {
+        showPrinterWindow({this, &m_logic.texts(), &m_dialogs,
+                           [this](const std::string& pdf) { return writePdf(pdf, printPage()); }});
+    });
+    connect(mnuFileExportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
+    connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
+    connect(mnuOptionRestore, &QAction::triggered, this, [this] { m_logic.restoreShippedCatalogue(); });
+    connect(mnuOptionCompare, &QAction::triggered, this, [this] {
+        CompareWindow* w = compareWindow();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    connect(mnuAboutAbout, &QAction::triggered, this, [this] {
+        AboutWindow about(this, m_logic.texts());
+        about.exec();
+    });
+}
+
+void MainWindow::buildAspectMenu() {
+    mnuOption->addSeparator();
+    mnuOptionAspect = mnuOption->addMenu(QStringLiteral("&Aspect ratio"));
+    auto* group = new QActionGroup(mnuOptionAspect);
+    for (const AspectTerms& terms : AspectChoices) {
+        QAction* a = mnuOptionAspect->addAction(QString::fromStdString(aspectText(terms, " : ")));
+        connect(a, &QAction::triggered, this, [this, terms] { m_logic.chooseAspect(terms); });
+        mnuOptionAspectChoice.push_back(a);
+    }
+    mnuOptionAspect->addSeparator();
+    QAction* other = mnuOptionAspect->addAction(QStringLiteral("Other\u2026"));
+    connect(other, &QAction::triggered, this, [this] { m_logic.chooseOtherAspect(); });
+    mnuOptionAspectChoice.push_back(other);
+    for (QAction* a : mnuOptionAspectChoice) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    connect(mnuOptionAspect, &QMenu::aboutToShow, this, &MainWindow::checkAspectChoice);
+}
+
+void MainWindow::checkAspectChoice() {
+    // The ratio in use, or "Other…" for one the list lacks.
+    const AspectTerms current = m_logic.aspectTerms();
+    std::size_t i = 0;
+    while (i < AspectChoices.size() && !(AspectChoices[i] == current)) ++i;
+    mnuOptionAspectChoice[i]->setChecked(true);
+}
+
+}  // namespace pdc

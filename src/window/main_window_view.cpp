@@ -1,0 +1,242 @@
+// The main window as the behaviour sees it: the texts, the values, the options and the diagrams'
+// layouts.
+#include "window/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+#include "behaviour/aspect_choices.h"
+#include "language/language_file.h"
+#include "window/layout_font.h"
+#include "window/main_window_parts.h"
+#include "window/picture_box.h"
+#include "window/toolkit_translation.h"
+#include "window/value_box.h"
+
+namespace pdc {
+
+using namespace main_window_parts;
+
+namespace {
+constexpr OptionalText RestoreMenuText{"mnuOptionRestore", "Restore shipped catalogue"};
+constexpr OptionalText CompareMenuText{"mnuOptionCompare", "Compare models\u2026"};
+constexpr OptionalText LanguageMenuText{"mnuOptionLanguage", "&Language"};
+ControlBox sizeOf(const QWidget* w) {
+    return {static_cast<float>(w->x()), static_cast<float>(w->y()), static_cast<float>(w->width()),
+            static_cast<float>(w->height())};
+}
+}  // namespace
+
+void MainWindow::applyTexts(const TextStore& t) {
+    const std::array<QAction*, 10> menus{nmuFile->menuAction(),
+                                         mnuFileOpen,
+                                         mnuFileSave,
+                                         mnuFileSaveAs,
+                                         mnuFilePrint,
+                                         mnuFileQuit,
+                                         mnuOption->menuAction(),
+                                         mnuOptionModelInfo,
+                                         mnuAbout->menuAction(),
+                                         mnuAboutAbout};
+    for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(QString::fromStdString(t.menuCaptions[i]));
+    mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
+    mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
+    mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
+    mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));
+    mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
+    showLanguages(t);
+
+    const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
+                                          fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
+                                          optPosition[1], fraAspect,  lblValue[0], lblValue[1], lblValue[2],
+                                          lblValue[3],    lblOffset};
+    for (QWidget* w : fonted) w->setFont(withLanguageFont(w->font(), t));
+    // A frame's font is its caption's only: its buttons keep their own.
+    for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
+    lblAspect->setFont(layoutFont(true));
+
+    const auto& c = t.controlCaptions;
+    lblModel->setText(QString::fromStdString(c[0]));
+    fraUnits->setTitle(QString::fromStdString(c[1]));
+    for (int i = 0; i < 3; ++i)
+        optUnits[static_cast<std::size_t>(i)]->setText(QString::fromStdString(c[2 + static_cast<std::size_t>(i)]));
+    fraWIDE->setTitle(QString::fromStdString(c[5]));
+    optWIDE[0]->setText(QString::fromStdString(c[6]));
+    optWIDE[1]->setText(QString::fromStdString(c[7]));
+    fraPosition->setTitle(QString::fromStdString(c[8]));
+    optPosition[0]->setText(QString::fromStdString(c[9]));
+    optPosition[1]->setText(QString::fromStdString(c[10]));
+    fraAspect->setTitle(QString::fromStdString(c[11]));
+    for (std::size_t i = 0; i < 4; ++i)
+        lblValue[i]->setText(QString::fromStdString(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lblOffset->setText(QString::fromStdString(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
+}
+
+// The entries are made once, when the shipped languages are known; the check follows the file in
+// use (a file of another language checks none).
+void MainWindow::showLanguages(const TextStore& t) {
+    if (mnuOptionLanguage->isEmpty()) {
+        // One checked at a time, or none for a file of another language.
+        auto* group = new QActionGroup(mnuOptionLanguage);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (const ShippedLanguage& language : m_logic.shippedLanguages()) {
+            QAction* entry = mnuOptionLanguage->addAction(QString::fromStdString(std::string(language.name)));
+            entry->setCheckable(true);
+            group->addAction(entry);
+            connect(entry, &QAction::triggered, this, [this, code = std::string(language.code)] {
+                m_logic.chooseLanguage(code);
+                showLanguages(m_logic.texts());  // a refused choice leaves the check where it was
+            });
+        }
+    }
+    const bool any = !mnuOptionLanguage->isEmpty();
+    m_languageSeparator->setVisible(any);
+    mnuOptionLanguage->menuAction()->setVisible(any);
+    mnuOptionLanguage->setTitle(QString::fromStdString(t.text(LanguageMenuText)));
+    const std::string inUse = t.text(LanguageNameText);
+    for (QAction* entry : mnuOptionLanguage->actions())
+        entry->setChecked(entry->text() == QString::fromStdString(inUse));
+    const ShippedLanguage* language = shippedLanguageNamed(inUse);
+    useToolkitLanguage(language ? language->code : "en");
+}
+
+void MainWindow::setTitle(const std::string& title) {
+    // A file name may hold Qt's modified-marker "[*]"; doubled, it shows as typed.
+    setWindowTitle(QString::fromStdString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
+void MainWindow::createDrawingObjects() {
+    m_drawingObjects = std::make_unique<DrawingObjects>();
+    m_painter = std::make_unique<DiagramPainter>(*m_drawingObjects);
+}
+
+void MainWindow::deleteDrawingObjects() {
+    m_painter.reset();
+    m_drawingObjects.reset();
+}
+
+std::string MainWindow::valueText(int i) const { return txtValue[static_cast<std::size_t>(i)]->text().toStdString(); }
+
+void MainWindow::setValueText(int i, const std::string& text) {
+    txtValue[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+}
+
+void MainWindow::setOffsetText(int i, const std::string& text) {
+    txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+}
+
+void MainWindow::setEnterButtonVisible(int i, bool visible) {
+    cmdEnter[static_cast<std::size_t>(i)]->setVisible(visible);
+}
+
+void MainWindow::selectAllValueText(int i) {
+    // After the click that brought the focus has placed the cursor.
+    QLineEdit* box = txtValue[static_cast<std::size_t>(i)];
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+}
+
+void MainWindow::clearModelList() { cboModel->clear(); }
+
+void MainWindow::addModelEntry(const std::string& name) { cboModel->addItem(QString::fromStdString(name)); }
+
+void MainWindow::setModelListIndex(int index) {
+    const QSignalBlocker block(cboModel);
+    cboModel->setCurrentIndex(index);
+}
+
+void MainWindow::setOptionChecked(OptionGroup group, int index) {
+    QButtonGroup* g = m_groups[static_cast<std::size_t>(group)];
+    QAbstractButton* b = g->button(index);
+    if (!b) {
+        // No button of the group stands for the choice: none is checked.
+        g->setExclusive(false);
+        for (QAbstractButton* other : g->buttons()) {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+        }
+        g->setExclusive(true);
+        return;
+    }
+    const QSignalBlocker block(b);
+    b->setChecked(true);
+}
+
+void MainWindow::setZoomOptionsEnabled(bool enabled) {
+    for (QRadioButton* b : optWIDE) b->setEnabled(enabled);
+}
+
+void MainWindow::setAspectPreview(const ControlBox& box, const std::string& caption) {
+    lblAspectBox->setGeometry(twRect(box));
+    lblAspect->setText(QString::fromStdString(caption));
+    lblAspect->adjustSize();
+    QRect label = lblAspect->geometry();
+    label.moveCenter(lblAspectBox->geometry().center());
+    lblAspect->setGeometry(label);
+}
+
+IsometricInput MainWindow::isometricSizes() const {
+    IsometricInput in;
+    in.W = picDraw1->width();
+    in.H = picDraw1->height();
+    for (std::size_t i = 0; i < 4; ++i) {
+        in.txtValue[i] = sizeOf(txtValue[i]);
+        in.cmdEnter[i] = sizeOf(cmdEnter[i]);
+        in.lblValue[i] = sizeOf(lblValue[i]);
+    }
+    return in;
+}
+
+void MainWindow::showIsometric(const IsometricLayout& layout) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        place(txtValue[i], layout.txtValue[i]);
+        place(cmdEnter[i], layout.cmdEnter[i]);
+        place(lblValue[i], layout.lblValue[i]);
+        // The interface font is a little wider than the layout's: a caption that would run past
+        // the view's right border moves left just enough to show whole.
+        const int overrun = lblValue[i]->x() + lblValue[i]->width() - picDraw1->contentsRect().width();
+        if (overrun > 0) lblValue[i]->move(std::max(0, lblValue[i]->x() - overrun), lblValue[i]->y());
+    }
+    if (m_painter) {
+        m_painter->paintIsometric(picDraw1->image(), layout);
+        m_isometricDrawn = layout;
+    }
+    picDraw1->refresh();
+}
+
+SideInput MainWindow::sideSizes() const {
+    SideInput in;
+    in.W = picDraw2->width();
+    in.H = picDraw2->height();
+    in.txtOffset0 = sizeOf(txtOffset[0]);
+    in.txtOffset1 = sizeOf(txtOffset[1]);
+    in.imgKara = sizeOf(imgKara);
+    in.lblOffset = sizeOf(lblOffset);
+    return in;
+}
+
+void MainWindow::showSide(const SideLayout& layout) {
+    txtOffset[1]->setVisible(layout.secondOffsetVisible);
+    imgKara->setVisible(layout.secondOffsetVisible);
+    place(txtOffset[1], layout.txtOffset1);
+    place(imgKara, layout.imgKara);
+    place(txtOffset[0], layout.txtOffset0);
+    place(lblOffset, layout.lblOffset);
+    if (m_painter) {
+        m_painter->paintSide(picDraw2->image(), layout);
+        m_sideDrawn = layout;
+    }
+    picDraw2->refresh();
+}
+
+}  // namespace pdc

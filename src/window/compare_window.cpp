@@ -21,6 +21,7 @@
 #include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "window/companion_place.h"
 #include "window/compare_table_model.h"
 
 namespace pdc {
@@ -159,24 +160,25 @@ void CompareWindow::showEvent(QShowEvent* event) {
     if (!m_placed) placeBesideOwner();
 }
 
-// Below the main window where the screen has room, so that both stay in sight.
+// Beside the main window where the screen has room, so that both stay in sight; on a small screen
+// shrunk to the room there (the table scrolls) rather than over the main window.
 void CompareWindow::placeBesideOwner() {
     m_placed = true;
     const QWidget* owner = parentWidget();
     const QScreen* screen = owner ? owner->screen() : nullptr;
     if (!owner || !screen) return;
-    const QRect area = screen->availableGeometry();
-    // As wide as the columns, as far as the screen allows.
+    // As wide as the columns.
     const int tableWidth = tblModels->horizontalHeader()->length() + 2 * tblModels->frameWidth() +
                            tblModels->verticalScrollBar()->sizeHint().width();
     const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    resize(std::min(std::max(width(), tableWidth + margins), area.width()), height());
+    const QSize wanted(std::max(width(), tableWidth + margins), height());
+    // This window's frame is not known before the window manager has framed it: the main
+    // window's stands in for it.
     const QRect main = owner->frameGeometry();
-    QPoint at(main.left(), main.bottom() + 1);
-    if (at.y() + height() > area.bottom()) at.setY(area.bottom() - height());
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
-    at.setY(std::max(at.y(), area.top()));
-    move(at);
+    const QSize frame = main.size() - owner->size();
+    const QRect at = companionPlace(main, wanted + frame, minimumSizeHint() + frame, screen->availableGeometry());
+    resize(at.size() - frame);
+    move(at.topLeft());
 }
 
 void CompareWindow::refresh() {

@@ -33,6 +33,8 @@ constexpr int RowPadding = 6;
 constexpr int SampledRows = 50;
 constexpr int MinimumWidth = 640;
 constexpr int InitialHeight = 440;
+// Below this the table shows too few rows to compare: the window then rather overlaps the main one.
+constexpr int UsefulHeight = 320;
 
 std::optional<double> numberIn(const QLineEdit* box) {
     bool ok = false;
@@ -176,7 +178,8 @@ void CompareWindow::placeBesideOwner() {
     // window's stands in for it.
     const QRect main = owner->frameGeometry();
     const QSize frame = main.size() - owner->size();
-    const QRect at = companionPlace(main, wanted + frame, minimumSizeHint() + frame, screen->availableGeometry());
+    const QSize useful = minimumSizeHint().expandedTo(QSize(0, UsefulHeight));
+    const QRect at = companionPlace(main, wanted + frame, useful + frame, screen->availableGeometry());
     resize(at.size() - frame);
     move(at.topLeft());
 }

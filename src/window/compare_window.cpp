@@ -178,9 +178,14 @@ void CompareWindow::placeBesideOwner() {
     // window's stands in for it.
     const QRect main = owner->frameGeometry();
     const QSize frame = main.size() - owner->size();
-    const QSize useful = minimumSizeHint().expandedTo(QSize(0, UsefulHeight));
-    const QRect at = companionPlace(main, wanted + frame, useful + frame, screen->availableGeometry());
+    const QSize useful = minimumSizeHint().expandedTo(QSize(MinimumWidth, UsefulHeight));
+    const QRect area = screen->availableGeometry();
+    QRect at = companionPlace(main, wanted + frame, useful + frame, area);
     resize(at.size() - frame);
+    // The layout may hold the window larger than the place: keep what it became on the screen.
+    at.setSize(size() + frame);
+    at.moveLeft(std::clamp(at.left(), area.left(), std::max(area.left(), area.right() - at.width() + 1)));
+    at.moveTop(std::clamp(at.top(), area.top(), std::max(area.top(), area.bottom() - at.height() + 1)));
     move(at.topLeft());
 }
 

@@ -76,7 +76,6 @@ public:
     void setCatalogueFiles(CatalogueFiles& files) { m_catalogueFiles = &files; }
     // The replacement with a file already chosen; the one shipped with the program.
     void installModelInfo(const std::string& chosen);
-    void setShippedCatalogue(const std::string& path) { m_shippedCatalogue = path; }
     void restoreShippedCatalogue();
 
     // Called after every result display, so that other windows follow this one.
@@ -85,8 +84,8 @@ public:
     // at the zoom end where it is in range.
     void selectComparedModel(int listIndex, double diagonalInches);
 
-    // Languages: the shipped files sit in the shipped folder, apart from the data folder's
-    // Language.ini that is read at start-up.
+    // The shipped catalogue and languages sit in the shipped folder, apart from the data folder's
+    // files that are read at start-up.
     void setShippedFolder(const std::string& folder);
     std::vector<ShippedLanguage> shippedLanguages() const;  // those whose file is there
     // Installs the shipped file as the data folder's Language.ini and applies it at once; a
@@ -163,7 +162,6 @@ private:
     std::vector<int> m_listItemData;
     int m_listIndex = -1;
     bool m_inEntry = false;
-    std::string m_shippedCatalogue;
     std::function<void()> m_resultsListener;
     int m_listenerHeld = 0;
     bool m_ended = false;

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_files.h"
 #include "common/text.h"
+#include "files/data_folder.h"
 
 namespace pdc {
 
@@ -16,11 +17,12 @@ void MainLogic::replaceModelInfo() {
 }
 
 void MainLogic::restoreShippedCatalogue() {
-    if (m_shippedCatalogue.empty() || !m_catalogueFiles->exists(m_shippedCatalogue)) {
-        reportError(errors::fileNotFound("the catalogue shipped with the program is missing: " + m_shippedCatalogue));
+    const std::string shipped = m_shippedFolder.empty() ? std::string() : shippedCatalogue(m_shippedFolder);
+    if (shipped.empty() || !m_catalogueFiles->exists(shipped)) {
+        reportError(errors::fileNotFound("the catalogue shipped with the program is missing: " + shipped));
         return;
     }
-    installModelInfo(m_shippedCatalogue);
+    installModelInfo(shipped);
 }
 
 void MainLogic::installModelInfo(const std::string& chosen) {

@@ -49,8 +49,12 @@ std::string defaultUserDataFolder() {
     return (base / ProgramDataName).string();
 }
 
-std::string shippedCatalogue(const std::string& programFolder) {
-    return (std::filesystem::path(programFolder) / ShippedFolderName / "ModelInfo.ini").string();
+std::string shippedFolderOf(const std::string& programFolder) {
+    return (std::filesystem::path(programFolder) / ShippedFolderName).string();
+}
+
+std::string shippedCatalogue(const std::string& shippedFolder) {
+    return (std::filesystem::path(shippedFolder) / "ModelInfo.ini").string();
 }
 
 std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder) {
@@ -60,7 +64,7 @@ std::string chooseDataFolder(const std::string& programFolder, const std::string
     const std::string data = installed ? userFolder : programFolder;
     // A folder that can't be seeded is still the one used: start-up then names what is missing.
     // A new user of an installed program starts in the language of the locale.
-    seedDataFolder((program / ShippedFolderName).string(), data, installed ? userLocaleLanguage() : std::string());
+    seedDataFolder(shippedFolderOf(programFolder), data, installed ? userLocaleLanguage() : std::string());
     return data;
 }
 

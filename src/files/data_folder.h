@@ -19,8 +19,10 @@ inline constexpr const char* ShippedFolderName = "shipped";
 // $XDG_DATA_HOME (when absolute) or $HOME/.local/share, then ProgramDataName.
 std::string defaultUserDataFolder();
 
-// The catalogue as shipped, which Option -> Restore shipped catalogue installs.
-std::string shippedCatalogue(const std::string& programFolder);
+// The folder of the shipped files beside the program.
+std::string shippedFolderOf(const std::string& programFolder);
+// The catalogue as shipped in that folder, which Option -> Restore shipped catalogue installs.
+std::string shippedCatalogue(const std::string& shippedFolder);
 
 // Where the catalogue and language file are read and the catalogue is replaced, with any of the
 // shipped files it lacks copied in first (files already there are kept). An installed program

@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     const std::string dataFolder = pdc::chooseDataFolder(
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    window.logic().setShippedCatalogue(pdc::shippedCatalogue(programFolder));
-    window.logic().setShippedFolder(programFolder + "/" + pdc::ShippedFolderName);
+    window.logic().setShippedFolder(pdc::shippedFolderOf(programFolder));
     if (!window.startUp(dataFolder)) endProgram(1);
 
     // Only the lock's holder serves the socket: without the lock, another window may own it.

@@ -175,15 +175,13 @@ TEST_F(CompareModelsTest, ItFollowsEveryChangeOfTheMainWindow) {
 
 TEST_F(CompareModelsTest, RestoringTheShippedCatalogueReplacesTheOneInUse) {
     TempDir program;
-    const std::string shipped =
-        program.write("ModelInfo.ini", "Model\r\nShipped,40,200,40,200,0.5,0,0.4,0,0.1,0.1,0,0\r\n");
-    m_logic->setShippedCatalogue(program.file("gone.ini"));
+    m_logic->setShippedFolder(program.path());
     m_logic->restoreShippedCatalogue();
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 53\r\n", 0), 0u);
     EXPECT_EQ(m_view.modelList.size(), 5u);
 
-    m_logic->setShippedCatalogue(shipped);
+    program.write("ModelInfo.ini", "Model\r\nShipped,40,200,40,200,0.5,0,0.4,0,0.1,0.1,0,0\r\n");
     m_logic->restoreShippedCatalogue();
     EXPECT_EQ(m_view.modelList, std::vector<std::string>{"Shipped"});
     EXPECT_EQ(m_dir.read("OLD.ini"), TestCatalogue);

@@ -2,6 +2,7 @@
 # Builds the program alone (Release; not the tests or benchmarks) and starts the window with the
 # shipped catalogue and language file. The build folder is configured on the first run only.
 set -euo pipefail
+trap 'echo "run.sh: failed: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build="${BUILD_DIR:-build}"

@@ -5,14 +5,14 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ git ca-certificates
+  cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev cups-daemon cups-client
   poppler-utils
   fonts-liberation2
   xvfb xauth
-  desktop-file-utils appstream lintian dpkg-dev fakeroot file
+  desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev clang-format clang-tidy
 )
 
@@ -46,7 +46,7 @@ reason() {
 }
 
 export DEBIAN_FRONTEND=noninteractive
-echo "setup: installing ${missing[*]}" >&2
+echo "setup: installing ${missing[*]}"
 out=$("${as_root[@]}" apt-get update -qq 2>&1) || fail "apt-get update failed: $(reason "$out")"
 out=$("${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" 2>&1) ||
   fail "apt-get install failed: $(reason "$out") (missing: ${missing[*]})"

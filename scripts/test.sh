@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. BUILD_DIR and extra CMake options may be given.
 set -euo pipefail
+trap 'echo "test.sh: failed: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build="${BUILD_DIR:-build}"

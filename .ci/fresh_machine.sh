@@ -66,6 +66,9 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 tar -C "$root" -xf "$base"
+# It is "/" inside, and the unpacked "." has mktemp's 0700: other users (the print system's, the
+# tests' nobody) must get through it.
+chmod 0755 "$root"
 awk '{print "deb", $1, $2, $3}' <<< "$entries" > "$root/etc/apt/sources.list"
 apt-config dump | grep -E '^Acquire::Check-(Valid-Until|Date) ' > "$root/etc/apt/apt.conf.d/99archive" || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"

@@ -7,8 +7,6 @@
 
 namespace pdc {
 
-int optionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
-
 MainLogic::MainLogic(MainView& view, UserDialogs& dialogs) : m_view(view), m_dialogs(dialogs) {}
 
 bool MainLogic::startUp(const std::string& dataFolder) {

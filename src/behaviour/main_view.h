@@ -10,7 +10,8 @@ namespace pdc {
 
 enum class OptionGroup { Units = 0, Zoom = 1, Position = 2, Aspect = 3 };
 inline constexpr int OptionGroupCount = 4;
-int optionCount(OptionGroup group);
+// The number of option buttons in the group.
+constexpr int optionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
 
 // What the window's behaviour needs of the main window's controls. Setting a selection through
 // this interface never runs a handler: the behaviour runs its own.

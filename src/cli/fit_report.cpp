@@ -2,7 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "cli/rows.h"
-#include "cli/shown.h"
+#include "cli/option_words.h"
 #include "common/text.h"
 #include "common/units.h"
 

@@ -12,7 +12,7 @@
 #include "cli/arguments.h"
 #include "cli/fit_report.h"
 #include "cli/report.h"
-#include "cli/shown.h"
+#include "cli/option_words.h"
 #include "cli/throw_table.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"

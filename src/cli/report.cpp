@@ -1,7 +1,7 @@
 #include "cli/report.h"
 
 #include "cli/json_writer.h"
-#include "cli/shown.h"
+#include "cli/option_words.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
 #include "common/units.h"

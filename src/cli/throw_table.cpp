@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cli/rows.h"
-#include "cli/shown.h"
+#include "cli/option_words.h"
 #include "common/text.h"
 
 namespace pdc::cli {

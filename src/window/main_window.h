@@ -24,6 +24,9 @@ class QToolButton;
 
 namespace pdc {
 
+// The Export PDF menu entry's text, set by the menus and by the texts' refresh.
+inline constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
+
 class CompareWindow;
 class PictureBox;
 class ValueBox;

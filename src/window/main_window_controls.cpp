@@ -11,14 +11,14 @@
 
 #include "window/frame.h"
 #include "window/layout_font.h"
-#include "window/main_window_parts.h"
+#include "window/twip_placement.h"
 #include "window/picture_box.h"
 #include "window/pictures.h"
 #include "window/value_box.h"
 
 namespace pdc {
 
-using namespace main_window_parts;
+using namespace twip_placement;
 
 namespace {
 // Texts come from files and paths: never read as markup.

@@ -18,14 +18,14 @@
 #include "behaviour/aspect_choices.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
-#include "window/main_window_parts.h"
+#include "window/twip_placement.h"
 #include "window/picture_box.h"
 #include "window/toolkit_translation.h"
 #include "window/value_box.h"
 
 namespace pdc {
 
-using namespace main_window_parts;
+using namespace twip_placement;
 
 namespace {
 constexpr OptionalText RestoreMenuText{"mnuOptionRestore", "Restore shipped catalogue"};

@@ -71,11 +71,11 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         if (index < 0 || index >= optionCount(group)) {
             return errors::noSuchControlElement("option index " + std::to_string(index) + " in the file");
         }
-        selectOption(group, index);
+        selectOption({group, index});
     }
     const AspectTerms aspect{saved.aspectWidth, saved.aspectHeight};
     if (aspect.isFourThree() || !usableAspect(aspect)) {
-        selectOption(OptionGroup::Aspect, aspect.isFourThree() ? 0 : 1);
+        selectOption(aspect.isFourThree() ? AspectOption::FourThree : AspectOption::FiveFour);
     } else {
         chooseAspect(aspect);
     }

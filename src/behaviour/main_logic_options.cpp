@@ -11,22 +11,23 @@
 
 namespace pdc {
 
-void MainLogic::optionClicked(OptionGroup group, int index) {
-    if (group == OptionGroup::Zoom && !m_zoomEnabled) return;
-    selectOption(group, index);
+void MainLogic::optionClicked(OptionButton button) {
+    if (button.group == OptionGroup::Zoom && !m_zoomEnabled) return;
+    selectOption(button);
 }
 
-void MainLogic::selectOption(OptionGroup group, int index) {
-    int& selected = m_selected[static_cast<int>(group)];
-    if (selected == index) return;
-    selected = index;
-    m_view.setOptionChecked(group, index);
-    runOptionHandler(group, index);
+void MainLogic::selectOption(OptionButton button) {
+    int& selected = m_selected[static_cast<std::size_t>(button.group)];
+    if (selected == button.index) return;
+    selected = button.index;
+    m_view.setOptionChecked(button.group, button.index);
+    runOptionHandler(button);
 }
 
-void MainLogic::runOptionHandler(OptionGroup group, int index) {
-    const auto i16 = static_cast<std::int16_t>(index);
-    switch (group) {
+void MainLogic::runOptionHandler(OptionButton button) {
+    // The button's index is the number its choice is stored as.
+    const auto i16 = static_cast<std::int16_t>(button.index);
+    switch (button.group) {
         case OptionGroup::Units:
             m_state.unitIndex = static_cast<Unit>(i16);
             if (m_loaded) showResults();
@@ -42,21 +43,21 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             if (m_loaded) drawScreen2();
             return;
         case OptionGroup::Aspect:
-            setAspect(index == 0 ? AspectTerms{4, 3} : AspectTerms{5, 4});
+            setAspect(termsOf(static_cast<AspectOption>(button.index)));
             return;
     }
     showResultsAndDiagrams();
 }
 
 void MainLogic::chooseAspect(const AspectTerms& terms) {
-    if (terms.isFourThree() || terms.isFiveFour()) {
-        optionClicked(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+    if (const auto option = aspectOptionOf(terms)) {
+        optionClicked(*option);
         return;
     }
     if (aspectTerms() == terms) return;
     // Neither option button stands for this ratio.
-    m_selected[static_cast<int>(OptionGroup::Aspect)] = -1;
-    m_view.setOptionChecked(OptionGroup::Aspect, -1);
+    m_selected[static_cast<std::size_t>(OptionGroup::Aspect)] = NoOption;
+    m_view.setOptionChecked(OptionGroup::Aspect, NoOption);
     setAspect(terms);
 }
 
@@ -119,15 +120,15 @@ void MainLogic::selectModel(int rowIndex) {
         t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 4, 5));
     };
     if (!row.supportsTele()) {
-        selectOption(OptionGroup::Zoom, 0);
+        selectOption(ZoomEnd::Wide);
         m_zoomEnabled = false;
         wide();
     } else if (!row.supportsWide()) {
-        selectOption(OptionGroup::Zoom, 1);
+        selectOption(ZoomEnd::Tele);
         m_zoomEnabled = false;
         tele();
     } else {
-        selectOption(OptionGroup::Zoom, 0);
+        selectOption(ZoomEnd::Wide);
         m_zoomEnabled = true;
         wide();
         tele();
@@ -153,12 +154,12 @@ void MainLogic::selectComparedModel(int listIndex, double diagonal) {
     if (zoom && *zoom != m_state.zoomMode && m_zoomEnabled) {
         // The zoom end's own recalculation then starts from the compared screen, in range there.
         m_state.screenDiagonal = diagonal;
-        selectOption(OptionGroup::Zoom, numberOf(*zoom));
+        selectOption(*zoom);
     }
     calcScreenSize(CalcMode::Diagonal, diagonal);
     showResultsAndDiagrams();
     // The boxes now hold new figures: leaving one later must not enter its rounded text.
-    for (int k = 0; k < 4; ++k) m_previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
+    keepBoxTexts();
     --m_listenerHeld;
     if (m_resultsListener) m_resultsListener();
 }

@@ -25,9 +25,7 @@ void MainLogic::drawScreen1() {
     in.projectionDistance = m_state.projectionDistance;
     // The model's scale comes from its largest 4 : 3 and 5 : 4 screens; a wider ratio can need a
     // longer throw, and its projector is then drawn at the scale's far end rather than past it.
-    const AspectTerms terms = aspectTerms();
-    const bool beyondScale =
-        !terms.isFourThree() && !terms.isFiveFour() && m_state.projectionDistance > m_state.maxDistance;
+    const bool beyondScale = !aspectOptionOf(aspectTerms()) && m_state.projectionDistance > m_state.maxDistance;
     in.maxDistance = beyondScale ? m_state.projectionDistance : m_state.maxDistance;
     const IsometricLayout layout = layoutIsometric(in);
     if (!beyondScale || layout.retries > 0) m_state.maxDistance = layout.maxDistance;

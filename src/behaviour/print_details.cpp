@@ -58,9 +58,10 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     lines.push_back({c[AspectCaption], formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight)});
     lines.push_back(
         {c[PositionCaption], c[FirstPositionCaption + (st.screenPosition == ScreenPosition::Bottom ? 1 : 0)]});
-    const std::array<double, 4> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
-    for (std::size_t i = 0; i < 4; ++i) {
-        lines.push_back({oneLine(c[FirstValueCaption + i]), lengthInAllUnits(shown.values[i], inches[i], unit, texts)});
+    const PerBox<double> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
+    for (Box box : AllBoxes) {
+        lines.push_back({oneLine(c[FirstValueCaption + boxIndex(box)]),
+                         lengthInAllUnits(shown.values[box], inches[box], unit, texts)});
     }
     std::string offsets = lengthInAllUnits(shown.offsets[0], shown.offsetInches[0], unit, texts);
     // The window shows the second offset box only for a lens with two.

@@ -14,8 +14,8 @@ namespace pdc {
 // What CalcScreenSize starts from: a value box (numbered as the boxes) or the stored diagonal.
 enum class CalcMode { Distance = 0, Diagonal = 1, Width = 2, Height = 3, StoredDiagonal = 9 };
 
-// The mode of the value box with this index.
-constexpr CalcMode calcModeOfBox(int box) { return static_cast<CalcMode>(box); }
+// The mode of the value box.
+constexpr CalcMode calcModeOfBox(Box box) { return static_cast<CalcMode>(boxIndex(box)); }
 
 // True when a screen of ratio aw : ah is wider than the row's panel: it then takes the panel's
 // full width and leaves part of its height dark. Never for 4 : 3 and 5 : 4.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/aspect_terms.h"
+#include "common/modes.h"
+#include "common/units.h"
 
 namespace pdc::cli {
 
@@ -39,6 +41,9 @@ int indexOf(const std::string& value, const std::array<const char*, N>& names, c
     }
     throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
 }
+// A unit's or a position's word, read through its list of words.
+Unit unitOf(const std::string& value, const std::string& option);
+ScreenPosition positionOf(const std::string& value, const std::string& option);
 
 // Without --folder: the window's own rule for where its catalogue and language file live.
 std::string dataFolder(const std::optional<std::string>& given);

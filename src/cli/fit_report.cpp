@@ -1,8 +1,8 @@
 #include "cli/fit_report.h"
 
 #include "cli/json_writer.h"
-#include "cli/rows.h"
 #include "cli/option_words.h"
+#include "cli/rows.h"
 #include "common/text.h"
 #include "common/units.h"
 

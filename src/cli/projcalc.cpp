@@ -11,8 +11,8 @@
 #include "calc/room.h"
 #include "cli/arguments.h"
 #include "cli/fit_report.h"
-#include "cli/report.h"
 #include "cli/option_words.h"
+#include "cli/report.h"
 #include "cli/throw_table.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
@@ -20,19 +20,17 @@
 
 namespace {
 
-using pdc::OptionGroup;
 using pdc::Session;
 using pdc::cli::absolute;
 using pdc::cli::Args;
 using pdc::cli::aspectOf;
 using pdc::cli::dataFolder;
 using pdc::cli::gainOf;
-using pdc::cli::indexOf;
 using pdc::cli::number;
-using pdc::cli::PositionNames;
+using pdc::cli::positionOf;
 using pdc::cli::positiveNumber;
 using pdc::cli::rowNumber;
-using pdc::cli::UnitNames;
+using pdc::cli::unitOf;
 using pdc::cli::UsageError;
 
 constexpr const char* Usage =
@@ -90,8 +88,8 @@ int runActions(Args& args) {
     // Check every value before anything runs.
     for (const auto& [a, v] : actions) {
         if (a == "--aspect") aspectOf(v);
-        if (a == "--unit") indexOf(v, UnitNames, a);
-        if (a == "--position") indexOf(v, PositionNames, a);
+        if (a == "--unit") unitOf(v, a);
+        if (a == "--position") positionOf(v, a);
         if (a == "--gain") gainOf(v);
         if (a == "--row") rowNumber(v);
     }
@@ -101,15 +99,15 @@ int runActions(Args& args) {
     for (const auto& [a, v] : actions) {
         if (a == "--model" && !s.pickModel(v)) throw UsageError{"no model named \"" + v + "\" in the list"};
         if (a == "--row" && !s.pickRow(rowNumber(v))) throw UsageError{"no list entry " + v};
-        if (a == "--wide") s.clickOption(OptionGroup::Zoom, 0);
-        if (a == "--tele") s.clickOption(OptionGroup::Zoom, 1);
+        if (a == "--wide") s.clickOption(pdc::ZoomEnd::Wide);
+        if (a == "--tele") s.clickOption(pdc::ZoomEnd::Tele);
         if (a == "--aspect") s.chooseAspect(aspectOf(v));
-        if (a == "--unit") s.clickOption(OptionGroup::Units, indexOf(v, UnitNames, a));
-        if (a == "--position") s.clickOption(OptionGroup::Position, indexOf(v, PositionNames, a));
-        if (a == "--distance") s.typeInto(0, v);
-        if (a == "--diagonal") s.typeInto(1, v);
-        if (a == "--width") s.typeInto(2, v);
-        if (a == "--height") s.typeInto(3, v);
+        if (a == "--unit") s.clickOption(unitOf(v, a));
+        if (a == "--position") s.clickOption(positionOf(v, a));
+        if (a == "--distance") s.typeInto(pdc::Box::Distance, v);
+        if (a == "--diagonal") s.typeInto(pdc::Box::Diagonal, v);
+        if (a == "--width") s.typeInto(pdc::Box::Width, v);
+        if (a == "--height") s.typeInto(pdc::Box::Height, v);
         if (a == "--open") s.open(absolute(v));
         if (a == "--save") s.saveAs(absolute(v));
         if (a == "--install-catalogue") s.installCatalogue(absolute(v));
@@ -133,7 +131,7 @@ int runTable(Args& args) {
         else if (a == "--aspect")
             req.aspect = aspectOf(args.value(a));
         else if (a == "--unit")
-            req.unit = indexOf(args.value(a), UnitNames, a);
+            req.unit = unitOf(args.value(a), a);
         else if (a == "--csv")
             req.csv = true;
         else if (a == "--gain")
@@ -189,7 +187,7 @@ int runFit(Args& args) {
         } else if (a == "--aspect")
             aspect = aspectOf(args.value(a));
         else if (a == "--unit")
-            unit = static_cast<pdc::Unit>(indexOf(args.value(a), UnitNames, a));
+            unit = unitOf(args.value(a), a);
         else if (a == "--csv")
             format = pdc::cli::FitFormat::Csv;
         else if (a == "--json")

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/rows.h"
 #include "cli/option_words.h"
+#include "cli/rows.h"
 #include "common/text.h"
 
 namespace pdc::cli {
@@ -17,19 +17,19 @@ struct EndResult {
 };
 
 // The window's figures for one diagonal at one zoom end.
-EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
+EndResult atZoom(Session& s, ZoomEnd zoom, const std::string& diagonal) {
     EndResult r;
-    s.clickOption(OptionGroup::Zoom, zoom);
-    if (s.logic().selectedOption(OptionGroup::Zoom) != zoom) return r;  // the model lacks this end
+    s.clickOption(zoom);
+    if (!s.logic().isSelected(zoom)) return r;  // the model lacks this end
     s.clearMessages();
-    s.typeInto(1, diagonal);
+    s.typeInto(Box::Diagonal, diagonal);
     if (!s.messages().empty()) return r;
     const HeadlessView& v = s.view();
     r.ok = true;
-    r.width = v.values[2];
-    r.height = v.values[3];
-    r.distance = v.values[0];
-    r.offset = shownOffset(v);
+    r.width = v.values[Box::Width];
+    r.height = v.values[Box::Height];
+    r.distance = v.values[Box::Distance];
+    r.offset = v.shownOffset();
     const RoomFigures room = s.logic().roomFigures();
     if (room.footLamberts) r.footLamberts = formatFixed(*room.footLamberts, 1);
     return r;
@@ -57,7 +57,7 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     if (req.models.empty()) {
         for (std::size_t i = 0; i < s.view().modelList.size(); ++i) models.push_back(static_cast<int>(i));
     }
-    const std::string u = UnitNames[static_cast<std::size_t>(req.unit)];
+    const std::string u = unitWord(req.unit);
     std::vector<Row> rows{{"model", "diagonal " + u, "width " + u, "height " + u, "distance WIDE " + u,
                            "distance TELE " + u, "offset WIDE " + u, "offset TELE " + u}};
     if (req.gain) {
@@ -65,7 +65,7 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
         rows.front().push_back("fL at gain " + formatGeneral(*req.gain));
     }
     s.chooseAspect(req.aspect);
-    s.clickOption(OptionGroup::Units, req.unit);
+    s.clickOption(req.unit);
     for (const int row : models) {
         const std::string name = s.view().modelList[static_cast<std::size_t>(row)];
         s.pickRow(row);
@@ -73,8 +73,8 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
         for (double i = 0; i <= steps; ++i) {
             // Each diagonal from its index: adding the step up would drift.
             const std::string diagonal = formatGeneral(req.from + i * req.step);
-            const EndResult wide = atZoom(s, 0, diagonal);
-            const EndResult tele = atZoom(s, 1, diagonal);
+            const EndResult wide = atZoom(s, ZoomEnd::Wide, diagonal);
+            const EndResult tele = atZoom(s, ZoomEnd::Tele, diagonal);
             const EndResult& sizes = wide.ok ? wide : tele;
             rows.push_back(
                 {name, diagonal, sizes.width, sizes.height, wide.distance, tele.distance, wide.offset, tele.offset});

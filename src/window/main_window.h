@@ -57,11 +57,11 @@ public:
     void setTitle(const std::string& title) override;
     void createDrawingObjects() override;
     void deleteDrawingObjects() override;
-    std::string valueText(int index) const override;
-    void setValueText(int index, const std::string& text) override;
+    std::string valueText(Box box) const override;
+    void setValueText(Box box, const std::string& text) override;
     void setOffsetText(int index, const std::string& text) override;
-    void setEnterButtonVisible(int index, bool visible) override;
-    void selectAllValueText(int index) override;
+    void setEnterButtonVisible(Box box, bool visible) override;
+    void selectAllValueText(Box box) override;
     void clearModelList() override;
     void addModelEntry(const std::string& name) override;
     void setModelListIndex(int index) override;

@@ -18,9 +18,9 @@
 #include "behaviour/aspect_choices.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
-#include "window/twip_placement.h"
 #include "window/picture_box.h"
 #include "window/toolkit_translation.h"
+#include "window/twip_placement.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -126,23 +126,21 @@ void MainWindow::deleteDrawingObjects() {
     m_drawingObjects.reset();
 }
 
-std::string MainWindow::valueText(int i) const { return txtValue[static_cast<std::size_t>(i)]->text().toStdString(); }
+std::string MainWindow::valueText(Box box) const { return txtValue[boxIndex(box)]->text().toStdString(); }
 
-void MainWindow::setValueText(int i, const std::string& text) {
-    txtValue[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+void MainWindow::setValueText(Box box, const std::string& text) {
+    txtValue[boxIndex(box)]->setText(QString::fromStdString(text));
 }
 
 void MainWindow::setOffsetText(int i, const std::string& text) {
     txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
 }
 
-void MainWindow::setEnterButtonVisible(int i, bool visible) {
-    cmdEnter[static_cast<std::size_t>(i)]->setVisible(visible);
-}
+void MainWindow::setEnterButtonVisible(Box box, bool visible) { cmdEnter[boxIndex(box)]->setVisible(visible); }
 
-void MainWindow::selectAllValueText(int i) {
+void MainWindow::selectAllValueText(Box valueBox) {
     // After the click that brought the focus has placed the cursor.
-    QLineEdit* box = txtValue[static_cast<std::size_t>(i)];
+    QLineEdit* box = txtValue[boxIndex(valueBox)];
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 

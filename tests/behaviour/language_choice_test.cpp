@@ -47,7 +47,7 @@ TEST_F(LanguageChoiceTest, ChoosingInstallsTheFileAndAppliesItAtOnce) {
     EXPECT_EQ(m_view.title, "Projektionsabstandsrechner [Hall 2]");
     EXPECT_GT(m_view.isometricDraws, drawsBefore);  // the layout follows the captions' sizes
     // The range messages come from the new templates.
-    type(1, "999");
+    type(Box::Diagonal, "999");
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_EQ(messageTexts()[0], "Die Bildgröße liegt über dem Maximum dieses Modells von 300 Zoll.");
 

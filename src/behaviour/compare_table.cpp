@@ -99,7 +99,7 @@ std::vector<Column> columnsOf() {
 }  // namespace
 
 ComparedScreen comparedScreenOf(const CalcState& st) {
-    return {CalcMode::Diagonal, st.screenDiagonal, st.aspectHeight, st.aspectWidth, st.unitIndex};
+    return {CalcMode::Diagonal, st.screenDiagonal, st.aspect, st.unitIndex};
 }
 
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,

@@ -111,7 +111,7 @@ public:
     RoomFigures roomFigures() const;
 
     const CalcState& state() const { return m_state; }
-    AspectTerms aspectTerms() const { return {m_state.aspectWidth, m_state.aspectHeight}; }
+    AspectTerms aspectTerms() const { return m_state.aspect; }
     const ModelTable& table() const { return m_table; }
     const TextStore& texts() const { return m_texts; }
     const std::string& appPath() const { return m_appPath; }

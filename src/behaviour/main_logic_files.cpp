@@ -73,7 +73,7 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         }
         selectOption({group, index});
     }
-    const AspectTerms aspect{saved.aspectWidth, saved.aspectHeight};
+    const AspectTerms aspect = saved.aspect;
     if (aspect.isFourThree() || !usableAspect(aspect)) {
         selectOption(aspect.isFourThree() ? AspectOption::FourThree : AspectOption::FiveFour);
     } else {

@@ -62,7 +62,7 @@ void MainLogic::chooseAspect(const AspectTerms& terms) {
 }
 
 void MainLogic::chooseOtherAspect() {
-    AspectEntry typed{formatGeneral(m_state.aspectWidth), formatGeneral(m_state.aspectHeight)};
+    AspectEntry typed{formatGeneral(m_state.aspectWidth()), formatGeneral(m_state.aspectHeight())};
     const AspectDialogTexts texts{m_texts.text(AspectDialogTitle), m_texts.text(AspectDialogWidth),
                                   m_texts.text(AspectDialogHeight)};
     while (const auto answer = m_dialogs.askAspectTerms(typed, texts)) {
@@ -79,10 +79,8 @@ void MainLogic::chooseOtherAspect() {
 }
 
 void MainLogic::setAspect(const AspectTerms& terms) {
-    m_state.aspectHeight = terms.height;
-    m_state.aspectWidth = terms.width;
-    m_state.aspectRatio = m_state.aspectWidth / m_state.aspectHeight;
-    m_view.setAspectPreview(design::aspectPreview(m_state.aspectRatio), aspectText(terms, " : "));
+    m_state.aspect = terms;
+    m_view.setAspectPreview(design::aspectPreview(m_state.aspectRatio()), aspectText(terms, " : "));
     if (!m_loaded) return;
     calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResultsAndDiagrams();
@@ -110,14 +108,15 @@ void MainLogic::selectModel(int rowIndex) {
     m_state.offsetCount[0] = row.wideOffsetFactor2 == 0 ? 1 : 2;
     m_state.offsetCount[1] = row.teleOffsetFactor2 == 0 ? 1 : 2;
 
+    const AspectTerms fourThree = termsOf(AspectOption::FourThree), fiveFour = termsOf(AspectOption::FiveFour);
     double w43 = 0, w54 = 0, t43 = 0, t54 = 0;
     auto wide = [&] {
-        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, 3, 4));
-        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, 4, 5));
+        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, fourThree));
+        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, fiveFour));
     };
     auto tele = [&] {
-        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 3, 4));
-        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 4, 5));
+        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, fourThree));
+        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, fiveFour));
     };
     if (!row.supportsTele()) {
         selectOption(ZoomEnd::Wide);
@@ -148,8 +147,7 @@ void MainLogic::selectComparedModel(int listIndex, double diagonal) {
     if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return;
     ++m_listenerHeld;
     modelPicked(listIndex);
-    const ComparedScreen screen{CalcMode::Diagonal, diagonal, m_state.aspectHeight, m_state.aspectWidth,
-                                m_state.unitIndex};
+    const ComparedScreen screen{CalcMode::Diagonal, diagonal, m_state.aspect, m_state.unitIndex};
     const auto zoom = preferredZoom(compareModel(m_table.current(), m_table.currentModel(), screen));
     if (zoom && *zoom != m_state.zoomMode && m_zoomEnabled) {
         // The zoom end's own recalculation then starts from the compared screen, in range there.

@@ -55,7 +55,7 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     lines.push_back({texts.text(DateText), shortDate});
     lines.push_back({c[ModelCaption], logic.table().current().modelName});
     lines.push_back({c[ZoomCaption], c[FirstZoomCaption + zoom]});
-    lines.push_back({c[AspectCaption], formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight)});
+    lines.push_back({c[AspectCaption], formatGeneral(st.aspectWidth()) + " : " + formatGeneral(st.aspectHeight())});
     lines.push_back(
         {c[PositionCaption], c[FirstPositionCaption + (st.screenPosition == ScreenPosition::Bottom ? 1 : 0)]});
     const PerBox<double> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};

@@ -17,9 +17,7 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     EndFigures end;
     CalcState st;
     st.zoomMode = zoom;
-    st.aspectHeight = screen.aspectHeight;
-    st.aspectWidth = screen.aspectWidth;
-    st.aspectRatio = screen.aspectWidth / screen.aspectHeight;
+    st.aspect = screen.aspect;
     st.unitIndex = screen.unit;
     const CalcOutcome out = calcScreenSize(st, row, screen.mode, screen.inches, false, NoTexts);
     if (!out.inRange || out.fault) return end;

@@ -39,7 +39,7 @@ ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     // A screen narrower than the panel shows offsets of its height rounded to whole inches; a
     // wider one the offsets of its place in the panel's image.
     std::array<double, 2> offsets{st.offset1, st.offset2};
-    if (!fillsPanelWidth(row, st.aspectHeight, st.aspectWidth)) {
+    if (!fillsPanelWidth(row, st.aspect)) {
         const double h = roundForDisplay(st.screenHeight, Units, z);
         const ZoomLine line = lineOf(row, z);
         offsets = {offsetFromHeight(h, line.offsetFactor1), offsetFromHeight(h, line.offsetFactor2)};

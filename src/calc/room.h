@@ -37,8 +37,8 @@ struct RoomFigures {
     double seating40 = 0;
 };
 // The luminance of a screen of this size and ratio lit by the row's lumens through its panel.
-std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, double aspectHeight,
-                                         double aspectWidth, double gain);
+std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, const AspectTerms& aspect,
+                                         double gain);
 // The figures of the screen in the state, lit by the row.
 RoomFigures roomFigures(const CalcState& state, const ModelRecord& row, double gain);
 

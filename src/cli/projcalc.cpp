@@ -204,7 +204,7 @@ int runFit(Args& args) {
     if (!size) throw UsageError{"fit needs --diagonal, --width or --height"};
     Session s;
     if (!s.start(dataFolder(folder))) return startFailure(s);
-    const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect.height, aspect.width, unit};
+    const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect, unit};
     auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
     std::optional<pdc::cli::FitBrightness> brightness;
     if (gain || minFootLamberts) {

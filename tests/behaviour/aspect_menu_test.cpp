@@ -21,7 +21,7 @@ TEST_F(AspectMenuTest, AWideRatioRecalculatesFromTheDiagonalAndLeavesBothButtons
     m_logic->chooseAspect({16, 9});
     EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), -1);
     EXPECT_EQ(m_view.checked[AspectGroup], -1);
-    EXPECT_EQ(m_logic->state().aspectRatio, 16.0 / 9);
+    EXPECT_EQ(m_logic->state().aspectRatio(), 16.0 / 9);
     EXPECT_EQ(m_logic->state().screenDiagonal, 100);
     // The test model's panel is 4 : 3: 87.2 wide is the panel's width, whose 4 : 3 image (109 inches
     // across) lies 218 inches away.

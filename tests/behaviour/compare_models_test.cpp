@@ -167,7 +167,7 @@ TEST_F(CompareModelsTest, ItFollowsEveryChangeOfTheMainWindow) {
     EXPECT_EQ(m_refreshes, 1);
     EXPECT_EQ(table().headers[1], "WIDE distance cm");
     m_logic->optionClicked(AspectOption::FiveFour);
-    EXPECT_EQ(table().screen.aspectWidth, 5);
+    EXPECT_EQ(table().screen.aspect.width, 5);
     type(Box::Diagonal, "254");
     EXPECT_DOUBLE_EQ(table().screen.inches, 100);
     EXPECT_GE(m_refreshes, 3);

@@ -30,7 +30,7 @@ struct Column {
     std::function<CompareCell(const Context&, const ComparedModel&)> cell;
 };
 
-std::string zoomWord(const Context& c, int zoom) { return c.texts.controlCaptions[zoom == 0 ? 6 : 7]; }
+std::string zoomWord(const Context& c, ZoomEnd zoom) { return c.texts.caption(captionOf(zoom)); }
 std::string unitWord(const Context& c) { return pdc::unitWord(c.screen.unit); }
 std::string oneDecimal(const Context& c, double inches) { return formatFixed(inches * unitFactor(c.screen.unit), 1); }
 
@@ -63,14 +63,14 @@ std::vector<Column> columnsOf() {
              return CompareCell{formatFixed(e.throwRatio, 2), e.throwRatio};
          }},
     };
-    for (int zoom : {0, 1}) {
+    for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
         for (const EndColumn& end : PerEnd) {
             cols.push_back({[zoom, end](const Context& c) {
                                 return zoomWord(c, zoom) + " " + c.texts.text(end.title) +
                                        (end.withUnit ? " " + unitWord(c) : "");
                             },
                             [zoom, end](const Context& c, const ComparedModel& m) {
-                                const EndFigures& e = m.ends[static_cast<std::size_t>(zoom)];
+                                const EndFigures& e = m.ends[static_cast<std::size_t>(numberOf(zoom))];
                                 return e.inRange ? end.cell(e) : outside(c);
                             }});
         }

@@ -38,17 +38,17 @@ ControlBox sizeOf(const QWidget* w) {
 }  // namespace
 
 void MainWindow::applyTexts(const TextStore& t) {
-    const std::array<QAction*, 10> menus{nmuFile->menuAction(),
-                                         mnuFileOpen,
-                                         mnuFileSave,
-                                         mnuFileSaveAs,
-                                         mnuFilePrint,
-                                         mnuFileQuit,
-                                         mnuOption->menuAction(),
-                                         mnuOptionModelInfo,
-                                         mnuAbout->menuAction(),
-                                         mnuAboutAbout};
-    for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(QString::fromStdString(t.menuCaptions[i]));
+    const std::pair<QAction*, MenuText> menus[] = {{nmuFile->menuAction(), MenuText::File},
+                                                   {mnuFileOpen, MenuText::Open},
+                                                   {mnuFileSave, MenuText::Save},
+                                                   {mnuFileSaveAs, MenuText::SaveAs},
+                                                   {mnuFilePrint, MenuText::Print},
+                                                   {mnuFileQuit, MenuText::Quit},
+                                                   {mnuOption->menuAction(), MenuText::Option},
+                                                   {mnuOptionModelInfo, MenuText::ModelInfo},
+                                                   {mnuAbout->menuAction(), MenuText::About},
+                                                   {mnuAboutAbout, MenuText::AboutAbout}};
+    for (const auto& [action, slot] : menus) action->setText(QString::fromStdString(t.menu(slot)));
     mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
     mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
@@ -65,21 +65,23 @@ void MainWindow::applyTexts(const TextStore& t) {
     for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
     lblAspect->setFont(layoutFont(true));
 
-    const auto& c = t.controlCaptions;
-    lblModel->setText(QString::fromStdString(c[0]));
-    fraUnits->setTitle(QString::fromStdString(c[1]));
-    for (int i = 0; i < 3; ++i)
-        optUnits[static_cast<std::size_t>(i)]->setText(QString::fromStdString(c[2 + static_cast<std::size_t>(i)]));
-    fraWIDE->setTitle(QString::fromStdString(c[5]));
-    optWIDE[0]->setText(QString::fromStdString(c[6]));
-    optWIDE[1]->setText(QString::fromStdString(c[7]));
-    fraPosition->setTitle(QString::fromStdString(c[8]));
-    optPosition[0]->setText(QString::fromStdString(c[9]));
-    optPosition[1]->setText(QString::fromStdString(c[10]));
-    fraAspect->setTitle(QString::fromStdString(c[11]));
-    for (std::size_t i = 0; i < 4; ++i)
-        lblValue[i]->setText(QString::fromStdString(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lblOffset->setText(QString::fromStdString(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto caption = [&t](Caption slot) { return QString::fromStdString(t.caption(slot)); };
+    auto brokenCaption = [&](Caption slot) {
+        return caption(slot).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    lblModel->setText(caption(Caption::Model));
+    fraUnits->setTitle(caption(Caption::Units));
+    for (Unit unit : {Unit::Inches, Unit::Feet, Unit::Centimeters})
+        optUnits[static_cast<std::size_t>(numberOf(unit))]->setText(caption(captionOf(unit)));
+    fraWIDE->setTitle(caption(Caption::Zoom));
+    for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele})
+        optWIDE[static_cast<std::size_t>(numberOf(zoom))]->setText(caption(captionOf(zoom)));
+    fraPosition->setTitle(caption(Caption::Position));
+    for (ScreenPosition position : {ScreenPosition::Top, ScreenPosition::Bottom})
+        optPosition[static_cast<std::size_t>(numberOf(position))]->setText(caption(captionOf(position)));
+    fraAspect->setTitle(caption(Caption::Aspect));
+    for (Box box : AllBoxes) lblValue[boxIndex(box)]->setText(brokenCaption(captionOf(box)));
+    lblOffset->setText(brokenCaption(Caption::Offset));
     for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
 }
 

@@ -65,6 +65,18 @@ bool meetsMinimumBrightness(std::optional<double> fl, double minimum) {
     return fl && *fl >= minimum * (1 - RoundingTolerance);
 }
 
+std::vector<BrightModel> withBrightness(const ModelTable& table, std::vector<ComparedModel> models,
+                                        const ComparedScreen& screen, double gain,
+                                        std::optional<double> minimumFootLamberts) {
+    std::vector<BrightModel> bright;
+    for (ComparedModel& m : models) {
+        const auto fl = comparedFootLamberts(table.row(m.row), m, screen, gain);
+        if (minimumFootLamberts && !meetsMinimumBrightness(fl, *minimumFootLamberts)) continue;
+        bright.push_back({std::move(m), fl});
+    }
+    return bright;
+}
+
 std::string brightnessText(double fl, double nits) {
     return formatFixed(fl, 1) + " fL (" + formatFixed(nits, 0) + " nits)";
 }

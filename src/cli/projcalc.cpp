@@ -10,13 +10,13 @@
 #include "calc/model_comparison.h"
 #include "calc/room.h"
 #include "cli/arguments.h"
-#include "cli/fit_report.h"
 #include "cli/option_words.h"
 #include "cli/report.h"
 #include "cli/throw_table.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "report/fit_columns.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ int runFit(Args& args) {
     auto mode = pdc::CalcMode::Diagonal;
     pdc::AspectTerms aspect;
     auto unit = pdc::Unit::Inches;
-    auto format = pdc::cli::FitFormat::Table;
+    auto format = pdc::FitFormat::Table;
     std::optional<double> gain, minFootLamberts;
     while (!args.done()) {
         const std::string a = args.next();
@@ -189,9 +189,9 @@ int runFit(Args& args) {
         else if (a == "--unit")
             unit = unitOf(args.value(a), a);
         else if (a == "--csv")
-            format = pdc::cli::FitFormat::Csv;
+            format = pdc::FitFormat::Csv;
         else if (a == "--json")
-            format = pdc::cli::FitFormat::Json;
+            format = pdc::FitFormat::Json;
         else if (a == "--gain")
             gain = gainOf(args.value(a));
         else if (a == "--min-fl")
@@ -205,20 +205,13 @@ int runFit(Args& args) {
     Session s;
     if (!s.start(dataFolder(folder))) return startFailure(s);
     const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect, unit};
-    auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
-    std::optional<pdc::cli::FitBrightness> brightness;
-    if (gain || minFootLamberts) {
-        brightness = pdc::cli::FitBrightness{gain.value_or(pdc::DefaultScreenGain), {}};
-        std::vector<pdc::ComparedModel> bright;
-        for (pdc::ComparedModel& m : models) {
-            const auto fl = pdc::comparedFootLamberts(s.logic().table().row(m.row), m, screen, brightness->gain);
-            if (minFootLamberts && !pdc::meetsMinimumBrightness(fl, *minFootLamberts)) continue;
-            brightness->footLamberts.push_back(fl);
-            bright.push_back(std::move(m));
-        }
-        models = std::move(bright);
-    }
-    std::cout << pdc::cli::fitReport(s.logic().table(), models, unit, format, brightness);
+    const pdc::ModelTable& table = s.logic().table();
+    // The brightness figures only when asked for, by a gain or a minimum.
+    const std::optional<double> brightnessGain =
+        gain || minFootLamberts ? std::optional(gain.value_or(pdc::DefaultScreenGain)) : std::nullopt;
+    const auto models = pdc::withBrightness(table, pdc::fittingModels(table, screen, {*from, *to}), screen,
+                                            brightnessGain.value_or(pdc::DefaultScreenGain), minFootLamberts);
+    std::cout << pdc::fitReport(table, models, unit, format, brightnessGain);
     return models.empty() ? 1 : 0;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/report.h"
 
-#include "cli/json_writer.h"
 #include "cli/option_words.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "report/json_writer.h"
 
 namespace pdc::cli {
 

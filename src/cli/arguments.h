@@ -21,6 +21,7 @@ struct UsageError {
 class Args {
 public:
     Args(int argc, char** argv) : m_args(argv + 1, argv + argc) {}
+    explicit Args(std::vector<std::string> words) : m_args(std::move(words)) {}
     bool done() const { return m_next >= m_args.size(); }
     std::string next() { return m_args[m_next++]; }
     std::string value(const std::string& option) {

@@ -74,10 +74,11 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         selectOption({group, index});
     }
     const AspectTerms aspect = saved.aspect;
-    if (aspect.isFourThree() || !usableAspect(aspect)) {
-        selectOption(aspect.isFourThree() ? AspectOption::FourThree : AspectOption::FiveFour);
-    } else {
+    // Terms that make no ratio reopen as 5 : 4; the others as the aspect menu takes them.
+    if (usableAspect(aspect)) {
         chooseAspect(aspect);
+    } else {
+        selectOption(AspectOption::FiveFour);
     }
     m_state.screenDiagonal = saved.screenDiagonal;
 

@@ -78,7 +78,8 @@ public:
     QComboBox* cboModel;
     PictureBox* picDraw1;
     PictureBox* picDraw2;
-    std::array<ValueBox*, 4> txtValue{};
+    std::array<ValueBox*, 4> txtValue{};  // by the boxes' order, as valueBox takes them
+    ValueBox* valueBox(Box box) const { return txtValue[boxIndex(box)]; }
     std::array<QToolButton*, 4> cmdEnter{};
     std::array<QLabel*, 4> lblValue{};
     std::array<QLineEdit*, 2> txtOffset{};

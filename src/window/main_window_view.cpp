@@ -56,10 +56,11 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
     showLanguages(t);
 
-    const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
-                                          fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
-                                          optPosition[1], fraAspect,  lblValue[0], lblValue[1], lblValue[2],
-                                          lblValue[3],    lblOffset};
+    std::vector<QWidget*> fonted{lblModel, fraUnits, fraWIDE, fraPosition, fraAspect, lblOffset};
+    fonted.insert(fonted.end(), optUnits.begin(), optUnits.end());
+    fonted.insert(fonted.end(), optWIDE.begin(), optWIDE.end());
+    fonted.insert(fonted.end(), optPosition.begin(), optPosition.end());
+    fonted.insert(fonted.end(), lblValue.begin(), lblValue.end());
     for (QWidget* w : fonted) w->setFont(withLanguageFont(w->font(), t));
     // A frame's font is its caption's only: its buttons keep their own.
     for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
@@ -82,7 +83,8 @@ void MainWindow::applyTexts(const TextStore& t) {
     fraAspect->setTitle(caption(Caption::Aspect));
     for (Box box : AllBoxes) lblValue[boxIndex(box)]->setText(brokenCaption(captionOf(box)));
     lblOffset->setText(brokenCaption(Caption::Offset));
-    for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
+    for (QLabel* l : lblValue) l->adjustSize();
+    for (QLabel* l : {lblModel, lblOffset}) l->adjustSize();
 }
 
 // The entries are made once, when the shipped languages are known; the check follows the file in

@@ -12,7 +12,7 @@ void bmOneEntry(benchmark::State& state) {
     Session session;
     if (!session.start(data.path())) return state.SkipWithError("start-up failed");
     int i = 0;
-    for (auto _ : state) session.clickAndType(1, (i++ & 1) ? "100" : "120");
+    for (auto _ : state) session.clickAndType(Box::Diagonal, (i++ & 1) ? "100" : "120");
 }
 BENCHMARK(bmOneEntry);
 

@@ -16,9 +16,7 @@ void bmCalcScreenSize(benchmark::State& state) {
                                                    : 60;
     RangeTexts texts;
     CalcState s;
-    s.aspectHeight = 4;
-    s.aspectWidth = 5;
-    s.aspectRatio = 1.25;
+    s.aspect = {5, 4};
     s.screenDiagonal = 100;
     for (auto _ : state) {
         CalcOutcome out = calcScreenSize(s, row, mode, d1, false, texts);

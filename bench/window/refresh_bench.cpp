@@ -21,7 +21,7 @@ void bmEntryWithFullRefresh(benchmark::State& state) {
     if (!w.ok) return state.SkipWithError("start-up failed");
     Gestures user(w.window.logic(), w.window);
     int i = 0;
-    for (auto _ : state) user.clickAndType(1, (i++ & 1) ? "100" : "120");
+    for (auto _ : state) user.clickAndType(Box::Diagonal, (i++ & 1) ? "100" : "120");
 }
 BENCHMARK(bmEntryWithFullRefresh);
 

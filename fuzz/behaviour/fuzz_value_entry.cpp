@@ -51,13 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!session.start(g_folder)) std::abort();
     const std::uint8_t choice = data[0];
     session.pickRow(choice % 4);
-    session.clickOption(pdc::OptionGroup::Units, (choice >> 2) % 3);
-    session.clickOption(pdc::OptionGroup::Zoom, (choice >> 4) & 1);
-    session.clickOption(pdc::OptionGroup::Aspect, (choice >> 5) & 1);
+    session.clickOption({pdc::OptionGroup::Units, (choice >> 2) % 3});
+    session.clickOption({pdc::OptionGroup::Zoom, (choice >> 4) & 1});
+    session.clickOption({pdc::OptionGroup::Aspect, (choice >> 5) & 1});
     // Or a ratio of the menu: wider than every panel, between them, or the narrowest allowed.
     const pdc::AspectTerms menuRatios[] = {{16, 9}, {2.39, 1}, {1, 4}};
     if (const int menu = choice >> 6) session.chooseAspect(menuRatios[menu - 1]);
-    const int box = data[1] % 4;
+    const auto box = static_cast<pdc::Box>(data[1] % 4);
 
     session.clearMessages();
     const pdc::CalcState before = session.logic().state();

@@ -19,11 +19,11 @@ public:
     void createDrawingObjects() override { drawingObjects = true; }
     void deleteDrawingObjects() override { drawingObjects = false; }
 
-    std::string valueText(int i) const override { return values.at(static_cast<std::size_t>(i)); }
-    void setValueText(int i, const std::string& t) override { values.at(static_cast<std::size_t>(i)) = t; }
+    std::string valueText(Box b) const override { return values[b]; }
+    void setValueText(Box b, const std::string& t) override { values[b] = t; }
     void setOffsetText(int i, const std::string& t) override { offsets.at(static_cast<std::size_t>(i)) = t; }
-    void setEnterButtonVisible(int i, bool v) override { enterVisible.at(static_cast<std::size_t>(i)) = v; }
-    void selectAllValueText(int) override {}
+    void setEnterButtonVisible(Box b, bool v) override { enterVisible[b] = v; }
+    void selectAllValueText(Box) override {}
 
     void clearModelList() override {
         modelList.clear();
@@ -47,13 +47,16 @@ public:
     TextStore captions;
     std::string title;
     bool drawingObjects = false;
-    std::array<std::string, 4> values{"Distance", "SSize", "Width", "Height"};
+    PerBox<std::string> values{"Distance", "SSize", "Width", "Height"};
     std::array<std::string, 2> offsets{"Offset", "Offset"};
-    std::array<bool, 4> enterVisible{true, true, true, true};
+    PerBox<bool> enterVisible{true, true, true, true};
     std::vector<std::string> modelList;
     int listIndex = -1;
-    std::array<int, OptionGroupCount> checked{-1, -1, -1, -1};
+    std::array<int, OptionGroupCount> checked{NoOption, NoOption, NoOption, NoOption};
     bool zoomEnabled = true;
+    // The offset box, or both with the second one shown.
+    std::string shownOffset() const { return side.secondOffsetVisible ? offsets[0] + " ~ " + offsets[1] : offsets[0]; }
+
     ControlBox aspectBox;
     std::string aspectCaption = "Label1";
     IsometricLayout isometric;

@@ -7,8 +7,6 @@
 
 namespace pdc {
 
-int optionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
-
 MainLogic::MainLogic(MainView& view, UserDialogs& dialogs) : m_view(view), m_dialogs(dialogs) {}
 
 bool MainLogic::startUp(const std::string& dataFolder) {
@@ -32,12 +30,12 @@ bool MainLogic::startUp(const std::string& dataFolder) {
     m_clampToRange = false;
     m_loaded = false;
     m_view.createDrawingObjects();
-    showEnterButton(-1);
+    showEnterButton(std::nullopt);
 
-    selectOption(OptionGroup::Units, 0);
-    selectOption(OptionGroup::Zoom, 0);
-    selectOption(OptionGroup::Position, 1);
-    selectOption(OptionGroup::Aspect, 0);
+    selectOption(Unit::Inches);
+    selectOption(ZoomEnd::Wide);
+    selectOption(ScreenPosition::Bottom);
+    selectOption(AspectOption::FourThree);
     m_currentFile.clear();
 
     clearCatalogue();

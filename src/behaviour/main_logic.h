@@ -2,7 +2,7 @@
 
 // How an event flows, for example Enter in the diagonal box:
 //
-//   widget       ValueBox (src/window) key press -> MainLogic::keyDown(1, true)
+//   widget       ValueBox (src/window) key press -> MainLogic::keyDown(Box::Diagonal, true)
 //   handler      keyDown -> lostFocus -> entry: text read, rounded up, turned into inches
 //   calculation  calcScreenSize(CalcMode::Diagonal, d1) -> pdc::calcScreenSize (src/calc) on the
 //                CalcState; range messages and faults go to UserDialogs, a refused value keeps the
@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,13 +52,13 @@ public:
     void shutDown();
 
     // Value boxes and their enter buttons.
-    void gotFocus(int index);
-    void keyDown(int index, bool isEnter);
-    void lostFocus(int index);
-    void enterClicked(int index);
+    void gotFocus(Box box);
+    void keyDown(Box box, bool isEnter);
+    void lostFocus(Box box);
+    void enterClicked(Box box);
 
     // The user's choices.
-    void optionClicked(OptionGroup group, int index);
+    void optionClicked(OptionButton button);
     void modelPicked(int listIndex);
     // The aspect ratio menu: 4 : 3 and 5 : 4 click their option buttons, any other ratio leaves
     // both unchecked.
@@ -99,7 +100,8 @@ public:
     void drawScreen2();
     // The end of every recalculation: the boxes, then both views.
     void showResultsAndDiagrams();
-    void showEnterButton(int index);
+    // Only the box's enter button shows; none without a box.
+    void showEnterButton(std::optional<Box> box);
 
     // The screen gain for the brightness figures: one for the session, never stored.
     double screenGain() const { return m_screenGain; }
@@ -109,11 +111,13 @@ public:
     RoomFigures roomFigures() const;
 
     const CalcState& state() const { return m_state; }
-    AspectTerms aspectTerms() const { return {m_state.aspectWidth, m_state.aspectHeight}; }
+    AspectTerms aspectTerms() const { return m_state.aspect; }
     const ModelTable& table() const { return m_table; }
     const TextStore& texts() const { return m_texts; }
     const std::string& appPath() const { return m_appPath; }
-    int selectedOption(OptionGroup group) const { return m_selected[static_cast<int>(group)]; }
+    // The checked button's index in the group, or NoOption.
+    int selectedOption(OptionGroup group) const { return m_selected[static_cast<std::size_t>(group)]; }
+    bool isSelected(OptionButton button) const { return selectedOption(button.group) == button.index; }
     bool zoomOptionsEnabled() const { return m_zoomEnabled; }
     int modelListIndex() const { return m_listIndex; }
     bool ended() const { return m_ended; }
@@ -121,17 +125,18 @@ public:
     // Main-window state.
     const std::string& currentFile() const { return m_currentFile; }
     bool loaded() const { return m_loaded; }
-    const std::array<std::string, 4>& previousText() const { return m_previousText; }
+    const PerBox<std::string>& previousText() const { return m_previousText; }
     bool clampToRange() const { return m_clampToRange; }
 
 private:
-    void selectOption(OptionGroup group, int index);
-    void runOptionHandler(OptionGroup group, int index);
+    void selectOption(OptionButton button);
+    void runOptionHandler(OptionButton button);
     void setAspect(const AspectTerms& terms);
     void selectModelListEntry(int listIndex);
     void cboModelClick();
     void selectModel(int row);
-    void entry(int index);
+    void entry(Box box);
+    void keepBoxTexts();
 
     void clearCatalogue();
     // The catalogue file read into the table and the list; the failure it has shown, if any.
@@ -150,14 +155,14 @@ private:
     UserDialogs& m_dialogs;
     std::string m_currentFile;
     bool m_loaded = false;
-    std::array<std::string, 4> m_previousText;
+    PerBox<std::string> m_previousText;
     bool m_clampToRange = false;
     CalcState m_state;
     ModelTable m_table;
     TextStore m_texts;
     std::string m_appPath;
     std::string m_shippedFolder;
-    std::array<int, OptionGroupCount> m_selected{-1, -1, -1, -1};
+    std::array<int, OptionGroupCount> m_selected{NoOption, NoOption, NoOption, NoOption};
     bool m_zoomEnabled = true;
     std::vector<int> m_listItemData;
     int m_listIndex = -1;

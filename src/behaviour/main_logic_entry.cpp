@@ -7,52 +7,55 @@
 
 namespace pdc {
 
-void MainLogic::showEnterButton(int index) {
-    for (int i = 0; i < 4; ++i) m_view.setEnterButtonVisible(i, false);
-    if (index >= 0 && index <= 3) m_view.setEnterButtonVisible(index, true);
+void MainLogic::showEnterButton(std::optional<Box> shown) {
+    for (Box box : AllBoxes) m_view.setEnterButtonVisible(box, false);
+    if (shown) m_view.setEnterButtonVisible(*shown, true);
 }
 
-void MainLogic::gotFocus(int index) {
-    showEnterButton(index);
-    m_previousText[static_cast<std::size_t>(index)] = m_view.valueText(index);
-    m_view.selectAllValueText(index);
+void MainLogic::gotFocus(Box box) {
+    showEnterButton(box);
+    m_previousText[box] = m_view.valueText(box);
+    m_view.selectAllValueText(box);
 }
 
-void MainLogic::keyDown(int index, bool isEnter) {
-    showEnterButton(index);
-    if (isEnter) lostFocus(index);
+void MainLogic::keyDown(Box box, bool isEnter) {
+    showEnterButton(box);
+    if (isEnter) lostFocus(box);
 }
 
-void MainLogic::lostFocus(int index) { entry(index); }
+void MainLogic::lostFocus(Box box) { entry(box); }
 
-void MainLogic::enterClicked(int index) { entry(index); }
+void MainLogic::enterClicked(Box box) { entry(box); }
 
-void MainLogic::entry(int index) {
+void MainLogic::keepBoxTexts() {
+    for (Box box : AllBoxes) m_previousText[box] = m_view.valueText(box);
+}
+
+void MainLogic::entry(Box box) {
     // A message box shown by the entry must not start it a second time.
     if (m_inEntry) return;
     m_inEntry = true;
-    const auto i = static_cast<std::size_t>(index);
-    const std::string text = m_view.valueText(index);
-    if (text != m_previousText[i]) {
+    const std::string text = m_view.valueText(box);
+    if (text != m_previousText[box]) {
         const auto value = readEnteredValue(text);
         if (!value) {
             reportError(errors::overflow("\"" + text + "\" is too large a number"));
-            m_view.setValueText(index, m_previousText[i]);
+            m_view.setValueText(box, m_previousText[box]);
         } else {
-            m_view.setValueText(index, formatFixed(*value, 0));
+            m_view.setValueText(box, formatFixed(*value, 0));
             const double d1 = toInches(*value, m_state.unitIndex);
-            if (!calcScreenSize(calcModeOfBox(index), d1).accepted) m_view.setValueText(index, m_previousText[i]);
+            if (!calcScreenSize(calcModeOfBox(box), d1).accepted) m_view.setValueText(box, m_previousText[box]);
         }
     }
-    for (int k = 0; k < 4; ++k) m_previousText[static_cast<std::size_t>(k)] = m_view.valueText(k);
-    showEnterButton(-1);
+    keepBoxTexts();
+    showEnterButton(std::nullopt);
     if (m_loaded) showResultsAndDiagrams();
     m_inEntry = false;
 }
 
 void MainLogic::showResults() {
     const ResultTexts t = formatResults(m_state, m_table.current());
-    for (int i : {2, 3, 1, 0}) m_view.setValueText(i, t.values[static_cast<std::size_t>(i)]);
+    for (Box box : {Box::Width, Box::Height, Box::Diagonal, Box::Distance}) m_view.setValueText(box, t.values[box]);
     m_view.setOffsetText(0, t.offsets[0]);
     m_view.setOffsetText(1, t.offsets[1]);
     if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();

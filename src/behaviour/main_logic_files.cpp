@@ -71,13 +71,14 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         if (index < 0 || index >= optionCount(group)) {
             return errors::noSuchControlElement("option index " + std::to_string(index) + " in the file");
         }
-        selectOption(group, index);
+        selectOption({group, index});
     }
-    const AspectTerms aspect{saved.aspectWidth, saved.aspectHeight};
-    if (aspect.isFourThree() || !usableAspect(aspect)) {
-        selectOption(OptionGroup::Aspect, aspect.isFourThree() ? 0 : 1);
-    } else {
+    const AspectTerms aspect = saved.aspect;
+    // Terms that make no ratio reopen as 5 : 4; the others as the aspect menu takes them.
+    if (usableAspect(aspect)) {
         chooseAspect(aspect);
+    } else {
+        selectOption(AspectOption::FiveFour);
     }
     m_state.screenDiagonal = saved.screenDiagonal;
 

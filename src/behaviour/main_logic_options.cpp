@@ -5,27 +5,29 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/design_sizes.h"
 #include "calc/geometry.h"
+#include "calc/model_comparison.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
 namespace pdc {
 
-void MainLogic::optionClicked(OptionGroup group, int index) {
-    if (group == OptionGroup::Zoom && !m_zoomEnabled) return;
-    selectOption(group, index);
+void MainLogic::optionClicked(OptionButton button) {
+    if (button.group == OptionGroup::Zoom && !m_zoomEnabled) return;
+    selectOption(button);
 }
 
-void MainLogic::selectOption(OptionGroup group, int index) {
-    int& selected = m_selected[static_cast<int>(group)];
-    if (selected == index) return;
-    selected = index;
-    m_view.setOptionChecked(group, index);
-    runOptionHandler(group, index);
+void MainLogic::selectOption(OptionButton button) {
+    int& selected = m_selected[static_cast<std::size_t>(button.group)];
+    if (selected == button.index) return;
+    selected = button.index;
+    m_view.setOptionChecked(button.group, button.index);
+    runOptionHandler(button);
 }
 
-void MainLogic::runOptionHandler(OptionGroup group, int index) {
-    const auto i16 = static_cast<std::int16_t>(index);
-    switch (group) {
+void MainLogic::runOptionHandler(OptionButton button) {
+    // The button's index is the number its choice is stored as.
+    const auto i16 = static_cast<std::int16_t>(button.index);
+    switch (button.group) {
         case OptionGroup::Units:
             m_state.unitIndex = static_cast<Unit>(i16);
             if (m_loaded) showResults();
@@ -41,26 +43,26 @@ void MainLogic::runOptionHandler(OptionGroup group, int index) {
             if (m_loaded) drawScreen2();
             return;
         case OptionGroup::Aspect:
-            setAspect(index == 0 ? AspectTerms{4, 3} : AspectTerms{5, 4});
+            setAspect(termsOf(static_cast<AspectOption>(button.index)));
             return;
     }
     showResultsAndDiagrams();
 }
 
 void MainLogic::chooseAspect(const AspectTerms& terms) {
-    if (terms.isFourThree() || terms.isFiveFour()) {
-        optionClicked(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+    if (const auto option = aspectOptionOf(terms)) {
+        optionClicked(*option);
         return;
     }
     if (aspectTerms() == terms) return;
     // Neither option button stands for this ratio.
-    m_selected[static_cast<int>(OptionGroup::Aspect)] = -1;
-    m_view.setOptionChecked(OptionGroup::Aspect, -1);
+    m_selected[static_cast<std::size_t>(OptionGroup::Aspect)] = NoOption;
+    m_view.setOptionChecked(OptionGroup::Aspect, NoOption);
     setAspect(terms);
 }
 
 void MainLogic::chooseOtherAspect() {
-    AspectEntry typed{formatGeneral(m_state.aspectWidth), formatGeneral(m_state.aspectHeight)};
+    AspectEntry typed{formatGeneral(m_state.aspectWidth()), formatGeneral(m_state.aspectHeight())};
     const AspectDialogTexts texts{m_texts.text(AspectDialogTitle), m_texts.text(AspectDialogWidth),
                                   m_texts.text(AspectDialogHeight)};
     while (const auto answer = m_dialogs.askAspectTerms(typed, texts)) {
@@ -77,10 +79,8 @@ void MainLogic::chooseOtherAspect() {
 }
 
 void MainLogic::setAspect(const AspectTerms& terms) {
-    m_state.aspectHeight = terms.height;
-    m_state.aspectWidth = terms.width;
-    m_state.aspectRatio = m_state.aspectWidth / m_state.aspectHeight;
-    m_view.setAspectPreview(design::aspectPreview(m_state.aspectRatio), aspectText(terms, " : "));
+    m_state.aspect = terms;
+    m_view.setAspectPreview(design::aspectPreview(m_state.aspectRatio()), aspectText(terms, " : "));
     if (!m_loaded) return;
     calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResultsAndDiagrams();
@@ -108,25 +108,26 @@ void MainLogic::selectModel(int rowIndex) {
     m_state.offsetCount[0] = row.wideOffsetFactor2 == 0 ? 1 : 2;
     m_state.offsetCount[1] = row.teleOffsetFactor2 == 0 ? 1 : 2;
 
+    const AspectTerms fourThree = termsOf(AspectOption::FourThree), fiveFour = termsOf(AspectOption::FiveFour);
     double w43 = 0, w54 = 0, t43 = 0, t54 = 0;
     auto wide = [&] {
-        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, 3, 4));
-        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, 4, 5));
+        w43 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, fourThree));
+        w54 = usable(distanceFromSize(row, row.wideMaxDiagonal, ZoomEnd::Wide, fiveFour));
     };
     auto tele = [&] {
-        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 3, 4));
-        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, 4, 5));
+        t43 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, fourThree));
+        t54 = usable(distanceFromSize(row, row.teleMaxDiagonal, ZoomEnd::Tele, fiveFour));
     };
     if (!row.supportsTele()) {
-        selectOption(OptionGroup::Zoom, 0);
+        selectOption(ZoomEnd::Wide);
         m_zoomEnabled = false;
         wide();
     } else if (!row.supportsWide()) {
-        selectOption(OptionGroup::Zoom, 1);
+        selectOption(ZoomEnd::Tele);
         m_zoomEnabled = false;
         tele();
     } else {
-        selectOption(OptionGroup::Zoom, 0);
+        selectOption(ZoomEnd::Wide);
         m_zoomEnabled = true;
         wide();
         tele();
@@ -140,6 +141,25 @@ void MainLogic::selectModel(int rowIndex) {
     // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
     if (calcScreenSize(CalcMode::StoredDiagonal, 0).faulted) m_state.screenDiagonal = previousDiagonal;
     showResultsAndDiagrams();
+}
+
+void MainLogic::selectComparedModel(int listIndex, double diagonal) {
+    if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return;
+    ++m_listenerHeld;
+    modelPicked(listIndex);
+    const ComparedScreen screen{CalcMode::Diagonal, diagonal, m_state.aspect, m_state.unitIndex};
+    const auto zoom = preferredZoom(compareModel(m_table.current(), m_table.currentModel(), screen));
+    if (zoom && *zoom != m_state.zoomMode && m_zoomEnabled) {
+        // The zoom end's own recalculation then starts from the compared screen, in range there.
+        m_state.screenDiagonal = diagonal;
+        selectOption(*zoom);
+    }
+    calcScreenSize(CalcMode::Diagonal, diagonal);
+    showResultsAndDiagrams();
+    // The boxes now hold new figures: leaving one later must not enter its rounded text.
+    keepBoxTexts();
+    --m_listenerHeld;
+    if (m_resultsListener) m_resultsListener();
 }
 
 }  // namespace pdc

@@ -25,9 +25,7 @@ void MainLogic::drawScreen1() {
     in.projectionDistance = m_state.projectionDistance;
     // The model's scale comes from its largest 4 : 3 and 5 : 4 screens; a wider ratio can need a
     // longer throw, and its projector is then drawn at the scale's far end rather than past it.
-    const AspectTerms terms = aspectTerms();
-    const bool beyondScale =
-        !terms.isFourThree() && !terms.isFiveFour() && m_state.projectionDistance > m_state.maxDistance;
+    const bool beyondScale = !aspectOptionOf(aspectTerms()) && m_state.projectionDistance > m_state.maxDistance;
     in.maxDistance = beyondScale ? m_state.projectionDistance : m_state.maxDistance;
     const IsometricLayout layout = layoutIsometric(in);
     if (!beyondScale || layout.retries > 0) m_state.maxDistance = layout.maxDistance;
@@ -41,6 +39,19 @@ void MainLogic::drawScreen2() {
     const std::size_t zoom = m_state.zoomMode == ZoomEnd::Tele ? 1 : 0;
     in.twoOffsets = m_state.offsetCount[zoom] != 1;
     m_view.showSide(layoutSide(in));
+}
+
+bool MainLogic::setScreenGain(double gain) {
+    if (!isValidScreenGain(gain)) return false;
+    if (gain == m_screenGain) return true;
+    m_screenGain = gain;
+    // The figures shown elsewhere (tooltips, the compare window) follow the new gain.
+    if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
+    return true;
+}
+
+RoomFigures MainLogic::roomFigures() const {
+    return pdc::roomFigures(m_state, m_table.modelCount() > 0 ? m_table.current() : ModelRecord{}, m_screenGain);
 }
 
 }  // namespace pdc

@@ -11,22 +11,10 @@
 namespace pdc {
 
 namespace {
-constexpr std::size_t ModelCaption = 0;
-constexpr std::size_t FirstUnitCaption = 2;
-constexpr std::size_t ZoomCaption = 5;
-constexpr std::size_t FirstZoomCaption = 6;
-constexpr std::size_t PositionCaption = 8;
-constexpr std::size_t FirstPositionCaption = 9;
-constexpr std::size_t AspectCaption = 11;
-constexpr std::size_t FirstValueCaption = 12;
-constexpr std::size_t OffsetCaption = 16;
-
 // Captions may break over lines in the window; on the page they are one line.
 std::string oneLine(const std::string& caption) { return replaceText(caption, "\r\n", " "); }
 
-const std::string& unitWord(const TextStore& texts, Unit unit) {
-    return texts.controlCaptions[FirstUnitCaption + static_cast<std::size_t>(numberOf(unit))];
-}
+const std::string& unitWord(const TextStore& texts, Unit unit) { return texts.caption(captionOf(unit)); }
 }  // namespace
 
 std::string lengthInAllUnits(const std::string& shown, double inches, Unit shownUnit, const TextStore& texts) {
@@ -44,7 +32,6 @@ std::string lengthInAllUnits(const std::string& shown, double inches, Unit shown
 
 std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& shortDate) {
     const TextStore& texts = logic.texts();
-    const auto& c = texts.controlCaptions;
     const CalcState& st = logic.state();
     const ResultTexts shown = formatResults(st, logic.table().current());
     const Unit unit = st.unitIndex;
@@ -53,21 +40,23 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     std::vector<DetailLine> lines;
     lines.push_back({"", logic.currentFile().empty() ? texts.text(UntitledText) : fileNameOf(logic.currentFile())});
     lines.push_back({texts.text(DateText), shortDate});
-    lines.push_back({c[ModelCaption], logic.table().current().modelName});
-    lines.push_back({c[ZoomCaption], c[FirstZoomCaption + zoom]});
-    lines.push_back({c[AspectCaption], formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight)});
+    auto caption = [&texts](Caption slot) { return texts.caption(slot); };
+    lines.push_back({caption(Caption::Model), logic.table().current().modelName});
+    lines.push_back({caption(Caption::Zoom), caption(captionOf(st.zoomMode))});
     lines.push_back(
-        {c[PositionCaption], c[FirstPositionCaption + (st.screenPosition == ScreenPosition::Bottom ? 1 : 0)]});
-    const std::array<double, 4> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
-    for (std::size_t i = 0; i < 4; ++i) {
-        lines.push_back({oneLine(c[FirstValueCaption + i]), lengthInAllUnits(shown.values[i], inches[i], unit, texts)});
+        {caption(Caption::Aspect), formatGeneral(st.aspectWidth()) + " : " + formatGeneral(st.aspectHeight())});
+    lines.push_back({caption(Caption::Position), caption(captionOf(st.screenPosition))});
+    const PerBox<double> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
+    for (Box box : AllBoxes) {
+        lines.push_back(
+            {oneLine(caption(captionOf(box))), lengthInAllUnits(shown.values[box], inches[box], unit, texts)});
     }
     std::string offsets = lengthInAllUnits(shown.offsets[0], shown.offsetInches[0], unit, texts);
     // The window shows the second offset box only for a lens with two.
     if (st.offsetCount[zoom] != 1) {
         offsets += " ~ " + lengthInAllUnits(shown.offsets[1], shown.offsetInches[1], unit, texts);
     }
-    lines.push_back({oneLine(c[OffsetCaption]), offsets});
+    lines.push_back({oneLine(caption(Caption::Offset)), offsets});
 
     const RoomFigures room = logic.roomFigures();
     lines.push_back({texts.text(BrightnessText), brightnessValue(room, texts)});

@@ -3,13 +3,13 @@
 namespace pdc {
 
 void Gestures::leaveBox() {
-    if (m_focus < 0) return;
-    const int box = m_focus;
-    m_focus = -1;
+    if (!m_focus) return;
+    const Box box = *m_focus;
+    m_focus.reset();
     m_logic.lostFocus(box);
 }
 
-void Gestures::typeInto(int box, const std::string& text) {
+void Gestures::typeInto(Box box, const std::string& text) {
     if (m_focus != box) {
         leaveBox();
         m_focus = box;
@@ -18,13 +18,13 @@ void Gestures::typeInto(int box, const std::string& text) {
     typeAndEnter(box, text);
 }
 
-void Gestures::clickAndType(int box, const std::string& text) {
+void Gestures::clickAndType(Box box, const std::string& text) {
     m_focus = box;
     m_logic.gotFocus(box);
     typeAndEnter(box, text);
 }
 
-void Gestures::typeAndEnter(int box, const std::string& text) {
+void Gestures::typeAndEnter(Box box, const std::string& text) {
     m_view.setValueText(box, text);
     m_logic.keyDown(box, true);
 }
@@ -47,16 +47,16 @@ bool Session::pickRow(int row) {
     return true;
 }
 
-void Session::clickOption(OptionGroup group, int index) {
+void Session::clickOption(OptionButton button) {
     // A disabled zoom button takes no click: the focus stays in the box, and nothing runs.
-    if (group == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return;
+    if (button.group == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return;
     m_gestures.leaveBox();
-    m_logic.optionClicked(group, index);
+    m_logic.optionClicked(button);
 }
 
 void Session::chooseAspect(const AspectTerms& terms) {
-    if (terms.isFourThree() || terms.isFiveFour()) {
-        clickOption(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+    if (const auto option = aspectOptionOf(terms)) {
+        clickOption(*option);
         return;
     }
     m_logic.chooseAspect(terms);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,19 @@ public:
 
     // Types over the box's text and presses Enter, as a keyboard user: the focus moves only when
     // another box holds it (that box loses it first), and the box keeps it after Enter.
-    void typeInto(int box, const std::string& text);
+    void typeInto(Box box, const std::string& text);
     // Clicks into the box first, so that it gets the focus even when it has it already, then types
     // over its text and presses Enter. The box that held the focus is not told.
-    void clickAndType(int box, const std::string& text);
+    void clickAndType(Box box, const std::string& text);
     // The focus leaves the value boxes, as a click on an option or the model list takes it.
     void leaveBox();
 
 private:
-    void typeAndEnter(int box, const std::string& text);
+    void typeAndEnter(Box box, const std::string& text);
 
     MainLogic& m_logic;
     MainView& m_view;
-    int m_focus = -1;  // the value box holding the focus, or -1
+    std::optional<Box> m_focus;  // the value box holding the focus
 };
 
 // The window without a display, driven as a mouse user drives it: a value box keeps the focus
@@ -44,11 +45,11 @@ public:
     // Each returns false when the action cannot be done (an unknown model, a row out of range).
     bool pickModel(const std::string& name);
     bool pickRow(int row);
-    void clickOption(OptionGroup group, int index);
+    void clickOption(OptionButton button);
     // 4 : 3 and 5 : 4 click their option buttons; any other ratio is the menu's, which takes no focus.
     void chooseAspect(const AspectTerms& terms);
-    void typeInto(int box, const std::string& text) { m_gestures.typeInto(box, text); }
-    void clickAndType(int box, const std::string& text) { m_gestures.clickAndType(box, text); }
+    void typeInto(Box box, const std::string& text) { m_gestures.typeInto(box, text); }
+    void clickAndType(Box box, const std::string& text) { m_gestures.clickAndType(box, text); }
     void open(const std::string& path);
     void saveAs(const std::string& path);
     void installCatalogue(const std::string& path);

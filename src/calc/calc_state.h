@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/aspect_terms.h"
 #include "common/modes.h"
 #include "common/units.h"
 
@@ -12,9 +13,7 @@ namespace pdc {
 struct CalcState {
     ZoomEnd zoomMode = ZoomEnd::Wide;
     ScreenPosition screenPosition = ScreenPosition::Top;
-    double aspectRatio = 0;
-    double aspectHeight = 0;
-    double aspectWidth = 0;
+    AspectTerms aspect{0, 0};  // set by the aspect option or menu before any calculation
     Unit unitIndex = Unit::Inches;
     double screenWidth = 0;
     double screenHeight = 0;
@@ -24,6 +23,10 @@ struct CalcState {
     double offset2 = 0;
     std::array<std::int16_t, 2> offsetCount{0, 0};
     double maxDistance = 0;
+
+    double aspectHeight() const { return aspect.height; }
+    double aspectWidth() const { return aspect.width; }
+    double aspectRatio() const { return aspect.ratio(); }
 
     bool operator==(const CalcState&) const = default;
 };

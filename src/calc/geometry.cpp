@@ -9,8 +9,6 @@
 namespace pdc {
 
 namespace {
-bool isFourThree(double ah, double aw) { return ah == 3 && aw == 4; }
-
 struct Screen {
     double distance = 0;
     double diagonal = 0;
@@ -19,48 +17,50 @@ struct Screen {
 };
 }  // namespace
 
-bool fillsPanelWidth(const ModelRecord& row, double ah, double aw) {
-    return !isFourThree(ah, aw) && aw / ah > row.panel.ratio();
+bool fillsPanelWidth(const ModelRecord& row, const AspectTerms& aspect) {
+    return !aspect.isFourThree() && aspect.ratio() > row.panel.ratio();
 }
 
-double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, double ah, double aw) {
+double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, const AspectTerms& aspect) {
+    const double ah = aspect.height, aw = aspect.width;
     const ZoomLine line = lineOf(row, zoom);
     double d = line.slope * distance + line.intercept;
-    if (fillsPanelWidth(row, ah, aw)) {
+    if (fillsPanelWidth(row, aspect)) {
         const double h43 = (d / 5) * 3;
         const double w = row.panel.ratio() * h43;
         const double h = w / (aw / ah);
         return std::sqrt(w * w + h * h);
     }
-    if (!isFourThree(ah, aw)) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
+    if (!aspect.isFourThree()) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
     return d;
 }
 
-double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, double ah, double aw) {
+double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, const AspectTerms& aspect) {
+    const double ah = aspect.height, aw = aspect.width;
     const ZoomLine line = lineOf(row, zoom);
     double d = diagonal;
-    if (fillsPanelWidth(row, ah, aw)) {
+    if (fillsPanelWidth(row, aspect)) {
         const double r = aw / ah;
         const double h = std::sin(std::atan(1 / r)) * diagonal;
         const double h43 = (r * h) / row.panel.ratio();
         d = h43 / 3 * 5;
-    } else if (!isFourThree(ah, aw)) {
+    } else if (!aspect.isFourThree()) {
         d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
     }
     return (d - line.intercept) / line.slope;
 }
 
-double panelImageHeight(const ModelRecord& row, double width, double height, double ah, double aw) {
-    return fillsPanelWidth(row, ah, aw) ? width / row.panel.ratio() : height;
+double panelImageHeight(const ModelRecord& row, double width, double height, const AspectTerms& aspect) {
+    return fillsPanelWidth(row, aspect) ? width / row.panel.ratio() : height;
 }
 
-Offsets offsetsFor(const ModelRecord& row, ZoomEnd zoom, double width, double height, double ah, double aw) {
+Offsets offsetsFor(const ModelRecord& row, ZoomEnd zoom, double width, double height, const AspectTerms& aspect) {
     const ZoomLine line = lineOf(row, zoom);
-    if (!fillsPanelWidth(row, ah, aw)) {
+    if (!fillsPanelWidth(row, aspect)) {
         return {offsetFromHeight(height, line.offsetFactor1), offsetFromHeight(height, line.offsetFactor2)};
     }
     // The picture sits centred in the panel's taller image: its edge lies further from the lens axis.
-    const double h43 = panelImageHeight(row, width, height, ah, aw);
+    const double h43 = panelImageHeight(row, width, height, aspect);
     const double shift = (h43 - height) / 2;
     return {offsetFromHeight(h43, line.offsetFactor1) + shift,
             line.offsetFactor2 == 0 ? 0 : offsetFromHeight(h43, line.offsetFactor2) + shift};
@@ -83,7 +83,7 @@ Failure fromDiagonal(Screen& s, double diagonal, const CalcState& st, const Mode
     s.width = ratio * s.height;
     if (lineOf(row, st.zoomMode).slope == 0)
         return errors::divisionByZero("this zoom end of the model has a slope of 0");
-    s.distance = distanceFromSize(row, diagonal, st.zoomMode, st.aspectHeight, st.aspectWidth);
+    s.distance = distanceFromSize(row, diagonal, st.zoomMode, st.aspect);
     return std::nullopt;
 }
 
@@ -101,14 +101,14 @@ Failure checkShowable(std::initializer_list<double> values) {
 CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, CalcMode mode, double d1, bool clamp,
                            const RangeTexts& texts) {
     CalcOutcome out;
-    const double r = st.aspectRatio;
+    const double r = st.aspectRatio();
     const double s = std::sin(std::atan(1 / r));
     Screen sc;
     Failure fault;
     switch (mode) {
         case CalcMode::Distance:
             sc.distance = d1;
-            sc.diagonal = sizeFromDistance(row, d1, st.zoomMode, st.aspectHeight, st.aspectWidth);
+            sc.diagonal = sizeFromDistance(row, d1, st.zoomMode, st.aspect);
             sc.height = s * sc.diagonal;
             sc.width = r * sc.height;
             break;
@@ -155,7 +155,7 @@ CalcOutcome calcScreenSize(CalcState& st, const ModelRecord& row, CalcMode mode,
     if (sc.diagonal > line.maxDiagonal && !limitTo(line.maxDiagonal, texts.aboveMaxText[unit])) return out;
     if (!(sc.diagonal >= line.minDiagonal) && !limitTo(line.minDiagonal, texts.belowMinText[unit])) return out;
 
-    const auto [o1, o2] = offsetsFor(row, st.zoomMode, sc.width, sc.height, st.aspectHeight, st.aspectWidth);
+    const auto [o1, o2] = offsetsFor(row, st.zoomMode, sc.width, sc.height, st.aspect);
     // A clamp has recomputed the screen; the offsets shown come from the height rounded up to a
     // whole inch.
     const double shownHeight = std::fabs(sc.height) + 1;

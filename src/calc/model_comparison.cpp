@@ -17,9 +17,7 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     EndFigures end;
     CalcState st;
     st.zoomMode = zoom;
-    st.aspectHeight = screen.aspectHeight;
-    st.aspectWidth = screen.aspectWidth;
-    st.aspectRatio = screen.aspectWidth / screen.aspectHeight;
+    st.aspect = screen.aspect;
     st.unitIndex = screen.unit;
     const CalcOutcome out = calcScreenSize(st, row, screen.mode, screen.inches, false, NoTexts);
     if (!out.inRange || out.fault) return end;
@@ -31,7 +29,7 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     end.offset = st.offset1;
     end.throwRatio = st.projectionDistance / st.screenWidth;
     const ResultTexts shown = formatResults(st, row);
-    end.distanceText = shown.values[0];
+    end.distanceText = shown.values[Box::Distance];
     end.offsetText = shown.offsets[0];
     if (lineOf(row, zoom).offsetFactor2 != 0) end.offsetText += " ~ " + shown.offsets[1];
     return end;

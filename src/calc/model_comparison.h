@@ -17,8 +17,7 @@ namespace pdc {
 struct ComparedScreen {
     CalcMode mode = CalcMode::Diagonal;
     double inches = 0;
-    double aspectHeight = 3;
-    double aspectWidth = 4;
+    AspectTerms aspect;
     Unit unit = Unit::Inches;
 };
 

@@ -30,16 +30,16 @@ ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     const double f = unitFactor(unit);
     auto scaled = [&](double inches) { return unit == Unit::Inches ? inches : inches * f; };
     const ZoomEnd z = st.zoomMode;
-    t.values[2] = formatFixed(roundForDisplay(scaled(st.screenWidth), Units, z), 0);
-    t.values[3] = formatFixed(roundForDisplay(scaled(st.screenHeight), Units, z), 0);
-    t.values[1] = formatFixed(roundForDisplay(scaled(st.screenDiagonal), Units, z), 0);
-    t.values[0] =
+    t.values[Box::Width] = formatFixed(roundForDisplay(scaled(st.screenWidth), Units, z), 0);
+    t.values[Box::Height] = formatFixed(roundForDisplay(scaled(st.screenHeight), Units, z), 0);
+    t.values[Box::Diagonal] = formatFixed(roundForDisplay(scaled(st.screenDiagonal), Units, z), 0);
+    t.values[Box::Distance] =
         formatFixed(roundForDisplay(scaled(st.projectionDistance), unit == Unit::Centimeters ? Tens : Units, z), 0);
 
     // A screen narrower than the panel shows offsets of its height rounded to whole inches; a
     // wider one the offsets of its place in the panel's image.
     std::array<double, 2> offsets{st.offset1, st.offset2};
-    if (!fillsPanelWidth(row, st.aspectHeight, st.aspectWidth)) {
+    if (!fillsPanelWidth(row, st.aspect)) {
         const double h = roundForDisplay(st.screenHeight, Units, z);
         const ZoomLine line = lineOf(row, z);
         offsets = {offsetFromHeight(h, line.offsetFactor1), offsetFromHeight(h, line.offsetFactor2)};

@@ -13,9 +13,9 @@ namespace pdc {
 enum class DisplayRounding { Tens = 0, Units = 1, Tenths = 2 };
 double roundForDisplay(double value, DisplayRounding rounding, ZoomEnd zoom);
 
-// The six box texts ShowResults writes: values[0..3] by box index, offsets[0..1].
+// The six box texts ShowResults writes: the four value boxes' and the two offsets.
 struct ResultTexts {
-    std::array<std::string, 4> values;
+    PerBox<std::string> values;
     std::array<std::string, 2> offsets;
     std::array<double, 2> offsetInches{};  // what the offset texts show, before rounding
 };

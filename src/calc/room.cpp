@@ -37,15 +37,15 @@ double seatingDistance(double width, double angleDegrees) {
     return (width / 2) / std::tan(angleDegrees * std::numbers::pi / 180 / 2);
 }
 
-std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, double ah, double aw,
+std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, const AspectTerms& aspect,
                                          double gain) {
-    return footLamberts(row.lumens, gain, row.panel.ratio(), panelImageHeight(row, width, height, ah, aw));
+    return footLamberts(row.lumens, gain, row.panel.ratio(), panelImageHeight(row, width, height, aspect));
 }
 
 RoomFigures roomFigures(const CalcState& s, const ModelRecord& row, double gain) {
     RoomFigures f;
     f.gain = gain;
-    f.footLamberts = screenFootLamberts(row, s.screenWidth, s.screenHeight, s.aspectHeight, s.aspectWidth, gain);
+    f.footLamberts = screenFootLamberts(row, s.screenWidth, s.screenHeight, s.aspect, gain);
     if (f.footLamberts) f.nits = *f.footLamberts * NitsPerFootLambert;
     f.seating30 = seatingDistance(s.screenWidth, NarrowSeatingAngle);
     f.seating40 = seatingDistance(s.screenWidth, WideSeatingAngle);
@@ -57,12 +57,24 @@ std::optional<double> comparedFootLamberts(const ModelRecord& row, const Compare
     const auto zoom = preferredZoom(m);
     if (!zoom) return std::nullopt;
     const EndFigures& e = m.ends[static_cast<std::size_t>(*zoom)];
-    return screenFootLamberts(row, e.width, e.height, screen.aspectHeight, screen.aspectWidth, gain);
+    return screenFootLamberts(row, e.width, e.height, screen.aspect, gain);
 }
 
 bool meetsMinimumBrightness(std::optional<double> fl, double minimum) {
     constexpr double RoundingTolerance = 1e-9;
     return fl && *fl >= minimum * (1 - RoundingTolerance);
+}
+
+std::vector<BrightModel> withBrightness(const ModelTable& table, std::vector<ComparedModel> models,
+                                        const ComparedScreen& screen, double gain,
+                                        std::optional<double> minimumFootLamberts) {
+    std::vector<BrightModel> bright;
+    for (ComparedModel& m : models) {
+        const auto fl = comparedFootLamberts(table.row(m.row), m, screen, gain);
+        if (minimumFootLamberts && !meetsMinimumBrightness(fl, *minimumFootLamberts)) continue;
+        bright.push_back({std::move(m), fl});
+    }
+    return bright;
 }
 
 std::string brightnessText(double fl, double nits) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/calc_state.h"
 #include "calc/model_comparison.h"
@@ -37,8 +38,8 @@ struct RoomFigures {
     double seating40 = 0;
 };
 // The luminance of a screen of this size and ratio lit by the row's lumens through its panel.
-std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, double aspectHeight,
-                                         double aspectWidth, double gain);
+std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, const AspectTerms& aspect,
+                                         double gain);
 // The figures of the screen in the state, lit by the row.
 RoomFigures roomFigures(const CalcState& state, const ModelRecord& row, double gain);
 
@@ -50,6 +51,18 @@ std::optional<double> comparedFootLamberts(const ModelRecord& row, const Compare
 // Whether a luminance is at least the minimum; a figure that misses it only by the rounding of
 // the arithmetic meets it, and an unknown one never does.
 bool meetsMinimumBrightness(std::optional<double> footLamberts, double minimum);
+
+// A compared model with the compared screen's luminance at a gain (nothing where the lumens are
+// unknown).
+struct BrightModel {
+    ComparedModel model;
+    std::optional<double> footLamberts;
+};
+// The models, in their order, with their luminance at the gain; with a minimum, only those that
+// meet it.
+std::vector<BrightModel> withBrightness(const ModelTable& table, std::vector<ComparedModel> models,
+                                        const ComparedScreen& screen, double gain,
+                                        std::optional<double> minimumFootLamberts);
 
 // "67.4 fL (231 nits)": luminance to a tenth, nits whole.
 std::string brightnessText(double footLamberts, double nits);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "calc/room.h"
+#include "cli/option_words.h"
 #include "files/data_folder.h"
 
 namespace pdc::cli {
@@ -24,6 +25,14 @@ std::string dataFolder(const std::optional<std::string>& given) {
 }
 
 std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+
+Unit unitOf(const std::string& value, const std::string& option) {
+    return static_cast<Unit>(indexOf(value, UnitNames, option));
+}
+
+ScreenPosition positionOf(const std::string& value, const std::string& option) {
+    return static_cast<ScreenPosition>(indexOf(value, PositionNames, option));
+}
 
 pdc::AspectTerms aspectOf(const std::string& value) {
     const auto colon = value.find(':');

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/aspect_terms.h"
+#include "common/modes.h"
+#include "common/units.h"
 
 namespace pdc::cli {
 
@@ -19,6 +21,7 @@ struct UsageError {
 class Args {
 public:
     Args(int argc, char** argv) : m_args(argv + 1, argv + argc) {}
+    explicit Args(std::vector<std::string> words) : m_args(std::move(words)) {}
     bool done() const { return m_next >= m_args.size(); }
     std::string next() { return m_args[m_next++]; }
     std::string value(const std::string& option) {
@@ -39,6 +42,9 @@ int indexOf(const std::string& value, const std::array<const char*, N>& names, c
     }
     throw UsageError{option + " takes one of its listed values, not \"" + value + "\""};
 }
+// A unit's or a position's word, read through its list of words.
+Unit unitOf(const std::string& value, const std::string& option);
+ScreenPosition positionOf(const std::string& value, const std::string& option);
 
 // Without --folder: the window's own rule for where its catalogue and language file live.
 std::string dataFolder(const std::optional<std::string>& given);

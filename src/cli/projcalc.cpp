@@ -1,67 +1,23 @@
-#include <array>
-#include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "behaviour/session.h"
 #include "calc/model_comparison.h"
 #include "calc/room.h"
 #include "cli/arguments.h"
-#include "cli/fit_report.h"
+#include "cli/options.h"
 #include "cli/report.h"
-#include "cli/shown.h"
 #include "cli/throw_table.h"
-#include "common/aspect_terms.h"
-#include "common/text.h"
 #include "common/units.h"
+#include "report/fit_columns.h"
 
 namespace {
 
-using pdc::OptionGroup;
 using pdc::Session;
-using pdc::cli::absolute;
 using pdc::cli::Args;
-using pdc::cli::aspectOf;
 using pdc::cli::dataFolder;
-using pdc::cli::gainOf;
-using pdc::cli::indexOf;
-using pdc::cli::number;
-using pdc::cli::PositionNames;
-using pdc::cli::positiveNumber;
-using pdc::cli::rowNumber;
-using pdc::cli::UnitNames;
 using pdc::cli::UsageError;
-
-constexpr const char* Usage =
-    "usage: projcalc [--folder DIR] ACTION... [--json]\n"
-    "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
-    "                      [--unit in|ft|cm] [--gain G] [--csv]\n"
-    "       projcalc fit [--folder DIR] --from D1 --to D2 (--diagonal S | --width W | --height H)\n"
-    "                    [--aspect W:H] [--unit in|ft|cm] [--gain G] [--min-fl X] [--csv | --json]\n"
-    "actions, replayed in order as a user does them in the window:\n"
-    "  --model NAME | --row N        pick a model from the list\n"
-    "  --wide | --tele               click a zoom end\n"
-    "  --aspect W:H                  an aspect ratio: 4:3 and 5:4 click their option buttons,\n"
-    "                                any other (16:9, 2.35:1) is chosen from the Option menu\n"
-    "  --unit in|ft|cm  --position top|bottom\n"
-    "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter;\n"
-    "                                T is in the display unit (--unit); a refused value leaves the\n"
-    "                                previous figures, with its message and exit status 1\n"
-    "  --open FILE | --save FILE     open, or save as, a calculation file\n"
-    "  --install-catalogue FILE      install another model catalogue\n"
-    "  --gain G                      the screen's gain (a positive number, 1 by default) for the\n"
-    "                                brightness on the screen\n"
-    "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
-    "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
-    "  folder, or of ~/.local/share/projection-distance-calculator when the program is installed\n"
-    "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n"
-    "fit lists the models that can make the screen at a distance from D1 to D2 (numbers in the\n"
-    "  unit, used as given): exit status 0 with models, 1 when none fits, 2 usage error;\n"
-    "  --min-fl X keeps the models at least X foot-lamberts bright on the screen\n"
-    "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n";
 
 int startFailure(const Session& s) {
     for (const auto& m : s.messages()) std::cout << "message: " << m.text << "\n";
@@ -69,158 +25,39 @@ int startFailure(const Session& s) {
 }
 
 int runActions(Args& args) {
-    std::optional<std::string> folder;
-    bool json = false;
-    std::vector<std::pair<std::string, std::string>> actions;
-    while (!args.done()) {
-        const std::string a = args.next();
-        if (a == "--folder")
-            folder = args.value(a);
-        else if (a == "--json")
-            json = true;
-        else if (a == "--wide" || a == "--tele")
-            actions.emplace_back(a, "");
-        else if (a == "--model" || a == "--row" || a == "--aspect" || a == "--unit" || a == "--position" ||
-                 a == "--distance" || a == "--diagonal" || a == "--width" || a == "--height" || a == "--open" ||
-                 a == "--save" || a == "--install-catalogue" || a == "--gain")
-            actions.emplace_back(a, args.value(a));
-        else
-            throw UsageError{"unknown argument \"" + a + "\""};
-    }
-    // Check every value before anything runs.
-    for (const auto& [a, v] : actions) {
-        if (a == "--aspect") aspectOf(v);
-        if (a == "--unit") indexOf(v, UnitNames, a);
-        if (a == "--position") indexOf(v, PositionNames, a);
-        if (a == "--gain") gainOf(v);
-        if (a == "--row") rowNumber(v);
-    }
-
+    const pdc::cli::ActionsRequest request = pdc::cli::readActions(args);
     Session s;
-    if (!s.start(dataFolder(folder))) return startFailure(s);
-    for (const auto& [a, v] : actions) {
-        if (a == "--model" && !s.pickModel(v)) throw UsageError{"no model named \"" + v + "\" in the list"};
-        if (a == "--row" && !s.pickRow(rowNumber(v))) throw UsageError{"no list entry " + v};
-        if (a == "--wide") s.clickOption(OptionGroup::Zoom, 0);
-        if (a == "--tele") s.clickOption(OptionGroup::Zoom, 1);
-        if (a == "--aspect") s.chooseAspect(aspectOf(v));
-        if (a == "--unit") s.clickOption(OptionGroup::Units, indexOf(v, UnitNames, a));
-        if (a == "--position") s.clickOption(OptionGroup::Position, indexOf(v, PositionNames, a));
-        if (a == "--distance") s.typeInto(0, v);
-        if (a == "--diagonal") s.typeInto(1, v);
-        if (a == "--width") s.typeInto(2, v);
-        if (a == "--height") s.typeInto(3, v);
-        if (a == "--open") s.open(absolute(v));
-        if (a == "--save") s.saveAs(absolute(v));
-        if (a == "--install-catalogue") s.installCatalogue(absolute(v));
-        if (a == "--gain") s.setGain(gainOf(v));
+    if (!s.start(dataFolder(request.folder))) return startFailure(s);
+    for (const pdc::cli::PendingAction& action : request.actions) {
+        action.rule->run(s, action.value);
         if (s.ended()) return startFailure(s);
     }
-    std::cout << (json ? pdc::cli::jsonReport(s) : pdc::cli::textReport(s));
+    std::cout << (request.json ? pdc::cli::jsonReport(s) : pdc::cli::textReport(s));
     return s.messages().empty() ? 0 : 1;
 }
 
 int runTable(Args& args) {
-    std::optional<std::string> folder;
-    pdc::cli::TableRequest req;
-    bool haveDiagonals = false;
-    while (!args.done()) {
-        const std::string a = args.next();
-        if (a == "--folder")
-            folder = args.value(a);
-        else if (a == "--model")
-            req.models.push_back(args.value(a));
-        else if (a == "--aspect")
-            req.aspect = aspectOf(args.value(a));
-        else if (a == "--unit")
-            req.unit = indexOf(args.value(a), UnitNames, a);
-        else if (a == "--csv")
-            req.csv = true;
-        else if (a == "--gain")
-            req.gain = gainOf(args.value(a));
-        else if (a == "--diagonals") {
-            const std::string v = args.value(a);
-            const auto c1 = v.find(':'), c2 = v.find(':', c1 == std::string::npos ? c1 : c1 + 1);
-            const auto from = c1 == std::string::npos ? std::nullopt : number(v.substr(0, c1));
-            const auto to = c2 == std::string::npos ? std::nullopt : number(v.substr(c1 + 1, c2 - c1 - 1));
-            const auto step = c2 == std::string::npos ? std::nullopt : number(v.substr(c2 + 1));
-            if (!from || !to || !step || !(*step > 0) || *to < *from ||
-                !(pdc::cli::diagonalSteps(*from, *to, *step) <= 10000)) {
-                throw UsageError{"--diagonals takes FROM:TO:STEP with FROM <= TO, a positive STEP, at most 10000 rows"};
-            }
-            req.from = *from;
-            req.to = *to;
-            req.step = *step;
-            haveDiagonals = true;
-        } else
-            throw UsageError{"unknown argument \"" + a + "\""};
-    }
-    if (!haveDiagonals) throw UsageError{"table needs --diagonals FROM:TO:STEP"};
+    const pdc::cli::TableCommand command = pdc::cli::readTable(args);
     Session s;
-    if (!s.start(dataFolder(folder))) return startFailure(s);
+    if (!s.start(dataFolder(command.folder))) return startFailure(s);
     std::string out, error;
-    if (!pdc::cli::throwTable(s, req, out, error)) throw UsageError{error};
+    if (!pdc::cli::throwTable(s, command.table, out, error)) throw UsageError{error};
     std::cout << out;
     return 0;
 }
 
 int runFit(Args& args) {
-    std::optional<std::string> folder;
-    std::optional<double> from, to, size;
-    auto mode = pdc::CalcMode::Diagonal;
-    pdc::AspectTerms aspect;
-    auto unit = pdc::Unit::Inches;
-    auto format = pdc::cli::FitFormat::Table;
-    std::optional<double> gain, minFootLamberts;
-    while (!args.done()) {
-        const std::string a = args.next();
-        if (a == "--folder")
-            folder = args.value(a);
-        else if (a == "--from")
-            from = positiveNumber(a, args.value(a), true);
-        else if (a == "--to")
-            to = positiveNumber(a, args.value(a), true);
-        else if (a == "--diagonal" || a == "--width" || a == "--height") {
-            if (size) throw UsageError{"give one of --diagonal, --width and --height"};
-            size = positiveNumber(a, args.value(a), false);
-            mode = a == "--diagonal" ? pdc::CalcMode::Diagonal
-                   : a == "--width"  ? pdc::CalcMode::Width
-                                     : pdc::CalcMode::Height;
-        } else if (a == "--aspect")
-            aspect = aspectOf(args.value(a));
-        else if (a == "--unit")
-            unit = static_cast<pdc::Unit>(indexOf(args.value(a), UnitNames, a));
-        else if (a == "--csv")
-            format = pdc::cli::FitFormat::Csv;
-        else if (a == "--json")
-            format = pdc::cli::FitFormat::Json;
-        else if (a == "--gain")
-            gain = gainOf(args.value(a));
-        else if (a == "--min-fl")
-            minFootLamberts = positiveNumber(a, args.value(a), true);
-        else
-            throw UsageError{"unknown argument \"" + a + "\""};
-    }
-    if (!from || !to) throw UsageError{"fit needs --from D1 and --to D2"};
-    if (*to < *from) throw UsageError{"--from must not be greater than --to"};
-    if (!size) throw UsageError{"fit needs --diagonal, --width or --height"};
+    const pdc::cli::FitRequest r = pdc::cli::readFit(args);
     Session s;
-    if (!s.start(dataFolder(folder))) return startFailure(s);
-    const pdc::ComparedScreen screen{mode, pdc::toInches(*size, unit), aspect.height, aspect.width, unit};
-    auto models = pdc::fittingModels(s.logic().table(), screen, {*from, *to});
-    std::optional<pdc::cli::FitBrightness> brightness;
-    if (gain || minFootLamberts) {
-        brightness = pdc::cli::FitBrightness{gain.value_or(pdc::DefaultScreenGain), {}};
-        std::vector<pdc::ComparedModel> bright;
-        for (pdc::ComparedModel& m : models) {
-            const auto fl = pdc::comparedFootLamberts(s.logic().table().row(m.row), m, screen, brightness->gain);
-            if (minFootLamberts && !pdc::meetsMinimumBrightness(fl, *minFootLamberts)) continue;
-            brightness->footLamberts.push_back(fl);
-            bright.push_back(std::move(m));
-        }
-        models = std::move(bright);
-    }
-    std::cout << pdc::cli::fitReport(s.logic().table(), models, unit, format, brightness);
+    if (!s.start(dataFolder(r.folder))) return startFailure(s);
+    const pdc::ComparedScreen screen{r.mode, pdc::toInches(*r.size, r.unit), r.aspect, r.unit};
+    const pdc::ModelTable& table = s.logic().table();
+    // The brightness figures only when asked for, by a gain or a minimum.
+    const std::optional<double> brightnessGain =
+        r.gain || r.minFootLamberts ? std::optional(r.gain.value_or(pdc::DefaultScreenGain)) : std::nullopt;
+    const auto models = pdc::withBrightness(table, pdc::fittingModels(table, screen, {*r.from, *r.to}), screen,
+                                            brightnessGain.value_or(pdc::DefaultScreenGain), r.minFootLamberts);
+    std::cout << pdc::fitReport(table, models, r.unit, r.format, brightnessGain);
     return models.empty() ? 1 : 0;
 }
 
@@ -230,7 +67,7 @@ int main(int argc, char** argv) {
     Args args(argc, argv);
     try {
         if (args.peek("--help") || args.peek("-h")) {
-            std::cout << Usage;
+            std::cout << pdc::cli::usageText();
             return 0;
         }
         if (args.done()) throw UsageError{"no action given"};

@@ -1,10 +1,10 @@
 #include "cli/report.h"
 
-#include "cli/json_writer.h"
-#include "cli/shown.h"
+#include "cli/option_words.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "report/json_writer.h"
 
 namespace pdc::cli {
 
@@ -54,11 +54,11 @@ std::string textReport(const Session& s) {
     line("unit", w.unit);
     line("position", w.position);
     line("title", v.title);
-    line("distance", v.values[0]);
-    line("diagonal", v.values[1]);
-    line("width", v.values[2]);
-    line("height", v.values[3]);
-    line("offset", shownOffset(v));
+    line("distance", v.values[Box::Distance]);
+    line("diagonal", v.values[Box::Diagonal]);
+    line("width", v.values[Box::Width]);
+    line("height", v.values[Box::Height]);
+    line("offset", v.shownOffset());
     const RoomFigures room = s.logic().roomFigures();
     const Unit unitIndex = s.logic().state().unitIndex;
     line("brightness", room.footLamberts
@@ -87,10 +87,10 @@ std::string jsonReport(const Session& s) {
     field("unit", jsonString(w.unit));
     field("position", jsonString(w.position));
     field("title", jsonString(v.title));
-    field("distance", jsonString(v.values[0]));
-    field("diagonal", jsonString(v.values[1]));
-    field("width", jsonString(v.values[2]));
-    field("height", jsonString(v.values[3]));
+    field("distance", jsonString(v.values[Box::Distance]));
+    field("diagonal", jsonString(v.values[Box::Diagonal]));
+    field("width", jsonString(v.values[Box::Width]));
+    field("height", jsonString(v.values[Box::Height]));
     field("offset1", jsonString(v.offsets[0]));
     field("offset2", jsonString(v.offsets[1]));
     field("offset2Visible", v.side.secondOffsetVisible ? "true" : "false");

@@ -3,33 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/rows.h"
-#include "cli/shown.h"
 #include "common/text.h"
+#include "report/throw_columns.h"
 
 namespace pdc::cli {
 
 namespace {
 
-struct EndResult {
-    bool ok = false;
-    std::string width, height, distance, offset, footLamberts;
-};
-
 // The window's figures for one diagonal at one zoom end.
-EndResult atZoom(Session& s, int zoom, const std::string& diagonal) {
-    EndResult r;
-    s.clickOption(OptionGroup::Zoom, zoom);
-    if (s.logic().selectedOption(OptionGroup::Zoom) != zoom) return r;  // the model lacks this end
+ThrowEnd atZoom(Session& s, ZoomEnd zoom, const std::string& diagonal) {
+    ThrowEnd r;
+    s.clickOption(zoom);
+    if (!s.logic().isSelected(zoom)) return r;  // the model lacks this end
     s.clearMessages();
-    s.typeInto(1, diagonal);
+    s.typeInto(Box::Diagonal, diagonal);
     if (!s.messages().empty()) return r;
     const HeadlessView& v = s.view();
-    r.ok = true;
-    r.width = v.values[2];
-    r.height = v.values[3];
-    r.distance = v.values[0];
-    r.offset = shownOffset(v);
+    r.made = true;
+    r.width = v.values[Box::Width];
+    r.height = v.values[Box::Height];
+    r.distance = v.values[Box::Distance];
+    r.offset = v.shownOffset();
     const RoomFigures room = s.logic().roomFigures();
     if (room.footLamberts) r.footLamberts = formatFixed(*room.footLamberts, 1);
     return r;
@@ -57,15 +51,11 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     if (req.models.empty()) {
         for (std::size_t i = 0; i < s.view().modelList.size(); ++i) models.push_back(static_cast<int>(i));
     }
-    const std::string u = UnitNames[static_cast<std::size_t>(req.unit)];
-    std::vector<Row> rows{{"model", "diagonal " + u, "width " + u, "height " + u, "distance WIDE " + u,
-                           "distance TELE " + u, "offset WIDE " + u, "offset TELE " + u}};
-    if (req.gain) {
-        s.setGain(*req.gain);
-        rows.front().push_back("fL at gain " + formatGeneral(*req.gain));
-    }
+    const ThrowContext context{req.unit, req.gain};
+    if (req.gain) s.setGain(*req.gain);
     s.chooseAspect(req.aspect);
-    s.clickOption(OptionGroup::Units, req.unit);
+    s.clickOption(req.unit);
+    std::vector<ThrowRow> rows;
     for (const int row : models) {
         const std::string name = s.view().modelList[static_cast<std::size_t>(row)];
         s.pickRow(row);
@@ -73,16 +63,14 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
         for (double i = 0; i <= steps; ++i) {
             // Each diagonal from its index: adding the step up would drift.
             const std::string diagonal = formatGeneral(req.from + i * req.step);
-            const EndResult wide = atZoom(s, 0, diagonal);
-            const EndResult tele = atZoom(s, 1, diagonal);
-            const EndResult& sizes = wide.ok ? wide : tele;
-            rows.push_back(
-                {name, diagonal, sizes.width, sizes.height, wide.distance, tele.distance, wide.offset, tele.offset});
-            if (req.gain) rows.back().push_back(sizes.footLamberts);
+            ThrowEnd wide = atZoom(s, ZoomEnd::Wide, diagonal);
+            ThrowEnd tele = atZoom(s, ZoomEnd::Tele, diagonal);
+            rows.push_back({name, diagonal, std::move(wide), std::move(tele)});
             s.pickRow(row);  // back to the model's own zoom end for the next diagonal
         }
     }
-    output = renderRows(rows, req.csv);
+    const Report report = makeReport(throwColumns(context), context, rows);
+    output = req.csv ? csvText(report, "\n") : alignedText(report);
     return true;
 }
 

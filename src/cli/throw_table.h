@@ -12,7 +12,7 @@ struct TableRequest {
     std::vector<std::string> models;  // all when empty
     double from = 0, to = 0, step = 0;
     AspectTerms aspect;
-    int unit = 0;  // option index
+    Unit unit = Unit::Inches;
     bool csv = false;
     std::optional<double> gain;  // adds the brightness on the screen at this gain
 };

@@ -6,6 +6,16 @@
 
 namespace pdc {
 
+std::optional<AspectOption> aspectOptionOf(const AspectTerms& terms) {
+    if (terms == termsOf(AspectOption::FourThree)) return AspectOption::FourThree;
+    if (terms == termsOf(AspectOption::FiveFour)) return AspectOption::FiveFour;
+    return std::nullopt;
+}
+
+AspectTerms termsOf(AspectOption option) {
+    return option == AspectOption::FourThree ? AspectTerms{4, 3} : AspectTerms{5, 4};
+}
+
 namespace {
 // Digits with an optional period and more digits, and nothing else.
 std::optional<double> term(std::string_view t) {

@@ -13,9 +13,14 @@ struct AspectTerms {
 
     double ratio() const { return width / height; }
     bool isFourThree() const { return height == 3 && width == 4; }
-    bool isFiveFour() const { return height == 4 && width == 5; }
     bool operator==(const AspectTerms&) const = default;
 };
+
+// The aspect ratio's option buttons, in their order.
+enum class AspectOption { FourThree = 0, FiveFour = 1 };
+// The option button that stands for the ratio; nothing for a ratio of the menu only.
+std::optional<AspectOption> aspectOptionOf(const AspectTerms& terms);
+AspectTerms termsOf(AspectOption option);
 
 // "W:H" with W and H digits, an optional period and more digits, blanks around each term.
 // Nothing for any other text.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pdc {
@@ -13,5 +15,17 @@ template <typename Mode>
 constexpr int numberOf(Mode mode) {
     return static_cast<int>(mode);
 }
+
+// The main window's four value boxes, in the order of their controls.
+enum class Box { Distance = 0, Diagonal = 1, Width = 2, Height = 3 };
+inline constexpr std::array<Box, 4> AllBoxes{Box::Distance, Box::Diagonal, Box::Width, Box::Height};
+constexpr std::size_t boxIndex(Box box) { return static_cast<std::size_t>(box); }
+
+// One item per value box, taken by the box's name; a plain array for everything else.
+template <typename T>
+struct PerBox : std::array<T, 4> {
+    constexpr T& operator[](Box box) { return std::array<T, 4>::operator[](boxIndex(box)); }
+    constexpr const T& operator[](Box box) const { return std::array<T, 4>::operator[](boxIndex(box)); }
+};
 
 }  // namespace pdc

@@ -110,10 +110,10 @@ std::string writeCalculationText(const CalculationFile& f) {
     for (double v : f.model.numbers()) out += real(v) + Eol;
     const CalcState& s = f.state;
     for (const std::string& v :
-         {integer(s.zoomMode), integer(s.screenPosition), real(s.aspectRatio), real(s.aspectHeight),
-          real(s.aspectWidth), integer(s.unitIndex), real(s.screenWidth), real(s.screenHeight), real(s.screenDiagonal),
-          real(s.projectionDistance), real(s.offset1), real(s.offset2), integer(s.offsetCount[0]),
-          integer(s.offsetCount[1]), real(s.maxDistance)}) {
+         {integer(s.zoomMode), integer(s.screenPosition), real(f.aspectRatioLine()), real(s.aspectHeight()),
+          real(s.aspectWidth()), integer(s.unitIndex), real(s.screenWidth), real(s.screenHeight),
+          real(s.screenDiagonal), real(s.projectionDistance), real(s.offset1), real(s.offset2),
+          integer(s.offsetCount[0]), integer(s.offsetCount[1]), real(s.maxDistance)}) {
         out += v + Eol;
     }
     // Optional lines after the 28: the panel when it is not plain 4 : 3 or when the lumens follow,
@@ -133,12 +133,14 @@ Failure readCalculationText(const std::string& text, CalculationFile& result) {
     }
     f.model.setNumbers(numbers);
     CalcState& s = f.state;
-    for (Failure e : {r.mode(s.zoomMode), r.mode(s.screenPosition), r.real(s.aspectRatio), r.real(s.aspectHeight),
-                      r.real(s.aspectWidth), r.mode(s.unitIndex), r.real(s.screenWidth), r.real(s.screenHeight),
+    double storedRatio = 0;
+    for (Failure e : {r.mode(s.zoomMode), r.mode(s.screenPosition), r.real(storedRatio), r.real(s.aspect.height),
+                      r.real(s.aspect.width), r.mode(s.unitIndex), r.real(s.screenWidth), r.real(s.screenHeight),
                       r.real(s.screenDiagonal), r.real(s.projectionDistance), r.real(s.offset1), r.real(s.offset2),
                       r.int16(s.offsetCount[0]), r.int16(s.offsetCount[1]), r.real(s.maxDistance)}) {
         if (e) return e;
     }
+    f.storedAspectRatio = storedRatio;
     // Line 29, the panel, when the file has it.
     if (!r.atEnd()) {
         std::string panel;

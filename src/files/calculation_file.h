@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/calc_state.h"
@@ -13,8 +14,14 @@ namespace pdc {
 struct CalculationFile {
     ModelRecord model;
     CalcState state;
+    // The ratio line as a file gave it, which need not agree with the terms: it is written back as
+    // it was read. Without it the state's own ratio is written.
+    std::optional<double> storedAspectRatio{};
 
-    bool operator==(const CalculationFile&) const = default;
+    double aspectRatioLine() const { return storedAspectRatio.value_or(state.aspectRatio()); }
+    bool operator==(const CalculationFile& other) const {
+        return model == other.model && state == other.state && aspectRatioLine() == other.aspectRatioLine();
+    }
 };
 
 // One value per line, each followed by CR LF.

@@ -17,6 +17,16 @@ std::string TextStore::text(const OptionalText& optional) const {
 namespace {
 constexpr std::size_t FontSizeKey = 2;
 
+// The named slots follow the keys' order.
+constexpr std::string_view keyOf(std::size_t first, auto slot) {
+    return LanguageKeys[first + static_cast<std::size_t>(slot)];
+}
+static_assert(keyOf(FirstMenuKey, MenuText::AboutAbout) == "mnuAboutAbout");
+static_assert(keyOf(FirstCaptionKey, Caption::Offset) == "LBL17");
+static_assert(keyOf(FirstCaptionKey, Caption::Distance) == "LBL13");
+static_assert(keyOf(FirstPrintKey, PrintText::CancelButton) == "LBL21");
+static_assert(keyOf(FirstPrintKey, PrintText::Title) == "LBL18");
+
 void readKeys(const std::string& text, LanguageLoad& out) {
     const IniSection section(text, "Language");
     std::array<std::string, LanguageKeys.size()> values;

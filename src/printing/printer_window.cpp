@@ -46,20 +46,20 @@ PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStor
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (owner) setWindowIcon(owner->windowIcon());
     setFixedSize(pixels(5415), pixels(2595));
-    setWindowTitle(QString::fromStdString(texts.printTexts[0]));
+    setWindowTitle(QString::fromStdString(texts.print(PrintText::Title)));
 
     QFont font = this->font();
     font.setFamily(QString::fromStdString(texts.uiFontName));
     if (texts.uiFontSize > 0) font.setPointSize(texts.uiFontSize);
 
-    m_lblPrint = new QLabel(QString::fromStdString(texts.printTexts[1]), this);
+    m_lblPrint = new QLabel(QString::fromStdString(texts.print(PrintText::Prompt)), this);
     m_lblPrint->setTextFormat(Qt::PlainText);
     m_lblPrint->setGeometry(pixels(120), pixels(60), pixels(4395), pixels(255));
     m_lstPrinter = new QListWidget(this);
     m_lstPrinter->setGeometry(pixels(120), pixels(300), pixels(5235), pixels(1815));
-    m_cmdPrint = new QPushButton(QString::fromStdString(texts.printTexts[2]), this);
+    m_cmdPrint = new QPushButton(QString::fromStdString(texts.print(PrintText::PrintButton)), this);
     m_cmdPrint->setGeometry(pixels(3120), pixels(2220), pixels(1095), pixels(315));
-    m_cmdCancel = new QPushButton(QString::fromStdString(texts.printTexts[3]), this);
+    m_cmdCancel = new QPushButton(QString::fromStdString(texts.print(PrintText::CancelButton)), this);
     m_cmdCancel->setGeometry(pixels(4260), pixels(2220), pixels(1095), pixels(315));
     for (QWidget* w : std::initializer_list<QWidget*>{m_lblPrint, m_lstPrinter, m_cmdPrint, m_cmdCancel})
         w->setFont(font);

@@ -198,10 +198,10 @@ void CompareWindow::refresh() {
     const auto r = range();
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r, m_logic.screenGain());
     const std::string unitWord = pdc::unitWord(unit);
-    lblScreen->setText(QString::fromStdString(t.text(compare_texts::Screen) + ": " +
-                                              formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +
-                                              " " + t.text(compare_texts::Diagonal) + ", " +
-                                              formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight)));
+    lblScreen->setText(QString::fromStdString(
+        t.text(compare_texts::Screen) + ": " + formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +
+        " " + t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
+        formatGeneral(st.aspectHeight())));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
     lblRangeUnit->setText(QString::fromStdString(unitWord));
     int fitting = 0;

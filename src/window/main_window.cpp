@@ -102,20 +102,18 @@ void MainWindow::resultsShown() {
 // The boxes keep their display rounding; their tooltips give the exact figures.
 void MainWindow::showExactValues() {
     const CalcState& st = m_logic.state();
-    const std::array<double, 4> lengths{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
-    for (std::size_t i = 0; i < 4; ++i) txtValue[i]->setToolTip(QString::fromStdString(exactLengthText(lengths[i])));
+    const PerBox<double> lengths{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
+    for (Box box : AllBoxes) valueBox(box)->setToolTip(QString::fromStdString(exactLengthText(lengths[box])));
+    auto addTip = [this](Box box, const std::string& tip) {
+        valueBox(box)->setToolTip(valueBox(box)->toolTip() + QStringLiteral("\n") + QString::fromStdString(tip));
+    };
     const std::string ratio = throwRatioText(st.projectionDistance / st.screenWidth);
-    if (!ratio.empty()) {
-        txtValue[0]->setToolTip(txtValue[0]->toolTip() + QStringLiteral("\n") +
-                                QString::fromStdString(m_logic.texts().text(ThrowRatioTip) + " " + ratio));
-    }
+    if (!ratio.empty()) addTip(Box::Distance, m_logic.texts().text(ThrowRatioTip) + " " + ratio);
     txtOffset[0]->setToolTip(QString::fromStdString(exactLengthText(st.offset1)));
     txtOffset[1]->setToolTip(QString::fromStdString(exactLengthText(st.offset2)));
     const RoomFigures room = m_logic.roomFigures();
-    txtValue[1]->setToolTip(txtValue[1]->toolTip() + QStringLiteral("\n") +
-                            QString::fromStdString(brightnessTip(room, m_logic.texts())));
-    txtValue[2]->setToolTip(txtValue[2]->toolTip() + QStringLiteral("\n") +
-                            QString::fromStdString(seatingTip(room, m_logic.texts())));
+    addTip(Box::Diagonal, brightnessTip(room, m_logic.texts()));
+    addTip(Box::Width, seatingTip(room, m_logic.texts()));
 }
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }

@@ -24,6 +24,9 @@ class QToolButton;
 
 namespace pdc {
 
+// The Export PDF menu entry's text, set by the menus and by the texts' refresh.
+inline constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
+
 class CompareWindow;
 class PictureBox;
 class ValueBox;
@@ -54,11 +57,11 @@ public:
     void setTitle(const std::string& title) override;
     void createDrawingObjects() override;
     void deleteDrawingObjects() override;
-    std::string valueText(int index) const override;
-    void setValueText(int index, const std::string& text) override;
+    std::string valueText(Box box) const override;
+    void setValueText(Box box, const std::string& text) override;
     void setOffsetText(int index, const std::string& text) override;
-    void setEnterButtonVisible(int index, bool visible) override;
-    void selectAllValueText(int index) override;
+    void setEnterButtonVisible(Box box, bool visible) override;
+    void selectAllValueText(Box box) override;
     void clearModelList() override;
     void addModelEntry(const std::string& name) override;
     void setModelListIndex(int index) override;
@@ -75,7 +78,8 @@ public:
     QComboBox* cboModel;
     PictureBox* picDraw1;
     PictureBox* picDraw2;
-    std::array<ValueBox*, 4> txtValue{};
+    std::array<ValueBox*, 4> txtValue{};  // by the boxes' order, as valueBox takes them
+    ValueBox* valueBox(Box box) const { return txtValue[boxIndex(box)]; }
     std::array<QToolButton*, 4> cmdEnter{};
     std::array<QLabel*, 4> lblValue{};
     std::array<QLineEdit*, 2> txtOffset{};

@@ -11,14 +11,14 @@
 
 #include "window/frame.h"
 #include "window/layout_font.h"
-#include "window/main_window_parts.h"
 #include "window/picture_box.h"
 #include "window/pictures.h"
+#include "window/twip_placement.h"
 #include "window/value_box.h"
 
 namespace pdc {
 
-using namespace main_window_parts;
+using namespace twip_placement;
 
 namespace {
 // Texts come from files and paths: never read as markup.
@@ -61,8 +61,9 @@ void MainWindow::buildDiagrams(QWidget* client) {
         lblValue[i]->setForegroundRole(QPalette::WindowText);
         lblValue[i]->adjustSize();
 
-        txtValue[i] = new ValueBox(s1, {[this, i] { m_logic.gotFocus(i); }, [this, i] { m_logic.lostFocus(i); },
-                                        [this, i](bool enter) { m_logic.keyDown(i, enter); }});
+        const Box box = AllBoxes[static_cast<std::size_t>(i)];
+        txtValue[i] = new ValueBox(s1, {[this, box] { m_logic.gotFocus(box); }, [this, box] { m_logic.lostFocus(box); },
+                                        [this, box](bool enter) { m_logic.keyDown(box, enter); }});
         txtValue[i]->setGeometry(rectOf(places.txtValue[i]));
         txtValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtValue[i]->setFont(layoutFont(true));
@@ -72,7 +73,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
         cmdEnter[i]->setGeometry(rectOf(places.cmdEnter[i]));
         cmdEnter[i]->setIcon(enterIcon);
         cmdEnter[i]->setFocusPolicy(Qt::NoFocus);
-        connect(cmdEnter[i], &QToolButton::clicked, this, [this, i] { m_logic.enterClicked(i); });
+        connect(cmdEnter[i], &QToolButton::clicked, this, [this, box] { m_logic.enterClicked(box); });
     }
 
     picDraw1->setViewDrawing([this](QPainter& p) {
@@ -115,7 +116,7 @@ QGroupBox* MainWindow::frame(QWidget* parent, int left, int top, int width, int 
 QButtonGroup* MainWindow::optionGroup(OptionGroup group) {
     auto* g = new QButtonGroup(this);
     m_groups[static_cast<std::size_t>(group)] = g;
-    connect(g, &QButtonGroup::idClicked, this, [this, group](int id) { m_logic.optionClicked(group, id); });
+    connect(g, &QButtonGroup::idClicked, this, [this, group](int id) { m_logic.optionClicked({group, id}); });
     return g;
 }
 

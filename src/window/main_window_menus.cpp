@@ -9,11 +9,11 @@
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/compare_window.h"
-#include "window/main_window_parts.h"
+#include "window/twip_placement.h"
 
 namespace pdc {
 
-using namespace main_window_parts;
+using namespace twip_placement;
 
 namespace {
 // The platform's standard keys for an entry, or the usual ones where it defines none.

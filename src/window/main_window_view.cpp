@@ -18,14 +18,14 @@
 #include "behaviour/aspect_choices.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
-#include "window/main_window_parts.h"
 #include "window/picture_box.h"
 #include "window/toolkit_translation.h"
+#include "window/twip_placement.h"
 #include "window/value_box.h"
 
 namespace pdc {
 
-using namespace main_window_parts;
+using namespace twip_placement;
 
 namespace {
 constexpr OptionalText RestoreMenuText{"mnuOptionRestore", "Restore shipped catalogue"};
@@ -38,17 +38,17 @@ ControlBox sizeOf(const QWidget* w) {
 }  // namespace
 
 void MainWindow::applyTexts(const TextStore& t) {
-    const std::array<QAction*, 10> menus{nmuFile->menuAction(),
-                                         mnuFileOpen,
-                                         mnuFileSave,
-                                         mnuFileSaveAs,
-                                         mnuFilePrint,
-                                         mnuFileQuit,
-                                         mnuOption->menuAction(),
-                                         mnuOptionModelInfo,
-                                         mnuAbout->menuAction(),
-                                         mnuAboutAbout};
-    for (std::size_t i = 0; i < menus.size(); ++i) menus[i]->setText(QString::fromStdString(t.menuCaptions[i]));
+    const std::pair<QAction*, MenuText> menus[] = {{nmuFile->menuAction(), MenuText::File},
+                                                   {mnuFileOpen, MenuText::Open},
+                                                   {mnuFileSave, MenuText::Save},
+                                                   {mnuFileSaveAs, MenuText::SaveAs},
+                                                   {mnuFilePrint, MenuText::Print},
+                                                   {mnuFileQuit, MenuText::Quit},
+                                                   {mnuOption->menuAction(), MenuText::Option},
+                                                   {mnuOptionModelInfo, MenuText::ModelInfo},
+                                                   {mnuAbout->menuAction(), MenuText::About},
+                                                   {mnuAboutAbout, MenuText::AboutAbout}};
+    for (const auto& [action, slot] : menus) action->setText(QString::fromStdString(t.menu(slot)));
     mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
     mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
@@ -56,31 +56,35 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
     showLanguages(t);
 
-    const std::array<QWidget*, 17> fonted{lblModel,       fraUnits,   optUnits[0], optUnits[1], optUnits[2],
-                                          fraWIDE,        optWIDE[0], optWIDE[1],  fraPosition, optPosition[0],
-                                          optPosition[1], fraAspect,  lblValue[0], lblValue[1], lblValue[2],
-                                          lblValue[3],    lblOffset};
+    std::vector<QWidget*> fonted{lblModel, fraUnits, fraWIDE, fraPosition, fraAspect, lblOffset};
+    fonted.insert(fonted.end(), optUnits.begin(), optUnits.end());
+    fonted.insert(fonted.end(), optWIDE.begin(), optWIDE.end());
+    fonted.insert(fonted.end(), optPosition.begin(), optPosition.end());
+    fonted.insert(fonted.end(), lblValue.begin(), lblValue.end());
     for (QWidget* w : fonted) w->setFont(withLanguageFont(w->font(), t));
     // A frame's font is its caption's only: its buttons keep their own.
     for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
     lblAspect->setFont(layoutFont(true));
 
-    const auto& c = t.controlCaptions;
-    lblModel->setText(QString::fromStdString(c[0]));
-    fraUnits->setTitle(QString::fromStdString(c[1]));
-    for (int i = 0; i < 3; ++i)
-        optUnits[static_cast<std::size_t>(i)]->setText(QString::fromStdString(c[2 + static_cast<std::size_t>(i)]));
-    fraWIDE->setTitle(QString::fromStdString(c[5]));
-    optWIDE[0]->setText(QString::fromStdString(c[6]));
-    optWIDE[1]->setText(QString::fromStdString(c[7]));
-    fraPosition->setTitle(QString::fromStdString(c[8]));
-    optPosition[0]->setText(QString::fromStdString(c[9]));
-    optPosition[1]->setText(QString::fromStdString(c[10]));
-    fraAspect->setTitle(QString::fromStdString(c[11]));
-    for (std::size_t i = 0; i < 4; ++i)
-        lblValue[i]->setText(QString::fromStdString(c[12 + i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lblOffset->setText(QString::fromStdString(c[16]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    for (QLabel* l : {lblModel, lblValue[0], lblValue[1], lblValue[2], lblValue[3], lblOffset}) l->adjustSize();
+    auto caption = [&t](Caption slot) { return QString::fromStdString(t.caption(slot)); };
+    auto brokenCaption = [&](Caption slot) {
+        return caption(slot).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    lblModel->setText(caption(Caption::Model));
+    fraUnits->setTitle(caption(Caption::Units));
+    for (Unit unit : {Unit::Inches, Unit::Feet, Unit::Centimeters})
+        optUnits[static_cast<std::size_t>(numberOf(unit))]->setText(caption(captionOf(unit)));
+    fraWIDE->setTitle(caption(Caption::Zoom));
+    for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele})
+        optWIDE[static_cast<std::size_t>(numberOf(zoom))]->setText(caption(captionOf(zoom)));
+    fraPosition->setTitle(caption(Caption::Position));
+    for (ScreenPosition position : {ScreenPosition::Top, ScreenPosition::Bottom})
+        optPosition[static_cast<std::size_t>(numberOf(position))]->setText(caption(captionOf(position)));
+    fraAspect->setTitle(caption(Caption::Aspect));
+    for (Box box : AllBoxes) lblValue[boxIndex(box)]->setText(brokenCaption(captionOf(box)));
+    lblOffset->setText(brokenCaption(Caption::Offset));
+    for (QLabel* l : lblValue) l->adjustSize();
+    for (QLabel* l : {lblModel, lblOffset}) l->adjustSize();
 }
 
 // The entries are made once, when the shipped languages are known; the check follows the file in
@@ -126,23 +130,21 @@ void MainWindow::deleteDrawingObjects() {
     m_drawingObjects.reset();
 }
 
-std::string MainWindow::valueText(int i) const { return txtValue[static_cast<std::size_t>(i)]->text().toStdString(); }
+std::string MainWindow::valueText(Box box) const { return txtValue[boxIndex(box)]->text().toStdString(); }
 
-void MainWindow::setValueText(int i, const std::string& text) {
-    txtValue[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+void MainWindow::setValueText(Box box, const std::string& text) {
+    txtValue[boxIndex(box)]->setText(QString::fromStdString(text));
 }
 
 void MainWindow::setOffsetText(int i, const std::string& text) {
     txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
 }
 
-void MainWindow::setEnterButtonVisible(int i, bool visible) {
-    cmdEnter[static_cast<std::size_t>(i)]->setVisible(visible);
-}
+void MainWindow::setEnterButtonVisible(Box box, bool visible) { cmdEnter[boxIndex(box)]->setVisible(visible); }
 
-void MainWindow::selectAllValueText(int i) {
+void MainWindow::selectAllValueText(Box valueBox) {
     // After the click that brought the focus has placed the cursor.
-    QLineEdit* box = txtValue[static_cast<std::size_t>(i)];
+    QLineEdit* box = txtValue[boxIndex(valueBox)];
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 

@@ -11,7 +11,7 @@ class AspectMenuTest : public StartedLogicTest {
 protected:
     void SetUp() override {
         StartedLogicTest::SetUp();
-        type(1, "100");
+        type(Box::Diagonal, "100");
     }
     int draws() const { return m_view.isometricDraws + m_view.sideDraws; }
 };
@@ -21,7 +21,7 @@ TEST_F(AspectMenuTest, AWideRatioRecalculatesFromTheDiagonalAndLeavesBothButtons
     m_logic->chooseAspect({16, 9});
     EXPECT_EQ(m_logic->selectedOption(OptionGroup::Aspect), -1);
     EXPECT_EQ(m_view.checked[AspectGroup], -1);
-    EXPECT_EQ(m_logic->state().aspectRatio, 16.0 / 9);
+    EXPECT_EQ(m_logic->state().aspectRatio(), 16.0 / 9);
     EXPECT_EQ(m_logic->state().screenDiagonal, 100);
     // The test model's panel is 4 : 3: 87.2 wide is the panel's width, whose 4 : 3 image (109 inches
     // across) lies 218 inches away.
@@ -39,12 +39,12 @@ TEST_F(AspectMenuTest, AWideRatioRecalculatesFromTheDiagonalAndLeavesBothButtons
 }
 
 TEST_F(AspectMenuTest, TheMenuRunsNoEntryOfTheFocusedBox) {
-    m_logic->gotFocus(1);
-    m_view.values[1] = "150";  // typed, not entered
+    m_logic->gotFocus(Box::Diagonal);
+    m_view.values[Box::Diagonal] = "150";  // typed, not entered
     m_logic->chooseAspect({2.39, 1});
     EXPECT_EQ(m_logic->state().screenDiagonal, 100);
     EXPECT_TRUE(m_dialogs.messages.empty());
-    EXPECT_TRUE(m_view.enterVisible[1]);
+    EXPECT_TRUE(m_view.enterVisible[Box::Diagonal]);
 }
 
 TEST_F(AspectMenuTest, ThePreviewTakesEachRatiosShapeInsideTheDesignedBox) {
@@ -95,7 +95,7 @@ TEST_F(AspectMenuTest, AWideScreenAtTheLargestDiagonalDrawsItsProjectorWithinThe
     for (const AspectTerms terms : {AspectTerms{2.39, 1}, AspectTerms{4, 1}}) {
         SCOPED_TRACE(terms.width);
         m_logic->chooseAspect(terms);
-        type(1, "300");
+        type(Box::Diagonal, "300");
         ASSERT_GT(m_logic->state().projectionDistance, modelScale);
         const IsometricLayout& iso = m_view.isometric;
         EXPECT_LE(std::hypot(iso.P.x - iso.M.x, iso.P.y - iso.M.y), iso.L + 1);
@@ -111,7 +111,7 @@ TEST_F(AspectMenuTest, AFileKeepsItsRatioAndItsModelsPanelAfterTheModelLeftTheCa
     ASSERT_TRUE(start());
     m_logic->modelPicked(5);
     m_logic->chooseAspect({2.35, 1});
-    type(1, "120");
+    type(Box::Diagonal, "120");
     const Boxes saved = boxes();
     const auto offsets = m_view.offsets;
     m_dialogs.fileAnswers.push_back(m_dir.file("scope.cf"));

@@ -35,11 +35,11 @@ TEST_F(CalculationFilesTest, RoundTripsRestoreTheSameBoxes) {
                          Case{TeleOnlyRow, 1, 2, 0, 1, "400"}, Case{WideOnlyRow, 0, 2, 1, 0, "250"}}) {
         restart();
         m_logic->modelPicked(c.model);
-        m_logic->optionClicked(OptionGroup::Zoom, c.zoom);
-        m_logic->optionClicked(OptionGroup::Units, c.unit);
-        m_logic->optionClicked(OptionGroup::Position, c.position);
-        m_logic->optionClicked(OptionGroup::Aspect, c.aspect);
-        type(1, c.diagonal);
+        m_logic->optionClicked({OptionGroup::Zoom, c.zoom});
+        m_logic->optionClicked({OptionGroup::Units, c.unit});
+        m_logic->optionClicked({OptionGroup::Position, c.position});
+        m_logic->optionClicked({OptionGroup::Aspect, c.aspect});
+        type(Box::Diagonal, c.diagonal);
         const Boxes saved = boxes();
         const auto offsets = m_view.offsets;
         const CalcState state = m_logic->state();
@@ -66,7 +66,7 @@ TEST_F(CalculationFilesTest, SaveWritesInPlaceUntilTheFileIsGone) {
     m_logic->menuSave();
     EXPECT_EQ(m_view.title, "Projection Distance Calculator [a.b]");
     EXPECT_EQ(m_dialogs.filtersAsked.back().description, "CalculateFile (*.cf)");
-    type(1, "100");
+    type(Box::Diagonal, "100");
     m_logic->menuSave();  // in place, no dialog
     EXPECT_EQ(m_dialogs.filtersAsked.size(), 2u);
     EXPECT_NE(m_dir.read("a.b.cf").find("\r\n100\r\n"), std::string::npos);
@@ -88,14 +88,14 @@ TEST_F(CalculationFilesTest, MissingModelIsAddedWithTheFilesCoefficients) {
     ASSERT_EQ(m_view.modelList.size(), 6u);
     EXPECT_EQ(m_view.modelList.back(), "Gone");
     EXPECT_EQ(m_view.listIndex, 5);
-    EXPECT_EQ(m_view.values[0], "1200");  // 300 / 0.25
+    EXPECT_EQ(m_view.values[Box::Distance], "1200");  // 300 / 0.25
 }
 
 TEST_F(CalculationFilesTest, AModelsLumensTravelWithTheFileAndTheGainStaysTheSessions) {
     m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,16:9,2000\r\n");
     restart();
     m_logic->modelPicked(NoEndsRow + 1);
-    type(1, "100");
+    type(Box::Diagonal, "100");
     EXPECT_FALSE(m_logic->setScreenGain(0));
     EXPECT_FALSE(m_logic->setScreenGain(-2));
     ASSERT_TRUE(m_logic->setScreenGain(1.25));
@@ -122,7 +122,7 @@ TEST_F(CalculationFilesTest, CatalogueCoefficientsWinOverTheFiles) {
     m_dir.write("other.cf", text);
     ASSERT_TRUE(open(m_dir.file("other.cf")));
     EXPECT_EQ(m_view.modelList.size(), 5u);
-    EXPECT_EQ(m_view.values[0], "600");
+    EXPECT_EQ(m_view.values[Box::Distance], "600");
 }
 
 TEST_F(CalculationFilesTest, StoredAspectTermsReopenAsTheirRatio) {
@@ -156,7 +156,7 @@ TEST_F(CalculationFilesTest, StoredAspectTermsReopenAsTheirRatio) {
 
 TEST_F(CalculationFilesTest, BrokenFilesChangeNothing) {
     saveAs(m_dir.file("a.cf"));
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const std::string title = m_view.title;
     const Boxes before = boxes();
     const std::string full = m_dir.read("a.cf");
@@ -177,7 +177,7 @@ TEST_F(CalculationFilesTest, BrokenFilesChangeNothing) {
 // and the calculation on screen stays.
 TEST_F(CalculationFilesTest, FilesThatAreNoCalculationAreRefusedAtOnce) {
     saveAs(m_dir.file("a.cf"));
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const Boxes before = boxes();
     const std::string title = m_view.title;
     ASSERT_EQ(::mkfifo(m_dir.file("fifo.cf").c_str(), 0600), 0);
@@ -201,7 +201,7 @@ TEST_F(CalculationFilesTest, FilesThatAreNoCalculationAreRefusedAtOnce) {
 TEST_F(CalculationFilesTest, SavesThatCantBeDoneAreReportedAndKeepTheFile) {
     saveAs(m_dir.file("a.cf"));
     const std::string saved = m_dir.read("a.cf");
-    type(1, "100");
+    type(Box::Diagonal, "100");
     ::chmod(m_dir.file("a.cf").c_str(), 0444);
     m_dialogs.messages.clear();
     EXPECT_TRUE(m_logic->saveCalculation(m_dir.file("a.cf")).has_value());
@@ -229,14 +229,14 @@ TEST_F(CalculationFilesTest, OptionIndexOutsideItsGroupIsError340AndTheWindowGoe
     EXPECT_TRUE(m_logic->loaded());
     EXPECT_EQ(m_logic->currentFile(), m_dir.file("a.cf"));
     m_dialogs.messages.clear();
-    m_logic->optionClicked(OptionGroup::Units, 1);
-    EXPECT_EQ(m_view.values[1], "25");
+    m_logic->optionClicked(Unit::Feet);
+    EXPECT_EQ(m_view.values[Box::Diagonal], "25");
 }
 
 TEST_F(CalculationFilesTest, FailedSaveKeepsThePreviousFile) {
     saveAs(m_dir.file("a.cf"));
     const std::string before = m_dir.read("a.cf");
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const bool ok = [&] {
         const FileSizeLimit limit(20);
         return !m_logic->saveCalculation(m_logic->currentFile()).has_value();

@@ -41,8 +41,8 @@ TEST_F(CatalogueReplacementTest, CancelChangesNothing) {
 }
 
 TEST_F(CatalogueReplacementTest, AValidFileBecomesTheCatalogueAndTheOldOneTheBackup) {
-    m_logic->optionClicked(OptionGroup::Units, 1);
-    m_logic->optionClicked(OptionGroup::Aspect, 1);
+    m_logic->optionClicked(Unit::Feet);
+    m_logic->optionClicked(AspectOption::FiveFour);
     choose(m_other.file("other.ini"));
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(m_dir.read("ModelInfo.ini"), OtherCatalogue);
@@ -58,7 +58,7 @@ TEST_F(CatalogueReplacementTest, AValidFileBecomesTheCatalogueAndTheOldOneTheBac
 }
 
 TEST_F(CatalogueReplacementTest, FilesWithoutModelsAreRejectedEachNamingItself) {
-    type(1, "100");
+    type(Box::Diagonal, "100");
     choose(m_other.file("empty.ini"));
     choose(m_other.file("empty2.ini"));
     ASSERT_EQ(m_dialogs.messages.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(CatalogueReplacementTest, WithTheCatalogueFileGoneTheNewOneTakesItsPlace)
 TEST_F(CatalogueReplacementTest, FilesRefusedUnreadLeaveNoTrialCopy) {
     ASSERT_EQ(::mkfifo(m_other.file("fifo.ini").c_str(), 0600), 0);
     m_other.write("huge.ini", OtherCatalogue + std::string(MaxModelInfoFileBytes, '\n'));
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const Boxes before = boxes();
     for (const auto& [name, error] : {std::pair{"fifo.ini", "Err : 75\r\n"}, {"huge.ini", "Err : 7\r\n"}}) {
         SCOPED_TRACE(name);

@@ -24,14 +24,14 @@ protected:
 using Cells = std::vector<std::string>;
 
 TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const CompareTable t = table();
     ASSERT_EQ(t.rows.size(), 5u);
     EXPECT_EQ(t.headers,
               (Cells{"Model", "WIDE distance in", "WIDE offset in", "WIDE throw ratio", "TELE distance in",
                      "TELE offset in", "TELE throw ratio", "distances in", "fits the range", "brightness fL"}));
-    EXPECT_EQ(texts(t.rows[BothRow]), (Cells{"Both", m_view.values[0], m_view.offsets[0], "2.50", "250", "15.0 ~ 21.0",
-                                             "3.12", "200.0 - 250.0", "", "unknown"}));
+    EXPECT_EQ(texts(t.rows[BothRow]), (Cells{"Both", m_view.values[Box::Distance], m_view.offsets[0], "2.50", "250",
+                                             "15.0 ~ 21.0", "3.12", "200.0 - 250.0", "", "unknown"}));
     const std::string out = "out of range";
     EXPECT_EQ(texts(t.rows[WideOnlyRow]),
               (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", "", "unknown"}));
@@ -42,7 +42,7 @@ TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
 }
 
 TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
-    type(1, "100");
+    type(Box::Diagonal, "100");
     // Spans: Both 200-250, WideOnly 200, TeleOnly 250, ZeroSlope 250, NoEnds none.
     struct Case {
         DistanceRange range;
@@ -60,7 +60,7 @@ TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
 }
 
 TEST_F(CompareModelsTest, CsvHasTheShownColumnsInTheShownOrder) {
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow});
     EXPECT_EQ(csv,
               "Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,TELE offset in,"
@@ -74,7 +74,7 @@ TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
                                      "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n" +
                                      "Small,40,90,40,90,0.5,0,0.4,0,0.5,0.25,0,0.35,,9000\r\n");
     ASSERT_TRUE(start());
-    type(1, "100");  // 80 x 60 inches: 1000 lumens give 30 fL at gain 1
+    type(Box::Diagonal, "100");  // 80 x 60 inches: 1000 lumens give 30 fL at gain 1
     const std::size_t column = 9;
     CompareTable t = table();
     ASSERT_EQ(t.headers[column], "brightness fL");
@@ -103,7 +103,7 @@ TEST_F(CompareModelsTest, SavingCsvWritesTheFileWholeOrReportsWhyNot) {
 
 TEST_F(CompareModelsTest, PickingAComparedModelKeepsTheComparedScreenAtTheEndInRange) {
     // 260 inches: Both is in range at WIDE only (TELE up to 250), TeleOnly at TELE.
-    type(1, "260");
+    type(Box::Diagonal, "260");
     const double diagonal = m_logic->state().screenDiagonal;
     struct Case {
         int row;
@@ -118,11 +118,11 @@ TEST_F(CompareModelsTest, PickingAComparedModelKeepsTheComparedScreenAtTheEndInR
         EXPECT_EQ(m_logic->modelListIndex(), c.row);
         EXPECT_EQ(m_logic->state().zoomMode, c.zoom);
         EXPECT_EQ(m_logic->state().screenDiagonal, diagonal);
-        EXPECT_EQ(m_view.values[1], "260");
+        EXPECT_EQ(m_view.values[Box::Diagonal], "260");
         EXPECT_EQ(m_refreshes, 1);
     }
     // Leaving the diagonal box afterwards enters nothing new.
-    m_logic->lostFocus(1);
+    m_logic->lostFocus(Box::Diagonal);
     EXPECT_EQ(m_logic->state().screenDiagonal, diagonal);
 }
 
@@ -132,7 +132,7 @@ TEST_F(CompareModelsTest, TheTeleEndIsTakenWithoutAMessageWhenOnlyItFits) {
         "Model\r\nSmallWide,40,90,40,300,0.5,0,0.4,0,0.5,0.5,0,0\r\nBig,40,300,40,300,0.5,0,0.4,0,0.5,0.5,0,0\r\n");
     ASSERT_TRUE(start());
     m_logic->modelPicked(1);
-    type(1, "100");
+    type(Box::Diagonal, "100");
     m_logic->selectComparedModel(0, 100);
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(m_logic->state().zoomMode, ZoomEnd::Tele);
@@ -147,13 +147,13 @@ TEST_F(CompareModelsTest, AnyRatioAndAWidePanelGiveTheMainWindowsFigures) {
     ASSERT_TRUE(start());
     for (const AspectTerms terms : {AspectTerms{16, 9}, AspectTerms{2.39, 1}, AspectTerms{5, 4}}) {
         m_logic->chooseAspect(terms);
-        type(1, "100");
+        type(Box::Diagonal, "100");
         const CompareTable t = table();
         // A screen wider than 4 : 3 fills the wide panel differently; 5 : 4 is the same on both.
         EXPECT_EQ(t.rows[0].cells[1].sortKey != t.rows[1].cells[1].sortKey, terms.ratio() > 4.0 / 3) << terms.width;
         for (int row : {0, 1}) {
             m_logic->selectComparedModel(row, m_logic->state().screenDiagonal);
-            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].text, m_view.values[0]) << terms.width;
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].text, m_view.values[Box::Distance]) << terms.width;
             EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[2].text.substr(0, m_view.offsets[0].size()),
                       m_view.offsets[0]);
             EXPECT_DOUBLE_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].sortKey,
@@ -163,12 +163,12 @@ TEST_F(CompareModelsTest, AnyRatioAndAWidePanelGiveTheMainWindowsFigures) {
 }
 
 TEST_F(CompareModelsTest, ItFollowsEveryChangeOfTheMainWindow) {
-    m_logic->optionClicked(OptionGroup::Units, 2);
+    m_logic->optionClicked(Unit::Centimeters);
     EXPECT_EQ(m_refreshes, 1);
     EXPECT_EQ(table().headers[1], "WIDE distance cm");
-    m_logic->optionClicked(OptionGroup::Aspect, 1);
-    EXPECT_EQ(table().screen.aspectWidth, 5);
-    type(1, "254");
+    m_logic->optionClicked(AspectOption::FiveFour);
+    EXPECT_EQ(table().screen.aspect.width, 5);
+    type(Box::Diagonal, "254");
     EXPECT_DOUBLE_EQ(table().screen.inches, 100);
     EXPECT_GE(m_refreshes, 3);
 }

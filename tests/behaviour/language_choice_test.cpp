@@ -43,11 +43,11 @@ TEST_F(LanguageChoiceTest, ChoosingInstallsTheFileAndAppliesItAtOnce) {
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(m_dir.read("Language.ini"), shippedGerman());
     EXPECT_EQ(m_view.captions.text(LanguageNameText), "Deutsch");
-    EXPECT_EQ(m_view.captions.controlCaptions[12], "Projektions-\r\nabstand");
+    EXPECT_EQ(m_view.captions.caption(Caption::Distance), "Projektions-\r\nabstand");
     EXPECT_EQ(m_view.title, "Projektionsabstandsrechner [Hall 2]");
     EXPECT_GT(m_view.isometricDraws, drawsBefore);  // the layout follows the captions' sizes
     // The range messages come from the new templates.
-    type(1, "999");
+    type(Box::Diagonal, "999");
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_EQ(messageTexts()[0], "Die Bildgröße liegt über dem Maximum dieses Modells von 300 Zoll.");
 

@@ -18,7 +18,7 @@ TEST_F(ModelSelectionTest, OneEndedModelsDisableTheZoomChoice) {
     EXPECT_EQ(m_logic->state().screenDiagonal, 300);
     EXPECT_EQ(boxes(), (Boxes{"750", "300", "240", "180"}));
 
-    m_logic->optionClicked(OptionGroup::Zoom, 0);  // disabled: nothing happens
+    m_logic->optionClicked(ZoomEnd::Wide);  // disabled: nothing happens
     EXPECT_EQ(m_logic->selectedOption(OptionGroup::Zoom), 1);
 }
 
@@ -34,7 +34,7 @@ TEST_F(ModelSelectionTest, ModelWithBothEndsGoesBackToWide) {
 }
 
 TEST_F(ModelSelectionTest, PickingTheSameEntryRecomputesFromItsLargestScreen) {
-    type(1, "100");
+    type(Box::Diagonal, "100");
     m_logic->modelPicked(BothRow);
     EXPECT_EQ(m_logic->state().screenDiagonal, 300);
 }

@@ -8,7 +8,7 @@ class OptionsTest : public StartedLogicTest {};
 TEST_F(OptionsTest, UnitsChangeOnlyTheTexts) {
     const CalcState before = m_logic->state();
     const int draws = m_view.isometricDraws + m_view.sideDraws;
-    m_logic->optionClicked(OptionGroup::Units, 2);
+    m_logic->optionClicked(Unit::Centimeters);
     EXPECT_EQ(boxes(), (Boxes{"1530", "762", "610", "458"}));
     EXPECT_EQ(m_view.offsets[0], "229");
     CalcState expected = before;
@@ -18,7 +18,7 @@ TEST_F(OptionsTest, UnitsChangeOnlyTheTexts) {
 }
 
 TEST_F(OptionsTest, ZoomChangeClampsToTheNewMaximumWithOneMessage) {
-    m_logic->optionClicked(OptionGroup::Zoom, 1);
+    m_logic->optionClicked(ZoomEnd::Tele);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"The screen size is above this model's maximum of 250 inches."});
     EXPECT_EQ(m_logic->state().screenDiagonal, 250);
     EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 625);
@@ -29,7 +29,7 @@ TEST_F(OptionsTest, ZoomChangeClampsToTheNewMaximumWithOneMessage) {
     EXPECT_TRUE(m_view.side.secondOffsetVisible);  // TELE has two offsets
 
     m_dialogs.messages.clear();
-    m_logic->optionClicked(OptionGroup::Zoom, 0);  // 250 lies inside WIDE's range
+    m_logic->optionClicked(ZoomEnd::Wide);  // 250 lies inside WIDE's range
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(m_logic->state().screenDiagonal, 250);
     EXPECT_DOUBLE_EQ(m_logic->state().projectionDistance, 500);
@@ -39,8 +39,8 @@ TEST_F(OptionsTest, ZoomChangeClampsToTheNewMaximumWithOneMessage) {
 TEST_F(OptionsTest, AspectKeepsTheDiagonalAndReshapesThePreview) {
     EXPECT_EQ(m_view.aspectBox.width, 1380);
     const double centre = m_view.aspectBox.left + m_view.aspectBox.width / 2;
-    type(1, "100");
-    m_logic->optionClicked(OptionGroup::Aspect, 1);
+    type(Box::Diagonal, "100");
+    m_logic->optionClicked(AspectOption::FiveFour);
     EXPECT_EQ(m_view.aspectBox.width, 1294);
     EXPECT_EQ(m_view.aspectBox.height, 1035);
     EXPECT_EQ(m_view.aspectBox.left + m_view.aspectBox.width / 2, centre);
@@ -48,7 +48,7 @@ TEST_F(OptionsTest, AspectKeepsTheDiagonalAndReshapesThePreview) {
     EXPECT_EQ(m_logic->state().screenDiagonal, 100);
     EXPECT_DOUBLE_EQ(m_logic->state().screenHeight, 400 / std::sqrt(41.0));
     EXPECT_DOUBLE_EQ(m_logic->state().screenWidth, 500 / std::sqrt(41.0));
-    m_logic->optionClicked(OptionGroup::Aspect, 0);
+    m_logic->optionClicked(AspectOption::FourThree);
     EXPECT_EQ(m_view.aspectBox.width, 1380);
     EXPECT_EQ(m_view.aspectCaption, "4 : 3");
 }
@@ -56,7 +56,7 @@ TEST_F(OptionsTest, AspectKeepsTheDiagonalAndReshapesThePreview) {
 TEST_F(OptionsTest, PositionRedrawsOnlyTheSideView) {
     const int iso = m_view.isometricDraws, side = m_view.sideDraws;
     const Boxes before = boxes();
-    m_logic->optionClicked(OptionGroup::Position, 0);
+    m_logic->optionClicked(ScreenPosition::Top);
     EXPECT_EQ(m_view.isometricDraws, iso);
     EXPECT_EQ(m_view.sideDraws, side + 1);
     EXPECT_EQ(m_view.side.A, 27);
@@ -65,8 +65,8 @@ TEST_F(OptionsTest, PositionRedrawsOnlyTheSideView) {
 
 TEST_F(OptionsTest, ClickingTheSelectedOptionRunsNothing) {
     const int draws = m_view.isometricDraws;
-    m_logic->optionClicked(OptionGroup::Aspect, 0);
-    m_logic->optionClicked(OptionGroup::Zoom, 0);
+    m_logic->optionClicked(AspectOption::FourThree);
+    m_logic->optionClicked(ZoomEnd::Wide);
     EXPECT_EQ(m_view.isometricDraws, draws);
 }
 

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(PrintDetailsTest, SaysWhatTheWindowShowsWithEachLengthInAllUnits) {
-    type(1, "100");
+    type(Box::Diagonal, "100");
     const std::vector<DetailLine> lines = details();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].label, "");
@@ -40,9 +40,9 @@ TEST_F(PrintDetailsTest, SaysWhatTheWindowShowsWithEachLengthInAllUnits) {
 }
 
 TEST_F(PrintDetailsTest, OtherUnitsComeFromTheExactInchesNotFromTheRoundedBox) {
-    type(1, "100");
-    m_logic->optionClicked(OptionGroup::Units, 2);
-    m_logic->optionClicked(OptionGroup::Zoom, 1);
+    type(Box::Diagonal, "100");
+    m_logic->optionClicked(Unit::Centimeters);
+    m_logic->optionClicked(ZoomEnd::Tele);
     ASSERT_EQ(boxes()[2], "203");
     EXPECT_EQ(valueOf("WIDE / TELE"), "TELE");
     EXPECT_EQ(valueOf("Width"), "203 centimeters (80.0 inches, 6.7 Feet)");
@@ -54,12 +54,12 @@ TEST_F(PrintDetailsTest, OtherUnitsComeFromTheExactInchesNotFromTheRoundedBox) {
 TEST_F(PrintDetailsTest, BrightnessAtTheSessionsGainAndTheSeats) {
     m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,2000\r\n");
     ASSERT_TRUE(start());  // again, on this catalogue
-    type(1, "100");
+    type(Box::Diagonal, "100");
     EXPECT_EQ(valueOf("Brightness on the screen"), "unknown: the catalogue gives no lumens");
     m_logic->modelPicked(NoEndsRow + 1);
-    type(1, "100");
+    type(Box::Diagonal, "100");
     ASSERT_TRUE(m_logic->setScreenGain(1.5));
-    m_logic->optionClicked(OptionGroup::Units, 1);
+    m_logic->optionClicked(Unit::Feet);
     // 80 x 60 inches lit by 2000 lumens at gain 1.5; the seats in the unit shown, then the others.
     EXPECT_EQ(valueOf("Brightness on the screen"), "90.0 fL (308 nits), gain 1.5");
     EXPECT_EQ(valueOf("Seats for a 30° view"), "12.4 Feet (149.3 inches, 379.2 centimeters)");

@@ -31,9 +31,7 @@ RangeTexts texts() {
 
 CalcState stateFor(double ah, double aw) {
     CalcState s;
-    s.aspectHeight = ah;
-    s.aspectWidth = aw;
-    s.aspectRatio = aw / ah;
+    s.aspect = {aw, ah};
     return s;
 }
 
@@ -56,7 +54,7 @@ TEST(CalcScreenSize, FiveFourKeepsTheFourThreeHeight) {
     EXPECT_DOUBLE_EQ(s.screenHeight, 60);
     EXPECT_DOUBLE_EQ(s.screenWidth, 75);
     EXPECT_DOUBLE_EQ(s.screenDiagonal, 15 * std::sqrt(41.0));
-    EXPECT_DOUBLE_EQ(distanceFromSize(m, s.screenDiagonal, ZoomEnd::Wide, 4, 5), 200);
+    EXPECT_DOUBLE_EQ(distanceFromSize(m, s.screenDiagonal, ZoomEnd::Wide, {5, 4}), 200);
 
     CalcState w = stateFor(4, 5);
     ASSERT_TRUE(calcScreenSize(w, m, CalcMode::Width, 75, false, texts()).inRange);

@@ -17,7 +17,7 @@ ModelRecord zoomModel() {
     return row.value_or(ModelRecord{});
 }
 
-ComparedScreen diagonal(double inches, Unit unit = Unit::Inches) { return {CalcMode::Diagonal, inches, 3, 4, unit}; }
+ComparedScreen diagonal(double inches, Unit unit = Unit::Inches) { return {CalcMode::Diagonal, inches, {4, 3}, unit}; }
 
 TEST(CompareModel, BothEndsGiveTheSpanBetweenTheirDistances) {
     const ComparedModel m = compareModel(zoomModel(), 3, diagonal(100));
@@ -65,10 +65,10 @@ TEST(CompareModel, EndsOutOfRangeMissingOrWithoutSlopeAreLeftOut) {
 
 TEST(CompareModel, TheScreenGoesThroughTheGeometryOfItsAspect) {
     // A width of 75 at 5 : 4 is the 5 : 4 screen of the geometry, with its own distance.
-    const ComparedModel m = compareModel(zoomModel(), 0, {CalcMode::Width, 75, 4, 5, Unit::Inches});
+    const ComparedModel m = compareModel(zoomModel(), 0, {CalcMode::Width, 75, {5, 4}, Unit::Inches});
     const double d = std::sqrt(75.0 * 75 + 60 * 60);
     EXPECT_DOUBLE_EQ(m.ends[0].diagonal, d);
-    EXPECT_DOUBLE_EQ(m.ends[0].distance, distanceFromSize(zoomModel(), d, ZoomEnd::Wide, 4, 5));
+    EXPECT_DOUBLE_EQ(m.ends[0].distance, distanceFromSize(zoomModel(), d, ZoomEnd::Wide, {5, 4}));
     EXPECT_DOUBLE_EQ(m.ends[0].width, 75);
     // Display rounding of the unit and end: centimeters in tens, rounded up at WIDE.
     const ComparedModel cm = compareModel(zoomModel(), 0, diagonal(100, Unit::Centimeters));

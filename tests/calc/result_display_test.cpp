@@ -39,17 +39,17 @@ TEST(FormatResults, OffsetsFromTheHeightInWholeInches) {
     ResultTexts t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "30.0");
     EXPECT_EQ(t.offsets[1], "0.0");
-    EXPECT_EQ(t.values[0], "200");
+    EXPECT_EQ(t.values[Box::Distance], "200");
     s.unitIndex = Unit::Centimeters;
     t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "77");  // 76.2 up at WIDE
     EXPECT_EQ(t.offsets[1], "0");
-    EXPECT_EQ(t.values[0], "510");  // 508 in tens, up
-    EXPECT_EQ(t.values[3], "153");  // 152.4 up
+    EXPECT_EQ(t.values[Box::Distance], "510");  // 508 in tens, up
+    EXPECT_EQ(t.values[Box::Height], "153");    // 152.4 up
     s.zoomMode = ZoomEnd::Tele;
     t = formatResults(s, offsetModel());
     EXPECT_EQ(t.offsets[0], "76");
-    EXPECT_EQ(t.values[0], "500");
+    EXPECT_EQ(t.values[Box::Distance], "500");
 }
 
 TEST(FormatResults, CentimetersAtTeleShowJustBelowTheTypedValue) {
@@ -57,7 +57,7 @@ TEST(FormatResults, CentimetersAtTeleShowJustBelowTheTypedValue) {
     s.zoomMode = ZoomEnd::Tele;
     s.unitIndex = Unit::Centimeters;
     s.screenDiagonal = toInches(199, Unit::Centimeters);
-    EXPECT_EQ(formatResults(s, {}).values[1], "198");
+    EXPECT_EQ(formatResults(s, {}).values[Box::Diagonal], "198");
 }
 
 TEST(FormatResults, FeetUseTheFeetFactor) {
@@ -66,8 +66,8 @@ TEST(FormatResults, FeetUseTheFeetFactor) {
     s.screenHeight = 60;
     s.projectionDistance = 120;
     const ResultTexts t = formatResults(s, offsetModel());
-    EXPECT_EQ(t.values[0], "10");
-    EXPECT_EQ(t.values[3], "5");
+    EXPECT_EQ(t.values[Box::Distance], "10");
+    EXPECT_EQ(t.values[Box::Height], "5");
     EXPECT_EQ(t.offsets[0], "2.5");
 }
 

@@ -11,11 +11,9 @@ namespace {
 
 CalcState screen(double diagonal, double aw, double ah) {
     CalcState s;
-    s.aspectWidth = aw;
-    s.aspectHeight = ah;
-    s.aspectRatio = aw / ah;
-    s.screenHeight = std::sin(std::atan(1 / s.aspectRatio)) * diagonal;
-    s.screenWidth = s.aspectRatio * s.screenHeight;
+    s.aspect = {aw, ah};
+    s.screenHeight = std::sin(std::atan(1 / s.aspectRatio())) * diagonal;
+    s.screenWidth = s.aspectRatio() * s.screenHeight;
     s.screenDiagonal = diagonal;
     return s;
 }

@@ -22,9 +22,7 @@ ModelRecord model(AspectTerms panel) {
 
 CalcState stateFor(AspectTerms t) {
     CalcState s;
-    s.aspectHeight = t.height;
-    s.aspectWidth = t.width;
-    s.aspectRatio = t.width / t.height;
+    s.aspect = t;
     return s;
 }
 
@@ -39,10 +37,10 @@ TEST(WidePanel, EveryRatioOnEveryPanelRoundTripsAndUsesAsMuchOfThePanelAsItCan) 
             const ModelRecord m = model(p);
             CalcState s = stateFor(r);
             ASSERT_TRUE(calcScreenSize(s, m, CalcMode::Distance, 200, false, {}).inRange);
-            EXPECT_NEAR(distanceFromSize(m, s.screenDiagonal, ZoomEnd::Wide, r.height, r.width), 200, 1e-9);
+            EXPECT_NEAR(distanceFromSize(m, s.screenDiagonal, ZoomEnd::Wide, r), 200, 1e-9);
             EXPECT_NEAR(s.screenWidth / s.screenHeight, r.ratio(), 1e-12);
             const bool wider = r.ratio() > p.ratio();
-            EXPECT_EQ(fillsPanelWidth(m, r.height, r.width), wider);
+            EXPECT_EQ(fillsPanelWidth(m, r), wider);
             if (wider) {
                 // The panel's full width; its image stays 4 : 3-high, the picture is centred in it.
                 EXPECT_NEAR(s.screenWidth, p.ratio() * h43, 1e-9);

@@ -13,9 +13,7 @@ CalculationFile sample() {
     CalcState& s = f.state;
     s.zoomMode = ZoomEnd::Tele;
     s.screenPosition = ScreenPosition::Top;
-    s.aspectHeight = 4;
-    s.aspectWidth = 5;
-    s.aspectRatio = 1.25;
+    s.aspect = {5, 4};
     s.unitIndex = Unit::Centimeters;
     s.screenWidth = 78.0868809005613;
     s.screenHeight = 62.469504720449;
@@ -40,6 +38,19 @@ TEST(CalculationFile, ReadsBackWhatItWrote) {
     CalculationFile back;
     ASSERT_FALSE(readCalculationText(Golden, back));
     EXPECT_EQ(back, sample());
+}
+
+TEST(CalculationFile, ARatioLineThatDisagreesWithTheTermsIsWrittenBackAsRead) {
+    // The state derives its ratio from the terms; the file's own line still goes back unchanged,
+    // also where the terms make no ratio at all.
+    for (const auto& [ratio, terms] : {std::pair{"7", "4\r\n5"}, std::pair{"1.25", "0\r\n5"}}) {
+        std::string text = Golden;
+        const std::string_view written = "1.25\r\n4\r\n5";
+        text.replace(text.find(written), written.size(), std::string(ratio) + "\r\n" + terms);
+        CalculationFile back;
+        ASSERT_FALSE(readCalculationText(text, back)) << ratio;
+        EXPECT_EQ(writeCalculationText(back), text) << ratio;
+    }
 }
 
 TEST(CalculationFile, ReaderIsLenientAboutBlanksLeadingZerosAndExponents) {

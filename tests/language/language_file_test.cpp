@@ -29,8 +29,8 @@ TEST(LoadLanguage, ShippedFileHasEveryKey) {
     ASSERT_FALSE(l.missingKey) << *l.missingKey;
     EXPECT_EQ(l.texts.baseCaption, "Projection Distance Calculator");
     EXPECT_EQ(l.texts.uiFontSize, 8);
-    EXPECT_EQ(l.texts.menuCaptions[0], "&File");
-    EXPECT_EQ(l.texts.printTexts[3], "Cancel");
+    EXPECT_EQ(l.texts.menu(MenuText::File), "&File");
+    EXPECT_EQ(l.texts.print(PrintText::CancelButton), "Cancel");
     EXPECT_NE(l.texts.range.aboveMaxText[1].find("%2"), std::string::npos);
     EXPECT_NE(l.texts.noModelsText.find("%1"), std::string::npos);
 }
@@ -51,11 +51,10 @@ TEST(LoadLanguage, LineBreaksOnlyInTheFiveCaptionKeys) {
     text = withKey(text, "LBL14", "a<br>b");
     const LanguageLoad l = loadText(text);
     ASSERT_FALSE(l.missingKey);
-    const auto& c = l.texts.controlCaptions;
-    EXPECT_EQ(c[12], "Projection\r\nDistance");
-    EXPECT_EQ(c[13], "a<br>b");
-    EXPECT_EQ(c[16], "\r\n\r\n");
-    EXPECT_EQ(c[0], "Mo<BR>del");
+    EXPECT_EQ(l.texts.caption(Caption::Distance), "Projection\r\nDistance");
+    EXPECT_EQ(l.texts.caption(Caption::Diagonal), "a<br>b");
+    EXPECT_EQ(l.texts.caption(Caption::Offset), "\r\n\r\n");
+    EXPECT_EQ(l.texts.caption(Caption::Model), "Mo<BR>del");
 }
 
 TEST(LoadLanguage, FontSizeRoundsHalfToEven) {

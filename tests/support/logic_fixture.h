@@ -26,7 +26,7 @@ protected:
     }
 
     // Clicks into a box, types over its whole text and presses Enter.
-    void type(int box, const std::string& text) { Gestures(*m_logic, m_view).clickAndType(box, text); }
+    void type(Box box, const std::string& text) { Gestures(*m_logic, m_view).clickAndType(box, text); }
 
     std::array<std::string, 4> boxes() const { return m_view.values; }
     std::vector<std::string> messageTexts() const {

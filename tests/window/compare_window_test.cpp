@@ -32,7 +32,7 @@ class CompareWindowTest : public QObject {
         m_s.reset();
         m_s = std::make_unique<testing::StartedWindow>(catalogue);
         QVERIFY(m_s->started);
-        typeInto(1, QStringLiteral("100"));
+        typeInto(Box::Diagonal, QStringLiteral("100"));
         w()->mnuOptionCompare->trigger();
         m_c = w()->compareWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_c));
@@ -47,8 +47,8 @@ class CompareWindowTest : public QObject {
     }
     int viewRowOf(const QString& model) const { return static_cast<int>(column(0).indexOf(model)); }
     // Over the box's whole text: the box may hold the focus already, so a click selects nothing.
-    void typeInto(int box, const QString& text) {
-        QLineEdit* b = w()->txtValue[static_cast<std::size_t>(box)];
+    void typeInto(Box box, const QString& text) {
+        QLineEdit* b = w()->txtValue[boxIndex(box)];
         QTest::mouseClick(b, Qt::LeftButton);
         b->selectAll();
         QTest::keyClicks(b, text);
@@ -112,7 +112,7 @@ private slots:
     }
 
     void doubleClickOrEnterShowsTheModelWithTheComparedScreen() {
-        typeInto(1, QStringLiteral("260"));  // Both has TELE up to 250 only
+        typeInto(Box::Diagonal, QStringLiteral("260"));  // Both has TELE up to 250 only
         const QModelIndex tele = table()->model()->index(viewRowOf(QStringLiteral("TeleOnly")), 1);
         // A double-click is a click and then the second press.
         const QPoint at = table()->visualRect(tele).center();
@@ -137,7 +137,7 @@ private slots:
         QTest::mouseClick(w()->optUnits[2], Qt::LeftButton, {}, QPoint(6, w()->optUnits[2]->height() / 2));
         QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("254.0 cm")));
-        typeInto(1, QStringLiteral("508"));
+        typeInto(Box::Diagonal, QStringLiteral("508"));
         QCOMPARE(cell(0, 1), w()->txtValue[0]->text());
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("508.0 cm")));
     }

@@ -30,7 +30,7 @@ class FrmMainTest : public QObject {
 
     std::array<QString, 4> boxes() const { return m_s->boxes(); }
     static void clickOption(QRadioButton* b) { testing::StartedWindow::clickOption(b); }
-    void typeInto(int box, const QString& text) { m_s->typeInto(box, text); }
+    void typeInto(Box box, const QString& text) { m_s->typeInto(box, text); }
     void waitForMessageClosed() { m_s->waitForMessageClosed(); }
     void closeWindow() {
         m_s->w.reset();
@@ -97,7 +97,7 @@ private slots:
     }
 
     void leavingABoxRunsTheEntryOnce() {
-        typeInto(2, "120");
+        typeInto(Box::Width, "120");
         QTest::mouseClick(m_w->txtValue[3], Qt::LeftButton);
         QCOMPARE(boxes()[2], QStringLiteral("120"));
         QCOMPARE(boxes()[0], QStringLiteral("300"));
@@ -105,7 +105,7 @@ private slots:
     }
 
     void messageBoxDoesNotRunTheEntryAgain() {
-        typeInto(1, "999");
+        typeInto(Box::Diagonal, "999");
         QTest::keyClick(m_w->txtValue[1], Qt::Key_Enter);  // keypad Enter counts too
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         // The window and the box get the focus back; that is no new entry.
@@ -129,7 +129,7 @@ private slots:
     void boxReachedWhileAMessageIsUpGetsItsFocusStep() {
         QFETCH(int, to);
         QFETCH(int, key);
-        typeInto(1, "999");
+        typeInto(Box::Diagonal, "999");
         if (key == 0)
             QTest::mouseClick(m_w->txtValue[to], Qt::LeftButton);
         else
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
         QCOMPARE(m_w->logic().state().projectionDistance, 600.0);
 
-        m_s->enter(0, "1234");
+        m_s->enter(Box::Distance, "1234");
         QCOMPARE(boxes()[0], QStringLiteral("1240"));
         QTest::mouseClick(m_w->txtValue[1], Qt::LeftButton);  // the shown 1240 is entered
         QCOMPARE(m_w->logic().state().projectionDistance, 1240 / 2.54);
@@ -180,7 +180,7 @@ private slots:
 
     // Picking the entry already selected runs the model selection again.
     void pickingTheSelectedModelAgainStartsItAfresh() {
-        m_s->enter(1, "100");
+        m_s->enter(Box::Diagonal, "100");
         QCOMPARE(boxes()[1], QStringLiteral("100"));
         clickModelEntry(testing::BothRow);
         QCOMPARE(boxes()[1], QStringLiteral("300"));
@@ -218,7 +218,7 @@ private slots:
             d.reject();
         });
         m_dialogs->fileScripts.push_back([&](QFileDialog& d) { testing::typeFileName(d, QStringLiteral("plan.cf")); });
-        m_s->enter(1, "100");
+        m_s->enter(Box::Diagonal, "100");
         m_w->mnuFileOpen->trigger();
         QCOMPARE(boxes()[1], QStringLiteral("100"));  // cancelled
         m_w->mnuFileOpen->trigger();
@@ -237,7 +237,7 @@ private slots:
     }
 
     void enterButtonRunsTheEntry() {
-        typeInto(0, "400");
+        typeInto(Box::Distance, "400");
         QTest::mouseClick(m_w->cmdEnter[0], Qt::LeftButton);
         QCOMPARE(boxes()[1], QStringLiteral("200"));
     }
@@ -268,7 +268,7 @@ private slots:
     }
 
     void closingWithAnEditedBoxFocusedRunsNoEntry() {
-        typeInto(1, "999");  // out of range: an entry would show a message
+        typeInto(Box::Diagonal, "999");  // out of range: an entry would show a message
         QVERIFY(m_w->txtValue[1]->hasFocus());
         m_w->close();
         closeWindow();
@@ -276,7 +276,7 @@ private slots:
     }
 
     void destroyingTheWindowWithAnEditedBoxFocusedRunsNoEntry() {
-        typeInto(1, "999");
+        typeInto(Box::Diagonal, "999");
         QVERIFY(m_w->txtValue[1]->hasFocus());
         closeWindow();
         QCOMPARE(m_dialogs->messages.size(), std::size_t{0});
@@ -296,7 +296,7 @@ private slots:
         emit m_w->mnuOptionAspect->aboutToShow();
         QVERIFY(m_w->mnuOptionAspectChoice[0]->isChecked());
 
-        typeInto(1, "150");  // typed into the focused box, not entered
+        typeInto(Box::Diagonal, "150");  // typed into the focused box, not entered
         m_w->mnuOptionAspectChoice[2]->trigger();
         QVERIFY(m_w->txtValue[1]->hasFocus());
         QCOMPARE(m_w->logic().state().screenDiagonal, 300.0);
@@ -338,7 +338,7 @@ private slots:
         const QList<QAction*> file = m_w->nmuFile->actions();
         QCOMPARE(file.at(file.indexOf(m_w->mnuFilePrint) + 1), m_w->mnuFileExportPdf);
         QCOMPARE(m_w->mnuFileExportPdf->text(), QStringLiteral("&Export PDF..."));
-        typeInto(1, QStringLiteral("100\r"));
+        typeInto(Box::Diagonal, QStringLiteral("100\r"));
         // An earlier export is replaced whole.
         const std::string pdf = m_dir->write("hall.pdf", "an earlier export");
         m_dialogs->fileAnswers.push_back(pdf);

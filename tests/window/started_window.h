@@ -101,17 +101,17 @@ struct StartedWindow {
     // On the button's indicator, where a click always lands.
     static void clickOption(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
     // Clicks into the box and types; the box's own got-focus step selects its text.
-    void typeInto(int box, const QString& text) {
-        QLineEdit* b = w->txtValue[static_cast<std::size_t>(box)];
+    void typeInto(Box box, const QString& text) {
+        QLineEdit* b = w->txtValue[boxIndex(box)];
         QTRY_VERIFY(w->isActiveWindow());  // after a dialog, as a window manager would see to
         QTest::mouseClick(b, Qt::LeftButton);
         QTRY_VERIFY(b->hasFocus());
         QCoreApplication::processEvents();
         QTest::keyClicks(b, text);
     }
-    void enter(int box, const QString& text) {
+    void enter(Box box, const QString& text) {
         typeInto(box, text);
-        QTest::keyClick(w->txtValue[static_cast<std::size_t>(box)], Qt::Key_Return);
+        QTest::keyClick(w->txtValue[boxIndex(box)], Qt::Key_Return);
     }
     // Until a message box is answered and the window has the focus again.
     void waitForMessageClosed() {

@@ -1,10 +1,10 @@
-#include "cli/json_writer.h"
+#include "report/json_writer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace pdc::cli {
+namespace pdc {
 
 namespace {
 // Length of the valid UTF-8 sequence starting at i, or 0.
@@ -62,4 +62,4 @@ std::string jsonNumber(double v) {
     return out;
 }
 
-}  // namespace pdc::cli
+}  // namespace pdc

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "behaviour/headless_view.h"
 #include "common/units.h"
 
 namespace pdc::cli {
@@ -12,10 +11,5 @@ namespace pdc::cli {
 inline constexpr std::array<const char*, 2> ZoomNames{"wide", "tele"};
 inline constexpr std::array<const char*, 3> UnitNames = UnitWords;
 inline constexpr std::array<const char*, 2> PositionNames{"top", "bottom"};
-
-// The offset box, or both with the second one shown.
-inline std::string shownOffset(const HeadlessView& v) {
-    return v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0];
-}
 
 }  // namespace pdc::cli

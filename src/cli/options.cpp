@@ -1,0 +1,175 @@
+#include "cli/options.h"
+
+namespace pdc::cli {
+
+namespace {
+constexpr std::string_view UsageHead =
+    "usage: projcalc [--folder DIR] ACTION... [--json]\n"
+    "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
+    "                      [--unit in|ft|cm] [--gain G] [--csv]\n"
+    "       projcalc fit [--folder DIR] --from D1 --to D2 (--diagonal S | --width W | --height H)\n"
+    "                    [--aspect W:H] [--unit in|ft|cm] [--gain G] [--min-fl X] [--csv | --json]\n"
+    "actions, replayed in order as a user does them in the window:\n";
+
+constexpr std::string_view UsageTail =
+    "table: FROM, TO and STEP are diagonals in the display unit (--unit)\n"
+    "--folder DIR reads ModelInfo.ini and Language.ini of DIR; by default those of the program's\n"
+    "  folder, or of ~/.local/share/projection-distance-calculator when the program is installed\n"
+    "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n"
+    "fit lists the models that can make the screen at a distance from D1 to D2 (numbers in the\n"
+    "  unit, used as given): exit status 0 with models, 1 when none fits, 2 usage error;\n"
+    "  --min-fl X keeps the models at least X foot-lamberts bright on the screen\n"
+    "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n";
+
+void typeInto(Session& s, Box box, const std::string& v) { s.typeInto(box, v); }
+
+const std::vector<ActionRule> Actions{
+    {"--model", true, nullptr,
+     [](Session& s, const std::string& v) {
+         if (!s.pickModel(v)) throw UsageError{"no model named \"" + v + "\" in the list"};
+     },
+     "  --model NAME | --row N        pick a model from the list\n"},
+    {"--row",
+     true,
+     [](const std::string& v, const std::string&) { rowNumber(v); },
+     [](Session& s, const std::string& v) {
+         if (!s.pickRow(rowNumber(v))) throw UsageError{"no list entry " + v};
+     },
+     {}},
+    {"--wide", false, nullptr, [](Session& s, const std::string&) { s.clickOption(ZoomEnd::Wide); },
+     "  --wide | --tele               click a zoom end\n"},
+    {"--tele", false, nullptr, [](Session& s, const std::string&) { s.clickOption(ZoomEnd::Tele); }, {}},
+    {"--aspect", true, [](const std::string& v, const std::string&) { aspectOf(v); },
+     [](Session& s, const std::string& v) { s.chooseAspect(aspectOf(v)); },
+     "  --aspect W:H                  an aspect ratio: 4:3 and 5:4 click their option buttons,\n"
+     "                                any other (16:9, 2.35:1) is chosen from the Option menu\n"},
+    {"--unit", true, [](const std::string& v, const std::string& flag) { unitOf(v, flag); },
+     [](Session& s, const std::string& v) { s.clickOption(unitOf(v, "--unit")); },
+     "  --unit in|ft|cm  --position top|bottom\n"},
+    {"--position",
+     true,
+     [](const std::string& v, const std::string& flag) { positionOf(v, flag); },
+     [](Session& s, const std::string& v) { s.clickOption(positionOf(v, "--position")); },
+     {}},
+    {"--distance", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Distance, v); },
+     "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter;\n"
+     "                                T is in the display unit (--unit); a refused value leaves the\n"
+     "                                previous figures, with its message and exit status 1\n"},
+    {"--diagonal", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Diagonal, v); }, {}},
+    {"--width", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Width, v); }, {}},
+    {"--height", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Height, v); }, {}},
+    {"--open", true, nullptr, [](Session& s, const std::string& v) { s.open(absolute(v)); },
+     "  --open FILE | --save FILE     open, or save as, a calculation file\n"},
+    {"--save", true, nullptr, [](Session& s, const std::string& v) { s.saveAs(absolute(v)); }, {}},
+    {"--install-catalogue", true, nullptr, [](Session& s, const std::string& v) { s.installCatalogue(absolute(v)); },
+     "  --install-catalogue FILE      install another model catalogue\n"},
+    {"--gain", true, [](const std::string& v, const std::string&) { gainOf(v); },
+     [](Session& s, const std::string& v) { s.setGain(gainOf(v)); },
+     "  --gain G                      the screen's gain (a positive number, 1 by default) for the\n"
+     "                                brightness on the screen\n"},
+};
+
+const ActionRule& actionOf(const std::string& flag) {
+    return *std::find_if(Actions.begin(), Actions.end(), [&](const ActionRule& a) { return a.flag == flag; });
+}
+
+std::vector<OptionRule<ActionsRequest>> actionOptions() {
+    std::vector<OptionRule<ActionsRequest>> rules{
+        {"--folder", true, [](ActionsRequest& r, const std::string&, const std::string& v) { r.folder = v; }},
+        {"--json", false, [](ActionsRequest& r, const std::string&, const std::string&) { r.json = true; }}};
+    for (const ActionRule& action : Actions) {
+        rules.push_back(
+            {action.flag, action.takesValue, [](ActionsRequest& r, const std::string& flag, const std::string& v) {
+                 r.actions.push_back({&actionOf(flag), v});
+             }});
+    }
+    return rules;
+}
+
+void readDiagonals(TableCommand& c, const std::string& flag, const std::string& v) {
+    const auto c1 = v.find(':'), c2 = v.find(':', c1 == std::string::npos ? c1 : c1 + 1);
+    const auto from = c1 == std::string::npos ? std::nullopt : number(v.substr(0, c1));
+    const auto to = c2 == std::string::npos ? std::nullopt : number(v.substr(c1 + 1, c2 - c1 - 1));
+    const auto step = c2 == std::string::npos ? std::nullopt : number(v.substr(c2 + 1));
+    if (!from || !to || !step || !(*step > 0) || *to < *from || !(diagonalSteps(*from, *to, *step) <= 10000)) {
+        throw UsageError{flag + " takes FROM:TO:STEP with FROM <= TO, a positive STEP, at most 10000 rows"};
+    }
+    c.table.from = *from;
+    c.table.to = *to;
+    c.table.step = *step;
+    c.haveDiagonals = true;
+}
+
+const std::vector<OptionRule<TableCommand>> TableOptions{
+    {"--folder", true, [](TableCommand& c, const std::string&, const std::string& v) { c.folder = v; }},
+    {"--model", true, [](TableCommand& c, const std::string&, const std::string& v) { c.table.models.push_back(v); }},
+    {"--aspect", true, [](TableCommand& c, const std::string&, const std::string& v) { c.table.aspect = aspectOf(v); }},
+    {"--unit", true, [](TableCommand& c, const std::string& f, const std::string& v) { c.table.unit = unitOf(v, f); }},
+    {"--csv", false, [](TableCommand& c, const std::string&, const std::string&) { c.table.csv = true; }},
+    {"--gain", true, [](TableCommand& c, const std::string&, const std::string& v) { c.table.gain = gainOf(v); }},
+    {"--diagonals", true, readDiagonals},
+};
+
+void readSize(FitRequest& r, const std::string& flag, const std::string& v) {
+    r.size = positiveNumber(flag, v, false);
+    r.mode = flag == "--diagonal" ? CalcMode::Diagonal : flag == "--width" ? CalcMode::Width : CalcMode::Height;
+}
+void oneSize(const FitRequest& r) {
+    if (r.size) throw UsageError{"give one of --diagonal, --width and --height"};
+}
+
+const std::vector<OptionRule<FitRequest>> FitOptions{
+    {"--folder", true, [](FitRequest& r, const std::string&, const std::string& v) { r.folder = v; }},
+    {"--from", true,
+     [](FitRequest& r, const std::string& f, const std::string& v) { r.from = positiveNumber(f, v, true); }},
+    {"--to", true,
+     [](FitRequest& r, const std::string& f, const std::string& v) { r.to = positiveNumber(f, v, true); }},
+    {"--diagonal", true, readSize, oneSize},
+    {"--width", true, readSize, oneSize},
+    {"--height", true, readSize, oneSize},
+    {"--aspect", true, [](FitRequest& r, const std::string&, const std::string& v) { r.aspect = aspectOf(v); }},
+    {"--unit", true, [](FitRequest& r, const std::string& f, const std::string& v) { r.unit = unitOf(v, f); }},
+    {"--csv", false, [](FitRequest& r, const std::string&, const std::string&) { r.format = FitFormat::Csv; }},
+    {"--json", false, [](FitRequest& r, const std::string&, const std::string&) { r.format = FitFormat::Json; }},
+    {"--gain", true, [](FitRequest& r, const std::string&, const std::string& v) { r.gain = gainOf(v); }},
+    {"--min-fl", true,
+     [](FitRequest& r, const std::string& f, const std::string& v) { r.minFootLamberts = positiveNumber(f, v, true); }},
+};
+}  // namespace
+
+const std::vector<ActionRule>& actionRules() { return Actions; }
+
+ActionsRequest readActions(Args& args) {
+    static const std::vector<OptionRule<ActionsRequest>> rules = actionOptions();
+    ActionsRequest request;
+    readOptions(args, rules, request);
+    // Every value checked before anything runs.
+    for (const PendingAction& a : request.actions) {
+        if (a.rule->check) a.rule->check(a.value, std::string(a.rule->flag));
+    }
+    return request;
+}
+
+TableCommand readTable(Args& args) {
+    TableCommand command;
+    readOptions(args, TableOptions, command);
+    if (!command.haveDiagonals) throw UsageError{"table needs --diagonals FROM:TO:STEP"};
+    return command;
+}
+
+FitRequest readFit(Args& args) {
+    FitRequest request;
+    readOptions(args, FitOptions, request);
+    if (!request.from || !request.to) throw UsageError{"fit needs --from D1 and --to D2"};
+    if (*request.to < *request.from) throw UsageError{"--from must not be greater than --to"};
+    if (!request.size) throw UsageError{"fit needs --diagonal, --width or --height"};
+    return request;
+}
+
+std::string usageText() {
+    std::string text(UsageHead);
+    for (const ActionRule& action : Actions) text += action.help;
+    return text.append(UsageTail);
+}
+
+}  // namespace pdc::cli

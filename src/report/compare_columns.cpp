@@ -1,0 +1,90 @@
+#include "report/compare_columns.h"
+
+#include "calc/room.h"
+#include "common/text.h"
+#include "common/units.h"
+
+namespace pdc {
+
+bool fitsRange(const CompareContext& c, const ComparedModel& m) {
+    return c.range && m.span && spanMeetsRange(*m.span, *c.range, c.screen.unit);
+}
+
+namespace {
+using Context = CompareContext;
+using Column = ReportColumn<CompareContext, ComparedModel>;
+
+std::string zoomWord(const Context& c, ZoomEnd zoom) { return c.texts.caption(captionOf(zoom)); }
+std::string unitWord(const Context& c) { return pdc::unitWord(c.screen.unit); }
+std::string oneDecimal(const Context& c, double inches) { return formatFixed(inches * unitFactor(c.screen.unit), 1); }
+
+ReportCell outside(const Context& c) { return {c.outOfRange, OutOfRangeSortKey, true}; }
+
+ReportColumns<CompareContext, ComparedModel> columnsOf() {
+    ReportColumns<CompareContext, ComparedModel> cols;
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Model); },
+                    [](const Context& c, const ComparedModel& m) {
+                        return ReportCell{c.table.row(m.row).modelName, 0, false};
+                    }});
+    // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header.
+    using EndCell = ReportCell (*)(const EndFigures&);
+    struct EndColumn {
+        OptionalText title;
+        bool withUnit;
+        EndCell cell;
+    };
+    static constexpr EndColumn PerEnd[] = {
+        {compare_texts::Distance, true,
+         [](const EndFigures& e) {
+             return ReportCell{e.distanceText, e.distance};
+         }},
+        {compare_texts::Offset, true,
+         [](const EndFigures& e) {
+             return ReportCell{e.offsetText, e.offset};
+         }},
+        {compare_texts::ThrowRatio, false,
+         [](const EndFigures& e) {
+             return ReportCell{formatFixed(e.throwRatio, 2), e.throwRatio};
+         }},
+    };
+    for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+        for (const EndColumn& end : PerEnd) {
+            cols.push_back({[zoom, end](const Context& c) {
+                                return zoomWord(c, zoom) + " " + c.texts.text(end.title) +
+                                       (end.withUnit ? " " + unitWord(c) : "");
+                            },
+                            [zoom, end](const Context& c, const ComparedModel& m) {
+                                const EndFigures& e = m.ends[static_cast<std::size_t>(numberOf(zoom))];
+                                return e.inRange ? end.cell(e) : outside(c);
+                            }});
+        }
+    }
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Span) + " " + unitWord(c); },
+                    [](const Context& c, const ComparedModel& m) {
+                        if (!m.span) return outside(c);
+                        const std::string from = oneDecimal(c, m.span->from);
+                        const std::string to = oneDecimal(c, m.span->to);
+                        return ReportCell{from == to ? from : from + " - " + to, m.span->from};
+                    }});
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Fits); },
+                    [](const Context& c, const ComparedModel& m) {
+                        const bool yes = fitsRange(c, m);
+                        return ReportCell{yes ? c.texts.text(compare_texts::Yes) : "", yes ? 0.0 : 1.0};
+                    }});
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
+                    [](const Context& c, const ComparedModel& m) {
+                        if (!preferredZoom(m)) return outside(c);
+                        const auto fl = comparedFootLamberts(c.table.row(m.row), m, c.screen, c.gain);
+                        if (!fl) return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
+                        return ReportCell{formatFixed(*fl, 1), *fl};
+                    }});
+    return cols;
+}
+}  // namespace
+
+const ReportColumns<CompareContext, ComparedModel>& compareColumns() {
+    static const ReportColumns<CompareContext, ComparedModel> columns = columnsOf();
+    return columns;
+}
+
+}  // namespace pdc

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "calc/model_comparison.h"
+#include "catalogue/model_table.h"
+#include "language/text_store.h"
+#include "report/report_table.h"
+
+namespace pdc {
+
+inline constexpr double OutOfRangeSortKey = std::numeric_limits<double>::infinity();
+
+// What the compare window's cells are made in: the catalogue, the compared screen, the texts, the
+// distance range and the gain.
+struct CompareContext {
+    const ModelTable& table;
+    const ComparedScreen& screen;
+    const TextStore& texts;
+    const std::optional<DistanceRange>& range;
+    std::string outOfRange;
+    double gain;
+};
+
+// Whether the model's span meets the context's distance range.
+bool fitsRange(const CompareContext& context, const ComparedModel& model);
+
+// The compare window's columns, in their shown order. A new column is one more entry.
+const ReportColumns<CompareContext, ComparedModel>& compareColumns();
+
+// The texts the compare window adds, with their English defaults.
+namespace compare_texts {
+inline constexpr OptionalText Title{"cmpTitle", "Compare models"};
+inline constexpr OptionalText Model{"cmpModel", "Model"};
+inline constexpr OptionalText Distance{"cmpDistance", "distance"};
+inline constexpr OptionalText Offset{"cmpOffset", "offset"};
+inline constexpr OptionalText ThrowRatio{"cmpThrowRatio", "throw ratio"};
+inline constexpr OptionalText Span{"cmpSpan", "distances"};
+inline constexpr OptionalText Fits{"cmpFits", "fits the range"};
+inline constexpr OptionalText Yes{"cmpYes", "yes"};
+inline constexpr OptionalText OutOfRange{"cmpOutOfRange", "out of range"};
+inline constexpr OptionalText Screen{"cmpScreen", "Screen"};
+inline constexpr OptionalText Diagonal{"cmpDiagonal", "diagonal"};
+inline constexpr OptionalText Range{"cmpRange", "Distance range"};
+inline constexpr OptionalText From{"cmpFrom", "from"};
+inline constexpr OptionalText To{"cmpTo", "to"};
+inline constexpr OptionalText RangeTip{"cmpRangeTip", "The distance range the projector can be placed in"};
+inline constexpr OptionalText FitCount{"cmpFitCount", "models fit"};
+inline constexpr OptionalText Copy{"cmpCopy", "Copy CSV"};
+inline constexpr OptionalText Save{"cmpSave", "Save CSV..."};
+inline constexpr OptionalText Close{"cmpClose", "Close"};
+inline constexpr OptionalText Brightness{"cmpBrightness", "brightness"};
+inline constexpr OptionalText Unknown{"cmpUnknown", "unknown"};
+inline constexpr OptionalText Gain{"cmpGain", "Screen gain"};
+inline constexpr OptionalText GainTip{"cmpGainTip",
+                                      "The screen's gain, a positive number: 1.0 for a matte white screen"};
+inline constexpr OptionalText Reference{"cmpReference", "cinema reference"};
+}  // namespace compare_texts
+
+}  // namespace pdc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/units.h"
+#include "report/report_table.h"
+
+namespace pdc {
+
+// One zoom end's figures for a diagonal as the window shows them; not made when the end lacks the
+// size or the model lacks the end.
+struct ThrowEnd {
+    bool made = false;
+    std::string width, height, distance, offset, footLamberts;
+};
+
+// One row of the throw table: a model at a diagonal, at both zoom ends.
+struct ThrowRow {
+    std::string model;
+    std::string diagonal;
+    ThrowEnd wide, tele;
+    // The screen's own sizes: WIDE's when it makes the screen, else TELE's.
+    const ThrowEnd& sizes() const { return wide.made ? wide : tele; }
+};
+
+struct ThrowContext {
+    Unit unit = Unit::Inches;
+    std::optional<double> gain;  // adds the brightness on the screen at this gain
+};
+
+// The throw table's columns, lengths in the display unit.
+ReportColumns<ThrowContext, ThrowRow> throwColumns(const ThrowContext& context);
+
+}  // namespace pdc

@@ -11,7 +11,7 @@ packages=(
   libcups2-dev cups-daemon cups-client
   poppler-utils
   fonts-liberation2
-  xvfb xauth
+  xvfb xauth imagemagick xdotool
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev clang-format clang-tidy
 )

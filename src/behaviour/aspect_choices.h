@@ -8,9 +8,9 @@
 namespace pdc {
 
 // The ratios the aspect ratio menu offers, in its order; "Other…" follows them.
-inline constexpr std::array<AspectTerms, 6> AspectChoices{AspectTerms{4, 3},    AspectTerms{5, 4},
-                                                          AspectTerms{16, 9},   AspectTerms{16, 10},
-                                                          AspectTerms{2.35, 1}, AspectTerms{2.39, 1}};
+inline constexpr std::array<AspectTerms, 7> AspectChoices{
+    AspectTerms{4, 3},    AspectTerms{5, 4},    AspectTerms{16, 9},  AspectTerms{16, 10},
+    AspectTerms{1.85, 1}, AspectTerms{2.35, 1}, AspectTerms{2.39, 1}};
 
 // The menu's and the "Other…" dialog's texts.
 inline constexpr OptionalText AspectMenuText{"mnuOptionAspect", "&Aspect ratio"};

@@ -15,9 +15,9 @@ ComparedScreen comparedScreenOf(const CalcState& st) {
 }
 
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
-                               const std::optional<DistanceRange>& range, double gain) {
+                               const std::optional<DistanceRange>& range, const RoomSettings& room) {
     const auto& columns = compareColumns();
-    const CompareContext c{table, screen, texts, range, texts.text(compare_texts::OutOfRange), gain};
+    const CompareContext c{table, screen, texts, range, texts.text(compare_texts::OutOfRange), room};
     CompareTable out;
     out.screen = screen;
     out.range = range;

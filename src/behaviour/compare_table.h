@@ -34,9 +34,9 @@ struct CompareTable {
 ComparedScreen comparedScreenOf(const CalcState& state);
 
 // Every model of the catalogue for the screen, with the columns in their shown order; the
-// brightness on the screen at the gain.
+// brightness on the screen at the room's gain and the contrast in its light.
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
-                               const std::optional<DistanceRange>& range, double gain = DefaultScreenGain);
+                               const std::optional<DistanceRange>& range, const RoomSettings& room = {});
 
 // The table as CSV: the header line, then one line per row in the given order, CR LF endings.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);

@@ -26,6 +26,7 @@
 #include "calc/calc_state.h"
 #include "calc/geometry.h"
 #include "calc/room.h"
+#include "calc/sizes_at_distance.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/model_table.h"
 #include "common/aspect_terms.h"
@@ -103,12 +104,23 @@ public:
     // Only the box's enter button shows; none without a box.
     void showEnterButton(std::optional<Box> box);
 
-    // The screen gain for the brightness figures: one for the session, never stored.
-    double screenGain() const { return m_screenGain; }
-    // False, and the gain kept, for anything but a positive number.
+    // The room: the screen's gain, the light on it, the seats and the content. Held for the
+    // session, and kept in the room file once one is used.
+    const RoomSettings& room() const { return m_room; }
+    double screenGain() const { return m_room.gain; }
+    // False, and the room kept, for values the room window refuses. A change reaches the other
+    // windows and the room file; a failed write is shown (once until one succeeds) and the new
+    // values still hold.
+    bool setRoom(const RoomSettings& room);
     bool setScreenGain(double gain);
-    // Brightness and seating distances of the current screen with the current model.
+    // Reads the room from the file (its defaults for what it lacks or breaks, the file left as it
+    // is) and writes each later change there.
+    void useRoomFile(const std::string& path);
+    // Brightness, contrast, seating distances and viewing angles of the current screen with the
+    // current model, in the room.
     RoomFigures roomFigures() const;
+    // The screens the current model can make at the current distance, in the current ratio.
+    SizesAtDistance sizesAtDistance() const;
 
     const CalcState& state() const { return m_state; }
     AspectTerms aspectTerms() const { return m_state.aspect; }
@@ -172,7 +184,9 @@ private:
     bool m_ended = false;
     CatalogueFiles m_systemFiles;
     CatalogueFiles* m_catalogueFiles = &m_systemFiles;
-    double m_screenGain = DefaultScreenGain;
+    RoomSettings m_room;
+    std::string m_roomFile;  // none: the room is not kept
+    bool m_roomFileFailing = false;
 };
 
 }  // namespace pdc

@@ -59,12 +59,14 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     lines.push_back({oneLine(caption(Caption::Offset)), offsets});
 
     const RoomFigures room = logic.roomFigures();
-    lines.push_back({texts.text(BrightnessText), brightnessValue(room, texts)});
+    for (const RoomLine& l : brightnessLines(room, texts)) lines.push_back({l.label, l.value});
     for (const auto& [caption, inches] :
          {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
         lines.push_back(
             {texts.text(caption), lengthInAllUnits(formatFixed(inches * unitFactor(unit), 1), inches, unit, texts)});
     }
+    for (const RoomLine& l : seatAngleLines(room, texts)) lines.push_back({l.label, l.value});
+    lines.push_back({texts.text(room_texts::Sizes), sizesValue(logic.sizesAtDistance(), unit, texts)});
     return lines;
 }
 

@@ -5,21 +5,92 @@
 
 namespace pdc {
 
+namespace {
+std::string joined(const std::vector<RoomLine>& lines) {
+    std::string out;
+    for (const RoomLine& l : lines) out += (out.empty() ? "" : "\n") + l.label + ": " + l.value;
+    return out;
+}
+}  // namespace
+
+std::string contentName(ViewingContent content, const TextStore& texts) {
+    return texts.text(room_texts::ContentNames[static_cast<std::size_t>(content)]);
+}
+
+std::string roomSummary(const RoomSettings& room, const TextStore& texts) {
+    const std::string light = room.ambientLux && *room.ambientLux > 0
+                                  ? texts.text(room_texts::Ambient) + " " + formatGeneral(*room.ambientLux) + " " +
+                                        texts.text(room_texts::Lux)
+                                  : texts.text(room_texts::NoLight);
+    return texts.text(room_texts::Gain) + " " + formatGeneral(room.gain) + ", " + light + ", " +
+           contentName(room.content, texts);
+}
+
 std::string brightnessValue(const RoomFigures& room, const TextStore& texts) {
     if (!room.footLamberts) return texts.text(UnknownLumensText);
     return brightnessText(*room.footLamberts, *room.nits) + ", " + texts.text(GainText) + " " +
            formatGeneral(room.gain);
 }
 
+std::string contrastValue(const RoomFigures& room, const TextStore& texts) {
+    const ContrastFigures& c = room.contrast;
+    if (!c.lumensNeeded) return texts.text(room_texts::NoLight);
+    const ContentRule& rule = ruleOf(room.content);
+    const std::string minimum = contentName(room.content, texts) + " (" + formatGeneral(rule.minimumContrast) + " : 1)";
+    const std::string needed = formatFixed(*c.lumensNeeded, 0) + " lm " + texts.text(room_texts::Needed);
+    if (!c.contrast)
+        return texts.text(UnknownLumensText) + "; " + needed + " " + texts.text(room_texts::For) + " " + minimum;
+    return contrastText(*c.contrast) + ", " + texts.text(*c.meets ? room_texts::Meets : room_texts::Below) + " " +
+           minimum + "; " + needed;
+}
+
+std::string farthestRuleValue(const FarthestRule& rule, const TextStore& texts) {
+    auto part = [&](const OptionalText& name, bool met) {
+        return texts.text(name) + " " + texts.text(met ? room_texts::Yes : room_texts::No);
+    };
+    return part(room_texts::General, rule.general) + ", " + part(room_texts::Detailed, rule.detailed) + ", " +
+           part(room_texts::Inspection, rule.inspection);
+}
+
+std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore& texts) {
+    const std::string& word = texts.caption(captionOf(unit));
+    auto size = [&](const OptionalText& name, const std::optional<double>& inches) {
+        return texts.text(name) + " " +
+               (inches ? formatFixed(*inches * unitFactor(unit), 1) + " " + word : texts.text(room_texts::None));
+    };
+    return size(room_texts::Smallest, sizes.smallest) + ", " + size(room_texts::Largest, sizes.largest);
+}
+
+std::vector<RoomLine> brightnessLines(const RoomFigures& room, const TextStore& texts) {
+    return {{texts.text(BrightnessText), brightnessValue(room, texts)},
+            {texts.text(room_texts::Contrast), contrastValue(room, texts)}};
+}
+
+std::vector<RoomLine> seatAngleLines(const RoomFigures& room, const TextStore& texts) {
+    std::vector<RoomLine> lines;
+    if (room.nearestAngle) lines.push_back({texts.text(room_texts::NearestAngle), angleText(*room.nearestAngle)});
+    if (room.farthestAngle) lines.push_back({texts.text(room_texts::FarthestAngle), angleText(*room.farthestAngle)});
+    if (room.farthestRule)
+        lines.push_back({texts.text(room_texts::Rule), farthestRuleValue(*room.farthestRule, texts)});
+    return lines;
+}
+
 std::string brightnessTip(const RoomFigures& room, const TextStore& texts) {
-    return texts.text(BrightnessText) + ": " + brightnessValue(room, texts);
+    return joined(brightnessLines(room, texts));
 }
 
 std::string seatingTip(const RoomFigures& room, const TextStore& texts) {
-    auto line = [&](const OptionalText& caption, double inches) {
-        return texts.text(caption) + ": " + replaceText(exactLengthText(inches), "\n", ", ");
-    };
-    return line(Seats30Text, room.seating30) + "\n" + line(Seats40Text, room.seating40);
+    std::vector<RoomLine> lines;
+    for (const auto& [caption, inches] :
+         {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
+        lines.push_back({texts.text(caption), replaceText(exactLengthText(inches), "\n", ", ")});
+    }
+    for (RoomLine& l : seatAngleLines(room, texts)) lines.push_back(std::move(l));
+    return joined(lines);
+}
+
+std::string sizesTip(const SizesAtDistance& sizes, Unit unit, const TextStore& texts) {
+    return texts.text(room_texts::Sizes) + ": " + sizesValue(sizes, unit, texts);
 }
 
 }  // namespace pdc

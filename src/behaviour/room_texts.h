@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/room.h"
+#include "calc/sizes_at_distance.h"
 #include "language/text_store.h"
 
 namespace pdc {
@@ -13,12 +14,89 @@ inline constexpr OptionalText UnknownLumensText{"RoomUnknownLumens", "unknown: t
 inline constexpr OptionalText Seats30Text{"RoomSeats30", "Seats for a 30° view"};
 inline constexpr OptionalText Seats40Text{"RoomSeats40", "Seats for a 40° view"};
 
+// The room window's texts and those of its figures, with their English defaults.
+namespace room_texts {
+inline constexpr OptionalText Menu{"mnuOptionRoom", "&Room\u2026"};
+inline constexpr OptionalText Title{"roomTitle", "Room"};
+// The gain's texts were the compare window's when the gain was set there.
+inline constexpr OptionalText Gain{"cmpGain", "Screen gain"};
+inline constexpr OptionalText GainTip{"cmpGainTip",
+                                      "The screen's gain, a positive number: 1.0 for a matte white screen"};
+inline constexpr OptionalText Light{"roomLight", "Ambient light on the screen"};
+inline constexpr OptionalText LightTip{"roomLightTip",
+                                       "The room's light falling on the screen, in lux; empty for a dark room"};
+inline constexpr OptionalText Lux{"roomLux", "lux"};
+inline constexpr OptionalText Ambient{"roomAmbient", "ambient light"};
+inline constexpr OptionalText Nearest{"roomNearest", "Nearest seat"};
+inline constexpr OptionalText Farthest{"roomFarthest", "Farthest seat"};
+inline constexpr OptionalText SeatTip{"roomSeatTip", "The seat's distance from the screen; empty when not known"};
+inline constexpr OptionalText Content{"roomContent", "Content"};
+inline constexpr std::array<OptionalText, 4> ContentNames{{
+    {"roomPassive", "passive viewing"},
+    {"roomBasic", "basic decision making"},
+    {"roomAnalytical", "analytical decision making"},
+    {"roomVideo", "full-motion video"},
+}};
+inline constexpr OptionalText Close{"roomClose", "Close"};
+inline constexpr OptionalText Open{"cmpRoom", "Room\u2026"};
+
+inline constexpr OptionalText NotANumber{"msgRoomNumber", "Type a number, with a period for decimals."};
+inline constexpr OptionalText GainNotPositive{"msgRoomGain", "The screen gain must be a number above 0."};
+inline constexpr OptionalText LuxOutOfRange{"msgRoomLux", "The ambient light must be from 0 to 1000000 lux."};
+inline constexpr OptionalText SeatNotPositive{"msgRoomSeat", "A seat's distance must be above 0."};
+inline constexpr OptionalText FarthestNearer{"msgRoomSeats", "The farthest seat can't be nearer than the nearest."};
+
+inline constexpr OptionalText Contrast{"roomContrast", "Contrast in the room's light"};
+inline constexpr OptionalText NoLight{"roomNoLight", "no ambient light given"};
+inline constexpr OptionalText Meets{"roomMeets", "meets"};
+inline constexpr OptionalText Below{"roomBelow", "below"};
+inline constexpr OptionalText Needed{"roomNeeded", "needed"};
+inline constexpr OptionalText For{"roomFor", "for"};
+inline constexpr OptionalText NearestAngle{"roomNearestAngle", "View from the nearest seat"};
+inline constexpr OptionalText FarthestAngle{"roomFarthestAngle", "View from the farthest seat"};
+inline constexpr OptionalText Rule{"roomRule", "4-6-8 rule at the farthest seat"};
+inline constexpr OptionalText General{"roomGeneral", "general viewing"};
+inline constexpr OptionalText Detailed{"roomDetailed", "detailed reading"};
+inline constexpr OptionalText Inspection{"roomInspection", "inspection"};
+inline constexpr OptionalText Yes{"roomYes", "yes"};
+inline constexpr OptionalText No{"roomNo", "no"};
+inline constexpr OptionalText Sizes{"roomSizes", "Screens at this distance"};
+inline constexpr OptionalText Smallest{"roomSmallest", "smallest"};
+inline constexpr OptionalText Largest{"roomLargest", "largest"};
+inline constexpr OptionalText None{"roomNone", "none"};
+}  // namespace room_texts
+
+// The name of a content, as the room window lists it.
+std::string contentName(ViewingContent content, const TextStore& texts);
+
+// "Screen gain 1.3, ambient light 300 lux, basic decision making": what the
+// compare window's figures are for.
+std::string roomSummary(const RoomSettings& room, const TextStore& texts);
+
 // "67.4 fL (231 nits), gain 1", or the text for unknown lumens.
 std::string brightnessValue(const RoomFigures& room, const TextStore& texts);
+// "4.63 : 1, below basic decision making (15 : 1); 11578 lm needed", or the text for no light.
+std::string contrastValue(const RoomFigures& room, const TextStore& texts);
+// "general viewing yes, detailed reading no, inspection no"
+std::string farthestRuleValue(const FarthestRule& rule, const TextStore& texts);
+// "smallest 80.0, largest 100.0" in the display unit with its word, "none" for an end that can't.
+std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore& texts);
 
-// The tooltip lines: of the diagonal box, "Brightness on the screen: ..."; of the width box, one
-// line per viewing angle with the distance in all three units.
+// A label and its value, as the tooltips and the printed page give the room's figures: the
+// brightness and contrast (the diagonal box's), the seats (the width box's), the sizes at the
+// distance (the distance box's). Lines for values not given are left out.
+struct RoomLine {
+    std::string label;
+    std::string value;
+};
+std::vector<RoomLine> brightnessLines(const RoomFigures& room, const TextStore& texts);
+std::vector<RoomLine> seatAngleLines(const RoomFigures& room, const TextStore& texts);
+
+// The tooltip lines: of the diagonal box, "Brightness on the screen: ..." and the contrast; of
+// the width box, one line per viewing angle with the distance in all three units, then the
+// angles from the seats; of the distance box, the screens at the distance.
 std::string brightnessTip(const RoomFigures& room, const TextStore& texts);
 std::string seatingTip(const RoomFigures& room, const TextStore& texts);
+std::string sizesTip(const SizesAtDistance& sizes, Unit unit, const TextStore& texts);
 
 }  // namespace pdc

@@ -54,6 +54,7 @@ public:
     void saveAs(const std::string& path);
     void installCatalogue(const std::string& path);
     bool setGain(double gain) { return m_logic.setScreenGain(gain); }
+    bool setRoom(const RoomSettings& room) { return m_logic.setRoom(room); }
 
     const MainLogic& logic() const { return m_logic; }
     const HeadlessView& view() const { return m_view; }

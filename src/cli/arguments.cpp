@@ -63,6 +63,36 @@ double gainOf(const std::string& text) {
     return *gain;
 }
 
+double ambientLuxOf(const std::string& text) {
+    const auto lux = pdc::parseRoomNumber(text);
+    if (!lux || pdc::checkAmbientLux(*lux) != pdc::RoomRefusal::None) {
+        throw UsageError{"--ambient-lux takes the light on the screen in lux, from 0 to 1000000, not \"" + text + "\""};
+    }
+    return *lux;
+}
+
+pdc::ViewingContent contentOf(const std::string& text) {
+    const auto content = pdc::contentOfWord(text);
+    if (!content) throw UsageError{"--content takes passive, basic, analytical or video, not \"" + text + "\""};
+    return *content;
+}
+
+Seats seatsOf(const std::string& text) {
+    const auto colon = text.find(':');
+    const UsageError bad{
+        "--seats takes NEAR:FAR, the seats' distances in the display unit, each above 0 and the "
+        "farthest not nearer than the nearest (either may be left out), not \"" +
+        text + "\""};
+    if (colon == std::string::npos) throw bad;
+    Seats seats;
+    const std::string near = text.substr(0, colon), far = text.substr(colon + 1);
+    if (!near.empty() && !(seats.nearest = pdc::parseRoomNumber(near))) throw bad;
+    if (!far.empty() && !(seats.farthest = pdc::parseRoomNumber(far))) throw bad;
+    if ((!seats.nearest && !seats.farthest) || pdc::checkSeats(seats.nearest, seats.farthest) != pdc::RoomRefusal::None)
+        throw bad;
+    return seats;
+}
+
 std::optional<double> number(const std::string& text) {
     std::string_view s = text;
     const bool negative = !s.empty() && s.front() == '-';

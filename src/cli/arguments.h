@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/room.h"
 #include "common/aspect_terms.h"
 #include "common/modes.h"
 #include "common/units.h"
@@ -53,6 +54,15 @@ std::string absolute(const std::string& path);
 AspectTerms aspectOf(const std::string& value);
 int rowNumber(const std::string& v);
 double gainOf(const std::string& text);
+// The room's light (lux, 0 to MaxAmbientLux), its content word, and NEAR:FAR seat distances (either side
+// may be empty; each above 0, the farthest not nearer than the nearest) in the display unit.
+double ambientLuxOf(const std::string& text);
+ViewingContent contentOf(const std::string& text);
+struct Seats {
+    std::optional<double> nearest;
+    std::optional<double> farthest;
+};
+Seats seatsOf(const std::string& text);
 // The whole text as one decimal number, or nothing.
 std::optional<double> number(const std::string& text);
 double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed);

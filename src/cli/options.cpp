@@ -8,7 +8,10 @@ constexpr std::string_view UsageHead =
     "       projcalc table [--folder DIR] [--model NAME]... --diagonals FROM:TO:STEP [--aspect W:H]\n"
     "                      [--unit in|ft|cm] [--gain G] [--csv]\n"
     "       projcalc fit [--folder DIR] --from D1 --to D2 (--diagonal S | --width W | --height H)\n"
-    "                    [--aspect W:H] [--unit in|ft|cm] [--gain G] [--min-fl X] [--csv | --json]\n"
+    "                    [--aspect W:H] [--unit in|ft|cm] [--gain G] [--min-fl X]\n"
+    "                    [--ambient-lux L [--content C]] [--csv | --json]\n"
+    "       projcalc sizes [--folder DIR] --distance D [--model NAME... | --all] [--aspect W:H]\n"
+    "                      [--unit in|ft|cm] [--csv | --json]\n"
     "actions, replayed in order as a user does them in the window:\n";
 
 constexpr std::string_view UsageTail =
@@ -18,10 +21,28 @@ constexpr std::string_view UsageTail =
     "exit status: 0 no message shown, 1 a message was shown, 2 usage error\n"
     "fit lists the models that can make the screen at a distance from D1 to D2 (numbers in the\n"
     "  unit, used as given): exit status 0 with models, 1 when none fits, 2 usage error;\n"
-    "  --min-fl X keeps the models at least X foot-lamberts bright on the screen\n"
-    "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n";
+    "  --min-fl X keeps the models at least X foot-lamberts bright on the screen;\n"
+    "  --ambient-lux L keeps those whose contrast in L lux meets the content's minimum\n"
+    "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n"
+    "sizes lists the smallest (TELE) and largest (WIDE) screen each model makes at distance D (in\n"
+    "  the unit): exit status 0 when a model can make one, 1 when none can, 2 usage error\n";
 
 void typeInto(Session& s, Box box, const std::string& v) { s.typeInto(box, v); }
+
+// The room with one action's value taken; seats in the display unit at that moment.
+void setRoom(Session& s, const std::string& flag, const std::string& v) {
+    RoomSettings room = s.logic().room();
+    if (flag == "--ambient-lux") room.ambientLux = ambientLuxOf(v);
+    if (flag == "--content") room.content = contentOf(v);
+    if (flag == "--seats") {
+        const Seats seats = seatsOf(v);
+        const Unit unit = s.logic().state().unitIndex;
+        auto inches = [unit](std::optional<double> d) { return d ? std::optional(toInches(*d, unit)) : d; };
+        room.nearestSeat = inches(seats.nearest);
+        room.farthestSeat = inches(seats.farthest);
+    }
+    if (!s.setRoom(room)) throw UsageError{flag + " gives a value the room can't take: \"" + v + "\""};
+}
 
 const std::vector<ActionRule> Actions{
     {"--model", true, nullptr,
@@ -67,6 +88,17 @@ const std::vector<ActionRule> Actions{
      [](Session& s, const std::string& v) { s.setGain(gainOf(v)); },
      "  --gain G                      the screen's gain (a positive number, 1 by default) for the\n"
      "                                brightness on the screen\n"},
+    {"--ambient-lux", true, [](const std::string& v, const std::string&) { ambientLuxOf(v); },
+     [](Session& s, const std::string& v) { setRoom(s, "--ambient-lux", v); },
+     "  --ambient-lux L               the room's light on the screen in lux, for the contrast\n"},
+    {"--content", true, [](const std::string& v, const std::string&) { contentOf(v); },
+     [](Session& s, const std::string& v) { setRoom(s, "--content", v); },
+     "  --content passive|basic|analytical|video   what is shown (basic by default): the least\n"
+     "                                contrast it needs, 7, 15, 50 or 80 : 1\n"},
+    {"--seats", true, [](const std::string& v, const std::string&) { seatsOf(v); },
+     [](Session& s, const std::string& v) { setRoom(s, "--seats", v); },
+     "  --seats NEAR:FAR              the nearest and farthest seats' distances in the display unit\n"
+     "                                (either may be left out), for the viewing angles\n"},
 };
 
 const ActionRule& actionOf(const std::string& flag) {
@@ -134,6 +166,31 @@ const std::vector<OptionRule<FitRequest>> FitOptions{
     {"--gain", true, [](FitRequest& r, const std::string&, const std::string& v) { r.gain = gainOf(v); }},
     {"--min-fl", true,
      [](FitRequest& r, const std::string& f, const std::string& v) { r.minFootLamberts = positiveNumber(f, v, true); }},
+    {"--ambient-lux", true,
+     [](FitRequest& r, const std::string& f, const std::string& v) {
+         r.ambientLux = ambientLuxOf(v);
+         if (*r.ambientLux == 0) throw UsageError{"fit " + f + " takes a light above 0 lux"};
+     }},
+    {"--content", true, [](FitRequest& r, const std::string&, const std::string& v) { r.content = contentOf(v); }},
+};
+
+void onlyNamedOrAll(const SizesRequest& r) {
+    if (r.all || !r.models.empty()) throw UsageError{"give --model or --all, not both"};
+}
+
+const std::vector<OptionRule<SizesRequest>> SizesOptions{
+    {"--folder", true, [](SizesRequest& r, const std::string&, const std::string& v) { r.folder = v; }},
+    {"--distance", true,
+     [](SizesRequest& r, const std::string& f, const std::string& v) { r.distance = positiveNumber(f, v, false); }},
+    {"--model", true, [](SizesRequest& r, const std::string&, const std::string& v) { r.models.push_back(v); },
+     [](const SizesRequest& r) {
+         if (r.all) onlyNamedOrAll(r);
+     }},
+    {"--all", false, [](SizesRequest& r, const std::string&, const std::string&) { r.all = true; }, onlyNamedOrAll},
+    {"--aspect", true, [](SizesRequest& r, const std::string&, const std::string& v) { r.aspect = aspectOf(v); }},
+    {"--unit", true, [](SizesRequest& r, const std::string& f, const std::string& v) { r.unit = unitOf(v, f); }},
+    {"--csv", false, [](SizesRequest& r, const std::string&, const std::string&) { r.format = FitFormat::Csv; }},
+    {"--json", false, [](SizesRequest& r, const std::string&, const std::string&) { r.format = FitFormat::Json; }},
 };
 }  // namespace
 
@@ -163,6 +220,13 @@ FitRequest readFit(Args& args) {
     if (!request.from || !request.to) throw UsageError{"fit needs --from D1 and --to D2"};
     if (*request.to < *request.from) throw UsageError{"--from must not be greater than --to"};
     if (!request.size) throw UsageError{"fit needs --diagonal, --width or --height"};
+    return request;
+}
+
+SizesRequest readSizes(Args& args) {
+    SizesRequest request;
+    readOptions(args, SizesOptions, request);
+    if (!request.distance) throw UsageError{"sizes needs --distance D"};
     return request;
 }
 

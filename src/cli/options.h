@@ -76,12 +76,25 @@ struct FitRequest {
     Unit unit = Unit::Inches;
     FitFormat format = FitFormat::Table;
     std::optional<double> gain, minFootLamberts;
+    std::optional<double> ambientLux;  // keeps the models whose contrast in it meets the content's
+    ViewingContent content = DefaultContent;
+};
+
+struct SizesRequest {
+    std::optional<std::string> folder;
+    std::optional<double> distance;   // in the unit
+    std::vector<std::string> models;  // every model when none is named
+    bool all = false;
+    AspectTerms aspect;
+    Unit unit = Unit::Inches;
+    FitFormat format = FitFormat::Table;
 };
 
 // Each command's options read whole and checked, before anything runs.
 ActionsRequest readActions(Args& args);
 TableCommand readTable(Args& args);
 FitRequest readFit(Args& args);
+SizesRequest readSizes(Args& args);
 
 // The --help text: the actions' lines come from their rules.
 std::string usageText();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "cli/throw_table.h"
 #include "common/units.h"
 #include "report/fit_columns.h"
+#include "report/sizes_columns.h"
 
 namespace {
 
@@ -55,10 +57,30 @@ int runFit(Args& args) {
     // The brightness figures only when asked for, by a gain or a minimum.
     const std::optional<double> brightnessGain =
         r.gain || r.minFootLamberts ? std::optional(r.gain.value_or(pdc::DefaultScreenGain)) : std::nullopt;
-    const auto models = pdc::withBrightness(table, pdc::fittingModels(table, screen, {*r.from, *r.to}), screen,
-                                            brightnessGain.value_or(pdc::DefaultScreenGain), r.minFootLamberts);
-    std::cout << pdc::fitReport(table, models, r.unit, r.format, brightnessGain);
+    auto models = pdc::withBrightness(table, pdc::fittingModels(table, screen, {*r.from, *r.to}), screen,
+                                      brightnessGain.value_or(pdc::DefaultScreenGain), r.minFootLamberts);
+    std::optional<pdc::RoomSettings> litRoom;
+    if (r.ambientLux) {
+        litRoom = pdc::RoomSettings{};
+        litRoom->ambientLux = r.ambientLux;
+        litRoom->content = r.content;
+        models = pdc::meetingContrast(table, std::move(models), screen, *litRoom);
+    }
+    std::cout << pdc::fitReport(table, models, r.unit, r.format, brightnessGain, litRoom);
     return models.empty() ? 1 : 0;
+}
+
+int runSizes(Args& args) {
+    const pdc::cli::SizesRequest r = pdc::cli::readSizes(args);
+    Session s;
+    if (!s.start(dataFolder(r.folder))) return startFailure(s);
+    const double distance = pdc::toInches(*r.distance, r.unit);
+    std::vector<pdc::SizedModel> models;
+    std::string error;
+    if (!pdc::sizedModels(s.logic().table(), r.models, distance, r.aspect, models, error)) throw UsageError{error};
+    std::cout << pdc::sizesReport(s.logic().table(), models, distance, r.aspect, r.unit, r.format);
+    const bool any = std::any_of(models.begin(), models.end(), [](const pdc::SizedModel& m) { return m.sizes.any(); });
+    return any ? 0 : 1;
 }
 
 }  // namespace
@@ -74,6 +96,10 @@ int main(int argc, char** argv) {
         if (args.peek("fit")) {
             args.next();
             return runFit(args);
+        }
+        if (args.peek("sizes")) {
+            args.next();
+            return runSizes(args);
         }
         if (args.peek("table")) {
             args.next();

@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include "behaviour/room_texts.h"
 #include "cli/option_words.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
@@ -24,6 +25,26 @@ struct Shown {
 };
 
 std::string optionalNumber(const std::optional<double>& v) { return v ? jsonNumber(*v) : "null"; }
+std::string optionalBool(const std::optional<bool>& v) { return v ? (*v ? "true" : "false") : "null"; }
+
+// The room's figures, exact; null where the light, the lumens or the seat is not known.
+std::string roomJson(const RoomSettings& settings, const RoomFigures& room) {
+    const auto& rule = room.farthestRule;
+    auto met = [&rule](bool FarthestRule::*m) { return rule ? optionalBool((*rule).*m) : "null"; };
+    return "{\"gain\": " + jsonNumber(room.gain) + ", \"footLamberts\": " + optionalNumber(room.footLamberts) +
+           ", \"nits\": " + optionalNumber(room.nits) + ", \"seating30\": " + jsonNumber(room.seating30) +
+           ", \"seating40\": " + jsonNumber(room.seating40) +
+           ", \"ambientLux\": " + optionalNumber(settings.ambientLux) +
+           ", \"content\": " + jsonString(ruleOf(room.content).word) +
+           ", \"contrast\": " + optionalNumber(room.contrast.contrast) +
+           ", \"lumensNeeded\": " + optionalNumber(room.contrast.lumensNeeded) +
+           ", \"meets\": " + optionalBool(room.contrast.meets) +
+           ", \"seatAngles\": {\"nearest\": " + optionalNumber(room.nearestAngle) +
+           ", \"farthest\": " + optionalNumber(room.farthestAngle) +
+           "}, \"farthestRule\": {\"general\": " + met(&FarthestRule::general) +
+           ", \"detailed\": " + met(&FarthestRule::detailed) + ", \"inspection\": " + met(&FarthestRule::inspection) +
+           "}}";
+}
 
 // A length in the display unit, to a tenth.
 std::string lengthText(double inches, Unit unitIndex, const char* unit) {
@@ -66,6 +87,13 @@ std::string textReport(const Session& s) {
                            : "unknown: the catalogue gives no lumens for this model");
     line("seating", lengthText(room.seating30, unitIndex, w.unit) + " (30 degrees), " +
                         lengthText(room.seating40, unitIndex, w.unit) + " (40 degrees)");
+    line("contrast", contrastValue(room, s.logic().texts()));
+    if (room.nearestAngle || room.farthestAngle) {
+        auto angle = [](const std::optional<double>& a) { return a ? angleText(*a) : std::string("none"); };
+        line("seat angles", "nearest " + angle(room.nearestAngle) + ", farthest " + angle(room.farthestAngle));
+    }
+    if (room.farthestRule) line("farthest seat", farthestRuleValue(*room.farthestRule, s.logic().texts()));
+    line("sizes at distance", sizesValue(s.logic().sizesAtDistance(), unitIndex, s.logic().texts()));
     for (const auto& m : s.messages()) line("message", m.text);
     return out;
 }
@@ -102,10 +130,10 @@ std::string jsonReport(const Session& s) {
                        ", \"ProjectionDistance\": " + jsonNumber(st.projectionDistance) +
                        ", \"Offset1\": " + jsonNumber(st.offset1) + ", \"Offset2\": " + jsonNumber(st.offset2) +
                        ", \"MaxDistance\": " + jsonNumber(st.maxDistance) + "}");
-    const RoomFigures room = s.logic().roomFigures();
-    field("room", "{\"gain\": " + jsonNumber(room.gain) + ", \"footLamberts\": " + optionalNumber(room.footLamberts) +
-                      ", \"nits\": " + optionalNumber(room.nits) + ", \"seating30\": " + jsonNumber(room.seating30) +
-                      ", \"seating40\": " + jsonNumber(room.seating40) + "}");
+    field("room", roomJson(s.logic().room(), s.logic().roomFigures()));
+    const SizesAtDistance sizes = s.logic().sizesAtDistance();
+    field("atDistance",
+          "{\"smallest\": " + optionalNumber(sizes.smallest) + ", \"largest\": " + optionalNumber(sizes.largest) + "}");
     return out + "}\n";
 }
 

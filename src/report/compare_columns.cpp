@@ -74,9 +74,20 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
                     [](const Context& c, const ComparedModel& m) {
                         if (!preferredZoom(m)) return outside(c);
-                        const auto fl = comparedFootLamberts(c.table.row(m.row), m, c.screen, c.gain);
+                        const auto fl = comparedFootLamberts(c.table.row(m.row), m, c.screen, c.room.gain);
                         if (!fl) return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
                         return ReportCell{formatFixed(*fl, 1), *fl};
+                    }});
+    // Empty without ambient light: there is nothing to compare then.
+    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Contrast); },
+                    [](const Context& c, const ComparedModel& m) {
+                        const auto figures = comparedContrast(c.table.row(m.row), m, c.screen, c.room);
+                        if (!figures) return outside(c);
+                        if (!figures->lumensNeeded) return ReportCell{"", OutOfRangeSortKey};
+                        if (!figures->contrast)
+                            return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
+                        return ReportCell{contrastText(*figures->contrast) + (*figures->meets ? " " + MeetsMark : ""),
+                                          *figures->contrast};
                     }});
     return cols;
 }

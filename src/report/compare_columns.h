@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/model_comparison.h"
+#include "calc/room.h"
 #include "catalogue/model_table.h"
 #include "language/text_store.h"
 #include "report/report_table.h"
@@ -14,15 +15,18 @@ namespace pdc {
 inline constexpr double OutOfRangeSortKey = std::numeric_limits<double>::infinity();
 
 // What the compare window's cells are made in: the catalogue, the compared screen, the texts, the
-// distance range and the gain.
+// distance range and the room (its gain, light and content).
 struct CompareContext {
     const ModelTable& table;
     const ComparedScreen& screen;
     const TextStore& texts;
     const std::optional<DistanceRange>& range;
     std::string outOfRange;
-    double gain;
+    const RoomSettings& room;
 };
+
+// After a contrast that meets the content's minimum.
+inline const std::string MeetsMark = "\u2713";
 
 // Whether the model's span meets the context's distance range.
 bool fitsRange(const CompareContext& context, const ComparedModel& model);
@@ -53,10 +57,8 @@ inline constexpr OptionalText Save{"cmpSave", "Save CSV..."};
 inline constexpr OptionalText Close{"cmpClose", "Close"};
 inline constexpr OptionalText Brightness{"cmpBrightness", "brightness"};
 inline constexpr OptionalText Unknown{"cmpUnknown", "unknown"};
-inline constexpr OptionalText Gain{"cmpGain", "Screen gain"};
-inline constexpr OptionalText GainTip{"cmpGainTip",
-                                      "The screen's gain, a positive number: 1.0 for a matte white screen"};
 inline constexpr OptionalText Reference{"cmpReference", "cinema reference"};
+inline constexpr OptionalText Contrast{"cmpContrast", "contrast"};
 }  // namespace compare_texts
 
 }  // namespace pdc

@@ -11,6 +11,7 @@ struct FitContext {
     const ModelTable& table;
     Unit unit;
     std::optional<double> gain;
+    const std::optional<RoomSettings>& litRoom;
 };
 using FitColumn = ReportColumn<FitContext, BrightModel>;
 
@@ -33,7 +34,7 @@ FitColumn ratioColumn(const char* name, const char* key, double DistanceSpan::*e
             key};
 }
 
-ReportColumns<FitContext, BrightModel> fitColumns(bool withBrightness) {
+ReportColumns<FitContext, BrightModel> fitColumns(bool withBrightness, bool withContrast) {
     ReportColumns<FitContext, BrightModel> columns{
         {[](const FitContext&) { return std::string("model"); },
          [](const FitContext& c, const BrightModel& m) {
@@ -54,17 +55,31 @@ ReportColumns<FitContext, BrightModel> fitColumns(bool withBrightness) {
                            },
                            "footLamberts"});
     }
+    if (withContrast) {
+        columns.push_back(
+            {[](const FitContext& c) {
+                 return "contrast at " + formatGeneral(c.litRoom->ambientLux.value_or(0)) + " lux";
+             },
+             [](const FitContext&, const BrightModel& m) {
+                 const auto& k = m.contrast;
+                 return k ? ReportCell{contrastText(*k), *k, true, jsonNumber(*k)} : ReportCell{"", 0, true, "null"};
+             },
+             "contrast"});
+    }
     return columns;
 }
 }  // namespace
 
 std::string fitReport(const ModelTable& table, const std::vector<BrightModel>& models, Unit unit, FitFormat format,
-                      std::optional<double> gain) {
-    const FitContext context{table, unit, gain};
-    const Report report = makeReport(fitColumns(gain.has_value()), context, models);
+                      std::optional<double> gain, const std::optional<RoomSettings>& litRoom) {
+    const FitContext context{table, unit, gain, litRoom};
+    const Report report = makeReport(fitColumns(gain.has_value(), litRoom.has_value()), context, models);
     if (format == FitFormat::Json) {
+        const std::string room = litRoom ? ", \"ambientLux\": " + jsonNumber(litRoom->ambientLux.value_or(0)) +
+                                               ", \"content\": " + jsonString(ruleOf(litRoom->content).word)
+                                         : "";
         return "{\"unit\": " + jsonString(unitWord(unit)) + ", \"models\": [" + jsonObjects(report) + "]" +
-               (gain ? ", \"gain\": " + jsonNumber(*gain) : "") + "}\n";
+               (gain ? ", \"gain\": " + jsonNumber(*gain) : "") + room + "}\n";
     }
     return format == FitFormat::Csv ? csvText(report, "\n") : alignedText(report);
 }

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "behaviour/room_texts.h"
 #include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -28,7 +29,6 @@ namespace pdc {
 
 namespace {
 constexpr int RangeBoxWidth = 70;
-constexpr int GainBoxWidth = 50;
 constexpr int RowPadding = 6;
 constexpr int SampledRows = 50;
 constexpr int MinimumWidth = 640;
@@ -43,7 +43,7 @@ std::optional<double> numberIn(const QLineEdit* box) {
 }
 }  // namespace
 
-CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs)
+CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, std::function<void()> openRoom)
     : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs) {
     lblScreen = new QLabel(this);
     lblRange = new QLabel(this);
@@ -58,13 +58,11 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     lblFits = new QLabel(this);
     // Texts from the language file: never read as markup.
     for (QLabel* label : {lblScreen, lblRange, lblRangeUnit, lblFits}) label->setTextFormat(Qt::PlainText);
-    lblGain = new QLabel(this);
-    txtGain = new QLineEdit(QString::fromStdString(formatGeneral(logic.screenGain())), this);
-    txtGain->setFixedWidth(GainBoxWidth);
-    txtGain->setAlignment(Qt::AlignRight);
-    connect(txtGain, &QLineEdit::textChanged, this, &CompareWindow::gainTyped);
+    lblRoom = new QLabel(this);
+    cmdRoom = new QPushButton(this);
+    connect(cmdRoom, &QPushButton::clicked, this, [openRoom = std::move(openRoom)] { openRoom(); });
     lblReference = new QLabel(this);
-    for (QLabel* label : {lblGain, lblReference}) label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : {lblRoom, lblReference}) label->setTextFormat(Qt::PlainText);
 
     m_model = new CompareTableModel(this);
     m_sorted = new QSortFilterProxyModel(this);
@@ -106,8 +104,8 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     rangeRow->addSpacing(12);
     rangeRow->addWidget(lblFits);
     auto* gainRow = new QHBoxLayout;
-    gainRow->addWidget(lblGain);
-    gainRow->addWidget(txtGain);
+    gainRow->addWidget(lblRoom);
+    gainRow->addWidget(cmdRoom);
     gainRow->addSpacing(12);
     gainRow->addWidget(lblReference);
     gainRow->addStretch(1);
@@ -132,8 +130,7 @@ void CompareWindow::applyTexts() {
     txtTo->setPlaceholderText(QString::fromStdString(t.text(compare_texts::To)));
     txtFrom->setToolTip(QString::fromStdString(t.text(compare_texts::RangeTip)));
     txtTo->setToolTip(txtFrom->toolTip());
-    lblGain->setText(QString::fromStdString(t.text(compare_texts::Gain)));
-    txtGain->setToolTip(QString::fromStdString(t.text(compare_texts::GainTip)));
+    cmdRoom->setText(QString::fromStdString(t.text(room_texts::Open)));
     lblReference->setText(QString::fromStdString(t.text(compare_texts::Reference) + ": " +
                                                  formatGeneral(CinemaReferenceFootLamberts) + " fL"));
     cmdCopy->setText(QString::fromStdString(t.text(compare_texts::Copy)));
@@ -146,14 +143,6 @@ std::optional<DistanceRange> CompareWindow::range() const {
     const auto to = numberIn(txtTo);
     if (!from || !to || *to < *from) return std::nullopt;
     return DistanceRange{*from, *to};
-}
-
-// A gain that is not a positive number is not taken: the box says so and the last one stays.
-void CompareWindow::gainTyped() {
-    const auto gain = parseScreenGain(txtGain->text().toStdString());
-    txtGain->setStyleSheet(gain ? QString() : QStringLiteral("color: red"));
-    // A new gain reaches this window and the main window's tooltips through its results listener.
-    if (gain) m_logic.setScreenGain(*gain);
 }
 
 void CompareWindow::showEvent(QShowEvent* event) {
@@ -196,7 +185,7 @@ void CompareWindow::refresh() {
     const CalcState& st = m_logic.state();
     const Unit unit = st.unitIndex;
     const auto r = range();
-    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r, m_logic.screenGain());
+    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r, m_logic.room());
     const std::string unitWord = pdc::unitWord(unit);
     lblScreen->setText(QString::fromStdString(
         t.text(compare_texts::Screen) + ": " + formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +
@@ -204,6 +193,7 @@ void CompareWindow::refresh() {
         formatGeneral(st.aspectHeight())));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
     lblRangeUnit->setText(QString::fromStdString(unitWord));
+    lblRoom->setText(QString::fromStdString(roomSummary(m_logic.room(), t)));
     int fitting = 0;
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
     lblFits->setText(r ? QString::fromStdString(std::to_string(fitting) + " / " + std::to_string(table.rows.size()) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "behaviour/main_logic.h"
@@ -20,7 +21,8 @@ class CompareTableModel;
 // main window, and picking a row shows that model there with the compared screen.
 class CompareWindow : public QWidget {
 public:
-    CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs);
+    // openRoom shows the room window, where the gain and the room's light are set.
+    CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, std::function<void()> openRoom);
 
     // Rebuilds the table from the main window's state; nothing while the window is hidden.
     void refresh();
@@ -36,8 +38,8 @@ public:
     QLineEdit* txtTo;
     QLabel* lblRangeUnit;
     QLabel* lblFits;
-    QLabel* lblGain;
-    QLineEdit* txtGain;
+    QLabel* lblRoom;  // the gain, the light and the content the figures are for
+    QPushButton* cmdRoom;
     QLabel* lblReference;
     QTableView* tblModels;
     QPushButton* cmdCopy;
@@ -50,7 +52,6 @@ protected:
 
 private:
     std::optional<DistanceRange> range() const;
-    void gainTyped();
     void applyTexts();
     void placeBesideOwner();
 

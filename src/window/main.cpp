@@ -13,6 +13,7 @@
 #include "common/run_error.h"
 #include "common/version.h"
 #include "files/data_folder.h"
+#include "files/room_file.h"
 #include "window/first_frame.h"
 #include "window/instance_channel.h"
 #include "window/layout_font.h"
@@ -103,10 +104,12 @@ int main(int argc, char** argv) {
     pdc::MainWindow window(dialogs);
     dialogs.setOwner(&window);
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    const std::string dataFolder = pdc::chooseDataFolder(
-        programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    const std::string userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    const std::string dataFolder = pdc::chooseDataFolder(programFolder, userFolder);
     window.logic().setShippedFolder(pdc::shippedFolderOf(programFolder));
     if (!window.startUp(dataFolder)) endProgram(1);
+    // The room is the user's, whichever folder the catalogue comes from.
+    window.logic().useRoomFile(userFolder + "/" + pdc::RoomFileName);
 
     // Only the lock's holder serves the socket: without the lock, another window may own it.
     if (lock == InstanceLock::Acquired) {

@@ -18,6 +18,7 @@
 #include "window/picture_box.h"
 #include "window/pictures.h"
 #include "window/print_page.h"
+#include "window/room_window.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -90,13 +91,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 CompareWindow* MainWindow::compareWindow() {
-    if (!m_compare) m_compare = new CompareWindow(this, m_logic, m_dialogs);
+    if (!m_compare) m_compare = new CompareWindow(this, m_logic, m_dialogs, [this] { showRoomWindow(); });
     return m_compare;
+}
+
+RoomWindow* MainWindow::roomWindow() {
+    if (!m_room) m_room = new RoomWindow(this, m_logic);
+    return m_room;
+}
+
+void MainWindow::showRoomWindow() {
+    RoomWindow* w = roomWindow();
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void MainWindow::resultsShown() {
     showExactValues();
     if (m_compare) m_compare->refresh();
+    if (m_room) m_room->refresh();
 }
 
 // The boxes keep their display rounding; their tooltips give the exact figures.
@@ -114,6 +128,7 @@ void MainWindow::showExactValues() {
     const RoomFigures room = m_logic.roomFigures();
     addTip(Box::Diagonal, brightnessTip(room, m_logic.texts()));
     addTip(Box::Width, seatingTip(room, m_logic.texts()));
+    addTip(Box::Distance, sizesTip(m_logic.sizesAtDistance(), st.unitIndex, m_logic.texts()));
 }
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }

@@ -28,6 +28,7 @@ namespace pdc {
 inline constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
 
 class CompareWindow;
+class RoomWindow;
 class PictureBox;
 class ValueBox;
 
@@ -42,6 +43,9 @@ public:
     MainLogic& logic() { return m_logic; }
     // Option -> Compare models...; made at its first use.
     CompareWindow* compareWindow();
+    // Option -> Room...; made at its first use.
+    RoomWindow* roomWindow();
+    void showRoomWindow();
     // The client area below the menu bar, as it looks now.
     QImage grabClientArea();
     // The same client area drawn with the painter into target: text as text, the diagrams drawn
@@ -109,6 +113,7 @@ public:
     QAction* mnuOptionModelInfo;
     QAction* mnuOptionRestore;
     QAction* mnuOptionCompare;
+    QAction* mnuOptionRoom;
     QMenu* mnuOptionAspect;
     std::vector<QAction*> mnuOptionAspectChoice;  // one per listed ratio, then "Other…"
     QMenu* mnuOptionLanguage;                     // one checkable entry per shipped language
@@ -141,6 +146,7 @@ private:
     std::optional<IsometricLayout> m_isometricDrawn;  // what the persistent images show
     std::optional<SideLayout> m_sideDrawn;
     CompareWindow* m_compare = nullptr;
+    RoomWindow* m_room = nullptr;
 };
 
 }  // namespace pdc

@@ -41,6 +41,7 @@ void MainWindow::buildMenus() {
     mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
     buildAspectMenu();
     mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
+    mnuOptionRoom = mnuOption->addAction(QStringLiteral("&Room\u2026"));
     m_languageSeparator = mnuOption->addSeparator();
     mnuOptionLanguage = mnuOption->addMenu(QStringLiteral("&Language"));
     mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
@@ -69,6 +70,7 @@ void MainWindow::buildMenus() {
         w->raise();
         w->activateWindow();
     });
+    connect(mnuOptionRoom, &QAction::triggered, this, &MainWindow::showRoomWindow);
     connect(mnuAboutAbout, &QAction::triggered, this, [this] {
         AboutWindow about(this, m_logic.texts());
         about.exec();

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "behaviour/aspect_choices.h"
+#include "behaviour/room_texts.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
 #include "window/picture_box.h"
@@ -54,6 +55,7 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
     mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
+    mnuOptionRoom->setText(QString::fromStdString(t.text(room_texts::Menu)));
     showLanguages(t);
 
     std::vector<QWidget*> fonted{lblModel, fraUnits, fraWIDE, fraPosition, fraAspect, lblOffset};

@@ -27,17 +27,17 @@ TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
     type(Box::Diagonal, "100");
     const CompareTable t = table();
     ASSERT_EQ(t.rows.size(), 5u);
-    EXPECT_EQ(t.headers,
-              (Cells{"Model", "WIDE distance in", "WIDE offset in", "WIDE throw ratio", "TELE distance in",
-                     "TELE offset in", "TELE throw ratio", "distances in", "fits the range", "brightness fL"}));
+    EXPECT_EQ(t.headers, (Cells{"Model", "WIDE distance in", "WIDE offset in", "WIDE throw ratio", "TELE distance in",
+                                "TELE offset in", "TELE throw ratio", "distances in", "fits the range", "brightness fL",
+                                "contrast"}));
     EXPECT_EQ(texts(t.rows[BothRow]), (Cells{"Both", m_view.values[Box::Distance], m_view.offsets[0], "2.50", "250",
-                                             "15.0 ~ 21.0", "3.12", "200.0 - 250.0", "", "unknown"}));
+                                             "15.0 ~ 21.0", "3.12", "200.0 - 250.0", "", "unknown", ""}));
     const std::string out = "out of range";
     EXPECT_EQ(texts(t.rows[WideOnlyRow]),
-              (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", "", "unknown"}));
+              (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", "", "unknown", ""}));
     EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[1], out);
     EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[4], "250");
-    EXPECT_EQ(texts(t.rows[NoEndsRow]), (Cells{"NoEnds", out, out, out, out, out, out, out, "", out}));
+    EXPECT_EQ(texts(t.rows[NoEndsRow]), (Cells{"NoEnds", out, out, out, out, out, out, out, "", out, out}));
     EXPECT_EQ(t.rows[NoEndsRow].cells[1].sortKey, OutOfRangeSortKey);
 }
 
@@ -64,9 +64,9 @@ TEST_F(CompareModelsTest, CsvHasTheShownColumnsInTheShownOrder) {
     const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow});
     EXPECT_EQ(csv,
               "Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,TELE offset in,"
-              "TELE throw ratio,distances in,fits the range,brightness fL\r\n"
-              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,,unknown\r\n"
-              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,,unknown\r\n");
+              "TELE throw ratio,distances in,fits the range,brightness fL,contrast\r\n"
+              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,,unknown,\r\n"
+              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,,unknown,\r\n");
 }
 
 TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
@@ -84,9 +84,31 @@ TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
     EXPECT_EQ(t.rows[BothRow].cells[column].text, "unknown");
     EXPECT_LT(t.rows[5].cells[column].sortKey, t.rows[6].cells[column].sortKey);
     EXPECT_LT(t.rows[6].cells[column].sortKey, t.rows[BothRow].cells[column].sortKey);
-    t = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), std::nullopt, 1.5);
+    RoomSettings room;
+    room.gain = 1.5;
+    t = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), std::nullopt, room);
     EXPECT_EQ(t.rows[5].cells[column].text, "45.0");
     EXPECT_EQ(t.rows[6].cells[column].sortKey, 180.0);
+
+    // 3.0967 square metres in 50 lux: 1000 lumens give 7.46 : 1, 4000 give 26.83 : 1, which
+    // meets basic decision making.
+    const std::size_t contrast = column + 1;
+    EXPECT_EQ(t.rows[5].cells[contrast].text, "") << "no ambient light given";
+    room.ambientLux = 50;
+    t = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), std::nullopt, room);
+    EXPECT_EQ(t.headers[contrast], "contrast");
+    EXPECT_EQ(t.rows[5].cells[contrast].text, "7.46 : 1");
+    EXPECT_EQ(t.rows[6].cells[contrast].text, "26.83 : 1 \u2713");
+    EXPECT_EQ(t.rows[7].cells[contrast].text, "out of range");
+    EXPECT_EQ(t.rows[BothRow].cells[contrast].text, "unknown");
+    EXPECT_LT(t.rows[5].cells[contrast].sortKey, t.rows[6].cells[contrast].sortKey);
+    room.gain = 3;  // cancels out
+    EXPECT_EQ(
+        buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), std::nullopt, room)
+            .rows[5]
+            .cells[contrast]
+            .text,
+        "7.46 : 1");
 }
 
 TEST_F(CompareModelsTest, SavingCsvWritesTheFileWholeOrReportsWhyNot) {

@@ -66,6 +66,26 @@ TEST(ProjcalcOptions, TableAndFitReadTheirValuesAndRefuseWhatTheyCannotUse) {
     EXPECT_EQ(refusal(readFit, {"--from", "1", "--to", "5"}), "fit needs --diagonal, --width or --height");
 }
 
+TEST(ProjcalcOptions, TheRoomsOptionsAndSizesAreReadAndCheckedBeforeAnyRuns) {
+    Args fit = words({"--from", "1", "--to", "5", "--diagonal", "80", "--ambient-lux", "300", "--content", "video"});
+    const FitRequest f = readFit(fit);
+    EXPECT_EQ(f.ambientLux, 300);
+    EXPECT_EQ(f.content, ViewingContent::Video);
+    EXPECT_EQ(refusal(readFit, {"--ambient-lux", "0"}), "fit --ambient-lux takes a light above 0 lux");
+    EXPECT_NE(refusal(readActions, {"--diagonal", "1", "--seats", "200:100"}), "");
+    EXPECT_NE(refusal(readActions, {"--content", "cinema"}), "");
+
+    Args sizes = words({"--distance", "508", "--unit", "cm", "--model", "A", "--model", "B", "--json"});
+    const SizesRequest s = readSizes(sizes);
+    EXPECT_EQ(s.distance, 508);
+    EXPECT_EQ(s.unit, Unit::Centimeters);
+    EXPECT_EQ(s.models, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(s.format, FitFormat::Json);
+    EXPECT_EQ(refusal(readSizes, {"--unit", "cm"}), "sizes needs --distance D");
+    EXPECT_EQ(refusal(readSizes, {"--all", "--model", "A"}), "give --model or --all, not both");
+    EXPECT_EQ(refusal(readSizes, {"--model", "A", "--all"}), "give --model or --all, not both");
+}
+
 TEST(ProjcalcOptions, HelpNamesEveryActionInTheTablesOrder) {
     const std::string help = usageText();
     EXPECT_EQ(help.rfind("usage: projcalc [--folder DIR] ACTION... [--json]\n", 0), 0u);

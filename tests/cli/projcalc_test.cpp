@@ -34,7 +34,7 @@ protected:
     }
     Result run(const std::vector<std::string>& args, bool withStderr = false) {
         std::string cmd = quote(PROJCALC) + " --folder " + quote(m_dir.path());
-        const bool command = !args.empty() && (args[0] == "table" || args[0] == "fit");
+        const bool command = !args.empty() && (args[0] == "table" || args[0] == "fit" || args[0] == "sizes");
         if (command) cmd = quote(PROJCALC) + " " + args[0] + " --folder " + quote(m_dir.path());
         for (std::size_t i = command ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
         cmd += withStderr ? " 2>&1" : " 2>/dev/null";
@@ -173,6 +173,128 @@ TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
               "Bright,400,,,,,,,\n"
               "Both,100,80,60,200,250,30.0,15.0 ~ 21.0,\n"
               "Both,400,,,,,,,\n");
+}
+
+// A 16 : 9 panel at 3000 lumens, able to make 100 and 120 inches of 16 : 9.
+const std::string HdRow = "Hd,40,300,40,300,0.5,0,0.4,0,0.5,0.5,0,0,16:9,3000\r\n";
+
+TEST_F(ProjcalcTest, ContrastSeatsAndSizesAtTheDistance) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + HdRow);
+    const double h100 = 100 * std::sin(std::atan(9.0 / 16));
+    const double area = 16.0 / 9 * h100 * h100 * 0.0254 * 0.0254;
+    const Result lit =
+        run({"--model", "Hd", "--aspect", "16:9", "--diagonal", "100", "--ambient-lux", "300", "--json"});
+    EXPECT_EQ(lit.status, 0);
+    EXPECT_EQ(jsonValue(lit.out, "contrast"), 1 + 3000 / area / 300);
+    EXPECT_EQ(jsonValue(lit.out, "lumensNeeded"), (15 - 1) * 300 * area);
+    for (const char* piece : {R"("ambientLux": 300.0, "content": "basic", "contrast": 4.627)", R"("meets": false)",
+                              R"("seatAngles": {"nearest": null, "farthest": null})",
+                              R"("farthestRule": {"general": null, "detailed": null, "inspection": null})"}) {
+        EXPECT_NE(lit.out.find(piece), std::string::npos) << piece << "\n" << lit.out;
+    }
+    const Result text = run({"--model", "Hd", "--aspect", "16:9", "--diagonal", "100", "--ambient-lux", "300"});
+    EXPECT_NE(text.out.find("\ncontrast: 4.63 : 1, below basic decision making (15 : 1); 11578 lm needed\n"),
+              std::string::npos)
+        << text.out;
+    // Enough light for passive viewing at 30 lux; none given: null.
+    EXPECT_NE(run({"--model", "Hd", "--aspect", "16:9", "--diagonal", "100", "--ambient-lux", "30", "--content",
+                   "passive", "--json"})
+                  .out.find(R"("content": "passive", "contrast": 37.2)"),
+              std::string::npos);
+    EXPECT_NE(run({"--model", "Hd", "--json"}).out.find(R"("contrast": null, "lumensNeeded": null, "meets": null)"),
+              std::string::npos);
+
+    // A 120-inch screen, 58.8 inches high: general viewing up to 470.7 inches; seats in the unit.
+    const Result seats =
+        run({"--model", "Hd", "--aspect", "16:9", "--diagonal", "120", "--seats", "108:470", "--json"});
+    const double w120 = 120 * std::cos(std::atan(9.0 / 16));
+    EXPECT_NEAR(jsonValue(seats.out, "nearest"), 2 * std::atan(w120 / 2 / 108) * 180 / std::numbers::pi, 1e-12);
+    EXPECT_NE(seats.out.find(R"("farthestRule": {"general": true, "detailed": false, "inspection": false})"),
+              std::string::npos)
+        << seats.out;
+    const Result far = run({"--model", "Hd", "--aspect", "16:9", "--diagonal", "120", "--unit", "cm", "--seats",
+                            ":1196.4", "--json"});  // 471 inches
+    EXPECT_NE(far.out.find(R"("seatAngles": {"nearest": null, "farthest": 12.67)"), std::string::npos) << far.out;
+    EXPECT_NE(far.out.find(R"("farthestRule": {"general": false,)"), std::string::npos);
+    EXPECT_NE(run({"--model", "Hd", "--aspect", "16:9", "--diagonal", "120", "--seats", "108:470"})
+                  .out.find("\nseat angles: nearest 51.7°, farthest 12.7°\nfarthest seat: general viewing yes, "
+                            "detailed reading no, inspection no\n"),
+              std::string::npos);
+
+    // At 200 inches Both makes 100 inches at WIDE and 80 at TELE; WideOnly has no TELE end.
+    EXPECT_NE(run({"--diagonal", "100", "--json"}).out.find(R"("atDistance": {"smallest": 80.0, "largest": 100.0}})"),
+              std::string::npos);
+    EXPECT_NE(run({"--model", "WideOnly", "--diagonal", "100", "--json"})
+                  .out.find(R"("atDistance": {"smallest": null, "largest": 100.0}})"),
+              std::string::npos);
+    EXPECT_NE(run({"--diagonal", "100"}).out.find("\nsizes at distance: smallest 80.0 inches, largest 100.0 inches\n"),
+              std::string::npos);
+}
+
+TEST_F(ProjcalcTest, BadRoomValuesAreUsageErrors) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--ambient-lux", "-1"},
+             {"--ambient-lux", "dim"},
+             {"--content", "cinema"},
+             {"--seats", "200:100"},
+             {"--seats", "0:100"},
+             {"--seats", "-5:"},
+             {"--seats", "a:b"},
+             {"--seats", "100"},
+             {"--seats", ":"},
+             {"fit", "--from", "1", "--to", "500", "--diagonal", "100", "--ambient-lux", "0"},
+             {"fit", "--from", "1", "--to", "500", "--diagonal", "100", "--ambient-lux", "50", "--content", "x"}}) {
+        const Result r = run(args, true);
+        EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+        EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
+    }
+}
+
+TEST_F(ProjcalcTest, FitWithAmbientLightKeepsTheModelsThatMeetTheContentsMinimum) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n" +
+                                     "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
+    // 80 x 60 inches, 3.0967 square metres, in 50 lux: 7.46 : 1 and 26.83 : 1.
+    const Result basic =
+        run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--ambient-lux", "50", "--csv"});
+    EXPECT_EQ(basic.status, 0);
+    EXPECT_EQ(basic.out,
+              "model,from in,to in,throw ratio from,throw ratio to,contrast at 50 lux\n"
+              "Bright,200.0,250.0,2.50,3.12,26.83 : 1\n");
+    const Result passive = run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--ambient-lux", "50",
+                                "--content", "passive", "--gain", "2", "--json"});
+    EXPECT_NE(passive.out.find(R"("footLamberts": 59.99999999999999, "contrast": 7.458)"), std::string::npos)
+        << passive.out;
+    EXPECT_NE(passive.out.find(R"(], "gain": 2.0, "ambientLux": 50.0, "content": "passive"})"), std::string::npos);
+    EXPECT_EQ(
+        run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--ambient-lux", "50", "--content", "video"})
+            .status,
+        1);
+}
+
+TEST_F(ProjcalcTest, SizesAtADistanceForEveryModel) {
+    const Result all = run({"sizes", "--distance", "200", "--csv"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.out,
+              "model,smallest in,largest in\n"
+              "Both,80.0,100.0\n"
+              "WideOnly,,100.0\n"
+              "TeleOnly,80.0,\n"
+              "ZeroSlope,80.0,\n"
+              "NoEnds,,\n");
+    const Result cm = run({"sizes", "--distance", "508", "--unit", "cm", "--model", "Both", "--json"});
+    EXPECT_EQ(cm.out,
+              "{\"unit\": \"cm\", \"distance\": 508.0, \"aspect\": \"4:3\", \"models\": [{\"model\": \"Both\", "
+              "\"smallest\": 203.2, \"largest\": 254.0}]}\n");
+    EXPECT_EQ(run({"sizes", "--distance", "20"}).status, 1) << "too near for every model";
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"sizes"},
+                                               {"sizes", "--distance", "0"},
+                                               {"sizes", "--distance", "far"},
+                                               {"sizes", "--distance", "200", "--model", "Nope"},
+                                               {"sizes", "--distance", "200", "--model", "Both", "--all"},
+                                               {"sizes", "--distance", "200", "--wide"}}) {
+        EXPECT_EQ(run(args).status, 2) << args.back();
+    }
 }
 
 TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {

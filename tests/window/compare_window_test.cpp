@@ -15,6 +15,7 @@
 #include "window/compare_table_model.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
+#include "window/room_window.h"
 #include "window/started_window.h"
 #include "window/value_box.h"
 
@@ -66,10 +67,11 @@ private slots:
     void menusKeepTheirOrderAndHaveTheStandardKeys() {
         QStringList option;
         for (QAction* a : w()->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(option, (QStringList{QStringLiteral("Select model info file..."),
-                                      QStringLiteral("Restore shipped catalogue"), QStringLiteral("-"),
-                                      QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026"),
-                                      QStringLiteral("-"), QStringLiteral("&Language")}));
+        QCOMPARE(
+            option,
+            (QStringList{QStringLiteral("Select model info file..."), QStringLiteral("Restore shipped catalogue"),
+                         QStringLiteral("-"), QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026"),
+                         QStringLiteral("&Room\u2026"), QStringLiteral("-"), QStringLiteral("&Language")}));
         struct Keys {
             QAction* action;
             QKeySequence::StandardKey standard;
@@ -147,8 +149,9 @@ private slots:
                           QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
         m_c->cmdCopy->click();
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines[0], QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
-                                          "TELE offset in,TELE throw ratio,distances in,fits the range,brightness fL"));
+        QCOMPARE(lines[0],
+                 QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
+                                "TELE offset in,TELE throw ratio,distances in,fits the range,brightness fL,contrast"));
         QCOMPARE(lines[1].section(',', 0, 0), QStringLiteral("Both"));
         QCOMPARE(lines[2].section(',', 0, 0), QStringLiteral("NoEnds"));
 
@@ -162,7 +165,8 @@ private slots:
     void valueBoxesGiveTheExactValuesInTheirTooltips() {
         // 100 inches at WIDE: distance 200, width 80, height 60, offset 30.
         QCOMPARE(w()->txtValue[0]->toolTip(),
-                 QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\nThrow ratio 2.50 : 1"));
+                 QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\nThrow ratio 2.50 : 1\n"
+                                "Screens at this distance: smallest 80.0 inches, largest 100.0 inches"));
         QCOMPARE(w()->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
         QCOMPARE(w()->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm"));
         QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("100"));
@@ -171,7 +175,8 @@ private slots:
     void tooltipsGiveTheBrightnessAtTheGainAndTheSeats() {
         QCOMPARE(w()->txtValue[1]->toolTip(),
                  QStringLiteral("100.0 in\n8.3 ft (8 ft 4.0 in)\n254.0 cm\n"
-                                "Brightness on the screen: unknown: the catalogue gives no lumens"));
+                                "Brightness on the screen: unknown: the catalogue gives no lumens\n"
+                                "Contrast in the room's light: no ambient light given"));
         // Seats 40 / tan 15° and 40 / tan 20° inches from an 80-inch-wide screen.
         QCOMPARE(w()->txtValue[2]->toolTip(),
                  QString::fromUtf8("80.0 in\n6.7 ft (6 ft 8.0 in)\n203.2 cm\n"
@@ -179,31 +184,40 @@ private slots:
                                    "Seats for a 40° view: 109.9 in, 9.2 ft (9 ft 1.9 in), 279.1 cm"));
     }
 
-    void gainFieldSetsTheSessionsGainForTheColumnAndTheTooltip() {
+    void roomWindowSetsTheGainForTheColumnAndTheTooltip() {
         start(testing::TestCatalogue +
               "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n"
               "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
-        QCOMPARE(m_c->txtGain->text(), QStringLiteral("1"));
+        QCOMPARE(m_c->lblRoom->text(), QStringLiteral("Screen gain 1, no ambient light given, basic decision making"));
         QCOMPARE(m_c->lblReference->text(), QStringLiteral("cinema reference: 14 fL"));
         const int col = 9;
         QCOMPARE(table()->model()->headerData(col, Qt::Horizontal).toString(), QStringLiteral("brightness\nfL"));
         QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
 
-        m_c->txtGain->setText(QStringLiteral("1.5"));
+        // The gain is set in the room window, which the compare window opens.
+        m_c->cmdRoom->click();
+        RoomWindow* room = w()->roomWindow();
+        QVERIFY(room->isVisible());
+        QCOMPARE(room->txtGain->text(), QStringLiteral("1"));
+        room->txtGain->setText(QStringLiteral("1.5"));
+        QCOMPARE(m_c->lblRoom->text(),
+                 QStringLiteral("Screen gain 1.5, no ambient light given, basic decision making"));
         QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
         QCOMPARE(cell(viewRowOf(QStringLiteral("Bright")), col), QStringLiteral("180.0"));
         m_c->pickViewRow(viewRowOf(QStringLiteral("Dim")));
-        QVERIFY(w()->txtValue[1]->toolTip().endsWith(
+        QVERIFY(w()->txtValue[1]->toolTip().contains(
             QStringLiteral("Brightness on the screen: 45.0 fL (154 nits), gain 1.5")));
 
         // Not a positive number: the box says so and the last gain holds.
         for (const char* bad : {"0", "-1", "x", ""}) {
-            m_c->txtGain->setText(QString::fromUtf8(bad));
+            room->txtGain->setText(QString::fromUtf8(bad));
             QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
-            QVERIFY(!m_c->txtGain->styleSheet().isEmpty());
+            QVERIFY(!room->txtGain->styleSheet().isEmpty());
+            QVERIFY(!room->lblMessage->text().isEmpty());
         }
-        m_c->txtGain->setText(QStringLiteral("1"));
-        QVERIFY(m_c->txtGain->styleSheet().isEmpty());
+        room->txtGain->setText(QStringLiteral("1"));
+        QVERIFY(room->txtGain->styleSheet().isEmpty());
+        QVERIFY(room->lblMessage->text().isEmpty());
         QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
 
         // Sorted by brightness, brightest first: the unknown and out-of-range ones stay together.

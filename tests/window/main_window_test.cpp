@@ -284,15 +284,18 @@ private slots:
 
     void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
         const QList<QAction*> option = m_w->mnuOption->actions();
-        // Model info file, restore, a separator, the aspect submenu, compare, a separator, the
-        // language submenu.
-        QCOMPARE(option.size(), 7);
+        // Model info file, restore, a separator, the aspect submenu, compare, room, a separator,
+        // the language submenu.
+        QCOMPARE(option.size(), 8);
         QCOMPARE(option[3]->menu(), m_w->mnuOptionAspect);
-        QCOMPARE(option[6]->menu(), m_w->mnuOptionLanguage);
+        QCOMPARE(option[5], m_w->mnuOptionRoom);
+        QCOMPARE(option[7]->menu(), m_w->mnuOptionLanguage);
         QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
-        QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{7});
+        QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{8});
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));
-        QCOMPARE(m_w->mnuOptionAspectChoice[6]->text(), QStringLiteral("Other\u2026"));
+        QCOMPARE(m_w->mnuOptionAspectChoice[4]->text(), QStringLiteral("1.85 : 1"));
+        QCOMPARE(m_w->mnuOptionAspectChoice[5]->text(), QStringLiteral("2.35 : 1"));
+        QCOMPARE(m_w->mnuOptionAspectChoice[7]->text(), QStringLiteral("Other\u2026"));
         emit m_w->mnuOptionAspect->aboutToShow();
         QVERIFY(m_w->mnuOptionAspectChoice[0]->isChecked());
 

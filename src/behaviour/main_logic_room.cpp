@@ -1,0 +1,46 @@
+#include "behaviour/main_logic.h"
+
+#include "files/room_file.h"
+
+namespace pdc {
+
+bool MainLogic::setRoom(const RoomSettings& room) {
+    if (!isValidScreenGain(room.gain) || (room.ambientLux && checkAmbientLux(*room.ambientLux) != RoomRefusal::None) ||
+        checkSeats(room.nearestSeat, room.farthestSeat) != RoomRefusal::None) {
+        return false;
+    }
+    if (room == m_room) return true;
+    m_room = room;
+    if (!m_roomFile.empty()) {
+        const Failure err = writeRoomFile(m_roomFile, m_room);
+        // Said once, not at every key typed, until a write succeeds again.
+        if (err && !m_roomFileFailing) reportError(*err);
+        m_roomFileFailing = err.has_value();
+    }
+    // The figures shown elsewhere (tooltips, the compare window) follow the room.
+    if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
+    return true;
+}
+
+bool MainLogic::setScreenGain(double gain) {
+    RoomSettings room = m_room;
+    room.gain = gain;
+    return setRoom(room);
+}
+
+void MainLogic::useRoomFile(const std::string& path) {
+    m_roomFile = path;
+    m_room = readRoomFile(path);
+    if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
+}
+
+RoomFigures MainLogic::roomFigures() const {
+    return pdc::roomFigures(m_state, m_table.modelCount() > 0 ? m_table.current() : ModelRecord{}, m_room);
+}
+
+SizesAtDistance MainLogic::sizesAtDistance() const {
+    if (m_table.modelCount() <= 0) return {};
+    return pdc::sizesAtDistance(m_table.current(), m_state.projectionDistance, aspectTerms());
+}
+
+}  // namespace pdc

@@ -1,0 +1,75 @@
+#include "behaviour/room_entry.h"
+
+#include "behaviour/room_texts.h"
+#include "common/text.h"
+
+namespace pdc {
+
+namespace {
+std::optional<double> RoomSettings::*seatOf(RoomField field) {
+    return field == RoomField::NearestSeat ? &RoomSettings::nearestSeat : &RoomSettings::farthestSeat;
+}
+}  // namespace
+
+std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit) {
+    switch (field) {
+        case RoomField::Gain:
+            return formatGeneral(room.gain);
+        case RoomField::AmbientLux:
+            return room.ambientLux ? formatGeneral(*room.ambientLux) : "";
+        case RoomField::NearestSeat:
+        case RoomField::FarthestSeat: {
+            const auto& seat = room.*seatOf(field);
+            return seat ? formatGeneral(*seat * unitFactor(unit)) : "";
+        }
+    }
+    return "";
+}
+
+RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_view text, Unit unit) {
+    RoomEdit edit{room, RoomRefusal::None};
+    const bool empty = trimBlanks(text).empty();
+    const auto number = parseRoomNumber(text);
+    if (!empty && !number) return {room, RoomRefusal::NotANumber};
+    RoomSettings next = room;
+    switch (field) {
+        case RoomField::Gain:
+            if (empty) return {room, RoomRefusal::NotANumber};
+            if (!isValidScreenGain(*number)) return {room, RoomRefusal::GainNotPositive};
+            next.gain = *number;
+            break;
+        case RoomField::AmbientLux:
+            if (number && checkAmbientLux(*number) != RoomRefusal::None) return {room, checkAmbientLux(*number)};
+            next.ambientLux = number;
+            break;
+        case RoomField::NearestSeat:
+        case RoomField::FarthestSeat: {
+            next.*seatOf(field) = number ? std::optional(toInches(*number, unit)) : std::nullopt;
+            const RoomRefusal r = checkSeats(next.nearestSeat, next.farthestSeat);
+            if (r != RoomRefusal::None) return {room, r};
+            break;
+        }
+    }
+    edit.room = next;
+    return edit;
+}
+
+std::string refusalText(RoomRefusal refusal, const TextStore& texts) {
+    switch (refusal) {
+        case RoomRefusal::None:
+            return "";
+        case RoomRefusal::NotANumber:
+            return texts.text(room_texts::NotANumber);
+        case RoomRefusal::GainNotPositive:
+            return texts.text(room_texts::GainNotPositive);
+        case RoomRefusal::LuxOutOfRange:
+            return texts.text(room_texts::LuxOutOfRange);
+        case RoomRefusal::SeatNotPositive:
+            return texts.text(room_texts::SeatNotPositive);
+        case RoomRefusal::FarthestNearerThanNearest:
+            return texts.text(room_texts::FarthestNearer);
+    }
+    return "";
+}
+
+}  // namespace pdc

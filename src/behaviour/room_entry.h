@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/room.h"
+#include "common/units.h"
+#include "language/text_store.h"
+
+namespace pdc {
+
+// The room window's typed values; the seats are in the display unit.
+enum class RoomField { Gain, AmbientLux, NearestSeat, FarthestSeat };
+
+// A value as its box shows it; "" for one not given.
+std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit);
+
+// The room with a typed value taken, or the reason it is refused and the room as it was. An
+// empty box gives nothing for the light and the seats; the gain must be given.
+struct RoomEdit {
+    RoomSettings room;
+    RoomRefusal refusal = RoomRefusal::None;
+};
+RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_view text, Unit unit);
+
+// What the window says about a refused value; "" for none.
+std::string refusalText(RoomRefusal refusal, const TextStore& texts);
+
+}  // namespace pdc

@@ -1,0 +1,173 @@
+#include "window/room_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "behaviour/room_texts.h"
+#include "common/units.h"
+
+namespace pdc {
+
+namespace {
+constexpr int ValueBoxWidth = 80;
+constexpr int MessageWidth = 300;
+constexpr std::array<RoomField, 4> TypedFields{RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat,
+                                               RoomField::FarthestSeat};
+
+QString fromText(const std::string& s) { return QString::fromStdString(s); }
+bool isSeat(RoomField field) { return field == RoomField::NearestSeat || field == RoomField::FarthestSeat; }
+}  // namespace
+
+RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Window), m_logic(logic) {
+    auto* grid = new QGridLayout;
+    for (QLabel*& caption : m_captions) caption = new QLabel(this);
+    for (QLabel*& unit : m_units) unit = new QLabel(this);
+    txtGain = new QLineEdit(this);
+    txtLight = new QLineEdit(this);
+    txtNearest = new QLineEdit(this);
+    txtFarthest = new QLineEdit(this);
+    for (RoomField field : TypedFields) {
+        QLineEdit* box = boxOf(field);
+        box->setFixedWidth(ValueBoxWidth);
+        box->setAlignment(Qt::AlignRight);
+        connect(box, &QLineEdit::textChanged, this, [this, field] { typed(field); });
+    }
+    cboContent = new QComboBox(this);
+    for (std::size_t i = 0; i < ContentRules.size(); ++i) cboContent->addItem(QString());
+    connect(cboContent, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_showing || index < 0) return;
+        RoomSettings room = m_logic.room();
+        room.content = ContentRules[static_cast<std::size_t>(index)].content;
+        m_logic.setRoom(room);
+    });
+    lblMessage = new QLabel(this);
+    lblMessage->setStyleSheet(QStringLiteral("color: red"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setMinimumWidth(MessageWidth);
+    // Texts from the language file: never read as markup.
+    for (QLabel* label : m_captions) label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : m_units) label->setTextFormat(Qt::PlainText);
+    lblMessage->setTextFormat(Qt::PlainText);
+
+    const std::array<QWidget*, 5> fields{txtGain, txtLight, txtNearest, txtFarthest, cboContent};
+    for (int row = 0; row < static_cast<int>(fields.size()); ++row) {
+        grid->addWidget(m_captions[static_cast<std::size_t>(row)], row, 0);
+        grid->addWidget(fields[static_cast<std::size_t>(row)], row, 1, 1, row == 4 ? 2 : 1);
+        if (row >= 1 && row <= 3) grid->addWidget(m_units[static_cast<std::size_t>(row - 1)], row, 2);
+    }
+    grid->setColumnStretch(2, 1);
+
+    cmdClose = new QPushButton(this);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
+    addAction(closeKey);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(lblMessage);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    applyTexts();
+    showValues();
+}
+
+QLineEdit* RoomWindow::boxOf(RoomField field) const {
+    switch (field) {
+        case RoomField::Gain:
+            return txtGain;
+        case RoomField::AmbientLux:
+            return txtLight;
+        case RoomField::NearestSeat:
+            return txtNearest;
+        case RoomField::FarthestSeat:
+            return txtFarthest;
+    }
+    return txtGain;
+}
+
+void RoomWindow::applyTexts() {
+    const TextStore& t = m_logic.texts();
+    setWindowTitle(fromText(t.text(room_texts::Title)));
+    const std::array<OptionalText, 5> captions{room_texts::Gain, room_texts::Light, room_texts::Nearest,
+                                               room_texts::Farthest, room_texts::Content};
+    for (std::size_t i = 0; i < captions.size(); ++i) m_captions[i]->setText(fromText(t.text(captions[i])));
+    txtGain->setToolTip(fromText(t.text(room_texts::GainTip)));
+    txtLight->setToolTip(fromText(t.text(room_texts::LightTip)));
+    txtNearest->setToolTip(fromText(t.text(room_texts::SeatTip)));
+    txtFarthest->setToolTip(txtNearest->toolTip());
+    m_units[0]->setText(fromText(t.text(room_texts::Lux)));
+    const QString unit = QString::fromLatin1(unitWord(m_logic.state().unitIndex));
+    m_units[1]->setText(unit);
+    m_units[2]->setText(unit);
+    for (std::size_t i = 0; i < ContentRules.size(); ++i) {
+        cboContent->setItemText(static_cast<int>(i), fromText(contentName(ContentRules[i].content, t)));
+    }
+    cmdClose->setText(fromText(t.text(room_texts::Close)));
+}
+
+// Each box again from the room, in the display unit; no value is taken meanwhile.
+void RoomWindow::showValues() {
+    m_showing = true;
+    const RoomSettings& room = m_logic.room();
+    const Unit unit = m_logic.state().unitIndex;
+    for (RoomField field : TypedFields) {
+        boxOf(field)->setText(fromText(roomFieldText(room, field, unit)));
+        boxOf(field)->setStyleSheet(QString());
+    }
+    cboContent->setCurrentIndex(static_cast<int>(room.content));
+    lblMessage->clear();
+    m_shownUnit = unit;
+    m_shownRoom = room;
+    m_showing = false;
+}
+
+void RoomWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyTexts();
+    showValues();
+}
+
+void RoomWindow::refresh() {
+    if (!isVisible() || m_showing) return;
+    applyTexts();
+    // What the user is typing stays; a new unit or a room changed elsewhere is shown.
+    if (m_logic.state().unitIndex != m_shownUnit || m_logic.room() != m_shownRoom) showValues();
+}
+
+bool RoomWindow::take(RoomField field) {
+    QLineEdit* box = boxOf(field);
+    const RoomEdit edit = editRoomField(m_logic.room(), field, box->text().toStdString(), m_logic.state().unitIndex);
+    box->setStyleSheet(edit.refusal == RoomRefusal::None ? QString() : QStringLiteral("color: red"));
+    if (edit.refusal != RoomRefusal::None) {
+        lblMessage->setText(fromText(refusalText(edit.refusal, m_logic.texts())));
+        return false;
+    }
+    m_shownRoom = edit.room;
+    return m_logic.setRoom(edit.room);
+}
+
+void RoomWindow::typed(RoomField field) {
+    if (m_showing || !take(field)) return;
+    // A seat taken may make the other seat's refused text good; the message stays while a box
+    // is still refused.
+    bool refused = false;
+    for (RoomField other : TypedFields) {
+        if (other == field || boxOf(other)->styleSheet().isEmpty()) continue;
+        if (isSeat(field) && isSeat(other) && take(other)) continue;
+        refused = true;
+    }
+    if (!refused) lblMessage->clear();
+}
+
+}  // namespace pdc

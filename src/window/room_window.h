@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "behaviour/main_logic.h"
+#include "behaviour/room_entry.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pdc {
+
+// Option -> Room...: the screen's gain, the light on it, the seats (in the display unit) and the
+// content. A value is taken as it is typed; a bad one is marked, the window says why, and the
+// last good one holds.
+class RoomWindow : public QWidget {
+public:
+    RoomWindow(QWidget* owner, MainLogic& logic);
+
+    // Shows the room's values again where the unit or the room changed; nothing while hidden.
+    void refresh();
+
+    QLineEdit* txtGain;
+    QLineEdit* txtLight;
+    QLineEdit* txtNearest;
+    QLineEdit* txtFarthest;
+    QComboBox* cboContent;
+    QLabel* lblMessage;
+    QPushButton* cmdClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* boxOf(RoomField field) const;
+    void typed(RoomField field);
+    // True when the box's text was taken (or means the room as it is).
+    bool take(RoomField field);
+    void showValues();
+    void applyTexts();
+
+    MainLogic& m_logic;
+    std::array<QLabel*, 5> m_captions{};
+    std::array<QLabel*, 3> m_units{};  // lux, then the two seats' display unit
+    Unit m_shownUnit = Unit::Inches;
+    RoomSettings m_shownRoom;
+    bool m_showing = false;
+};
+
+}  // namespace pdc

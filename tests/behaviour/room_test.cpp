@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "behaviour/room_entry.h"
+#include "behaviour/room_texts.h"
+#include "files/room_file.h"
+#include "support/logic_fixture.h"
+
+namespace pdc {
+namespace {
+
+using testing::StartedLogicTest;
+
+RoomSettings seated(std::optional<double> nearest, std::optional<double> farthest) {
+    RoomSettings room;
+    room.nearestSeat = nearest;
+    room.farthestSeat = farthest;
+    return room;
+}
+
+TEST(RoomEntry, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
+    const RoomSettings room = seated(100, 200);
+    struct Case {
+        RoomField field;
+        const char* text;
+        RoomRefusal refusal;
+    };
+    const Case cases[] = {
+        {RoomField::AmbientLux, "-5", RoomRefusal::LuxOutOfRange},
+        {RoomField::AmbientLux, "bright", RoomRefusal::NotANumber},
+        {RoomField::NearestSeat, "-1", RoomRefusal::SeatNotPositive},
+        {RoomField::NearestSeat, "0", RoomRefusal::SeatNotPositive},
+        {RoomField::FarthestSeat, "50", RoomRefusal::FarthestNearerThanNearest},
+        {RoomField::NearestSeat, "250", RoomRefusal::FarthestNearerThanNearest},
+        {RoomField::FarthestSeat, "4 m", RoomRefusal::NotANumber},
+        {RoomField::Gain, "", RoomRefusal::NotANumber},
+        {RoomField::Gain, "0", RoomRefusal::GainNotPositive},
+        {RoomField::Gain, "1,3", RoomRefusal::NotANumber},
+    };
+    const TextStore texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RoomEdit edit = editRoomField(room, c.field, c.text, Unit::Inches);
+        EXPECT_EQ(edit.refusal, c.refusal);
+        EXPECT_EQ(edit.room, room);
+        EXPECT_FALSE(refusalText(edit.refusal, texts).empty());
+    }
+    EXPECT_EQ(refusalText(RoomRefusal::FarthestNearerThanNearest, texts),
+              "The farthest seat can't be nearer than the nearest.");
+}
+
+TEST(RoomEntry, SeatsAreTypedInTheDisplayUnitAndAnEmptyBoxGivesNothing) {
+    const RoomEdit cm = editRoomField(RoomSettings{}, RoomField::FarthestSeat, " 254 ", Unit::Centimeters);
+    ASSERT_EQ(cm.refusal, RoomRefusal::None);
+    EXPECT_DOUBLE_EQ(*cm.room.farthestSeat, 100);
+    EXPECT_EQ(roomFieldText(cm.room, RoomField::FarthestSeat, Unit::Feet), "8.33333333333333");
+    EXPECT_EQ(roomFieldText(cm.room, RoomField::FarthestSeat, Unit::Centimeters), "254");
+    EXPECT_EQ(roomFieldText(cm.room, RoomField::NearestSeat, Unit::Inches), "");
+
+    const RoomEdit cleared = editRoomField(seated(100, 200), RoomField::NearestSeat, "", Unit::Inches);
+    EXPECT_EQ(cleared.refusal, RoomRefusal::None);
+    EXPECT_EQ(cleared.room, seated(std::nullopt, 200));
+    RoomSettings lit;
+    lit.ambientLux = 300;
+    EXPECT_EQ(editRoomField(lit, RoomField::AmbientLux, "  ", Unit::Inches).room, RoomSettings{});
+    EXPECT_EQ(editRoomField(RoomSettings{}, RoomField::AmbientLux, "300", Unit::Feet).room, lit);
+}
+
+class RoomFileTest : public StartedLogicTest {
+protected:
+    std::string roomFile() const { return m_dir.file("user/Room.ini"); }
+};
+
+TEST_F(RoomFileTest, TheRoomIsKeptAndWrittenOnlyWhenAValueChanges) {
+    m_logic->useRoomFile(roomFile());
+    EXPECT_EQ(m_logic->room(), RoomSettings{});
+    EXPECT_FALSE(std::filesystem::exists(roomFile())) << "reading writes nothing";
+
+    RoomSettings room;
+    room.ambientLux = 300;
+    room.content = ViewingContent::Analytical;
+    ASSERT_TRUE(m_logic->setRoom(room));
+    EXPECT_EQ(readRoomFile(roomFile()), room);
+
+    // The same values again, or refused ones, leave the file as it is.
+    m_dir.write("user/Room.ini", "written by hand\r\n");
+    EXPECT_TRUE(m_logic->setRoom(room));
+    RoomSettings bad = room;
+    bad.ambientLux = -1;
+    EXPECT_FALSE(m_logic->setRoom(bad));
+    bad = seated(200, 100);
+    EXPECT_FALSE(m_logic->setRoom(bad));
+    EXPECT_FALSE(m_logic->setScreenGain(0));
+    EXPECT_EQ(m_logic->room(), room);
+    EXPECT_EQ(m_dir.read("user/Room.ini"), "written by hand\r\n");
+
+    // A new session reads it back.
+    ASSERT_TRUE(m_logic->setScreenGain(1.3));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_logic->room(), RoomSettings{}) << "a session without a room file starts with the defaults";
+    m_logic->useRoomFile(roomFile());
+    room.gain = 1.3;
+    EXPECT_EQ(m_logic->room(), room);
+    EXPECT_TRUE(m_dialogs.messages.empty());
+}
+
+TEST_F(RoomFileTest, ABrokenFileStartsWithTheDefaultsAndIsLeftUntilAValueChanges) {
+    const std::string broken = "gain=oops\r\nambientLux=250\r\n\x01\x02\r\nfarthestSeat=-3\r\n";
+    std::filesystem::create_directories(m_dir.file("user"));
+    m_dir.write("user/Room.ini", broken);
+    m_logic->useRoomFile(roomFile());
+    RoomSettings expected;
+    expected.ambientLux = 250;
+    EXPECT_EQ(m_logic->room(), expected);
+    m_logic->optionClicked(Unit::Centimeters);
+    m_logic->modelPicked(1);
+    EXPECT_EQ(m_dir.read("user/Room.ini"), broken);
+    ASSERT_TRUE(m_logic->setScreenGain(0.8));
+    EXPECT_EQ(m_dir.read("user/Room.ini"), "gain=0.8\r\nambientLux=250\r\ncontent=basic\r\n");
+}
+
+TEST_F(RoomFileTest, AFileThatCantBeWrittenIsSaidOnceAndTheValuesStillHold) {
+    std::filesystem::create_directories(roomFile());  // a folder in the file's place
+    m_logic->useRoomFile(roomFile());
+    ASSERT_TRUE(m_logic->setScreenGain(1.1));
+    ASSERT_TRUE(m_logic->setScreenGain(1.2));
+    EXPECT_EQ(m_logic->screenGain(), 1.2);
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_NE(m_dialogs.messages[0].text.find("Err : "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pdc

@@ -1,0 +1,210 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+
+#include "behaviour/print_details.h"
+#include "behaviour/room_texts.h"
+#include "common/text.h"
+#include "window/compare_window.h"
+#include "window/main_window.h"
+#include "window/room_window.h"
+#include "window/started_window.h"
+
+namespace pdc {
+
+namespace {
+// A 16 : 9 panel at 3000 lumens, after the test catalogue's rows.
+const std::string HdRow = "Hd,40,300,40,300,0.5,0,0.4,0,0.5,0.5,0,0,16:9,3000\r\n";
+
+std::string projcalc(const std::string& folder, const std::string& args) {
+    const std::string cmd = std::string("'") + PROJCALC + "' --folder '" + folder + "' " + args + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    ::pclose(p);
+    return out;
+}
+
+// The value of "label: value" on its own line of a text.
+QString lineValue(const QString& text, const QString& label) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(label + QStringLiteral(": "))) return line.mid(label.size() + 2);
+    }
+    return QStringLiteral("(no line %1)").arg(label);
+}
+}  // namespace
+
+class RoomWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::StartedWindow> m_s;
+    RoomWindow* m_r = nullptr;
+
+    MainWindow* w() const { return m_s->w.get(); }
+    const RoomSettings& room() const { return w()->logic().room(); }
+    bool marked(QLineEdit* box) const { return !box->styleSheet().isEmpty(); }
+
+private slots:
+    void init() {
+        m_s = std::make_unique<testing::StartedWindow>();
+        QVERIFY(m_s->started);
+        w()->mnuOptionRoom->trigger();
+        m_r = w()->roomWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_r));
+    }
+    void cleanup() { m_s.reset(); }
+
+    void opensWithTheRoomsValues() {
+        QCOMPARE(m_r->windowTitle(), QStringLiteral("Room"));
+        QCOMPARE(m_r->txtGain->text(), QStringLiteral("1"));
+        QVERIFY(m_r->txtLight->text().isEmpty() && m_r->txtNearest->text().isEmpty());
+        QCOMPARE(m_r->cboContent->count(), 4);
+        QCOMPARE(m_r->cboContent->currentText(), QStringLiteral("basic decision making"));
+        m_r->cboContent->setCurrentIndex(3);
+        QCOMPARE(room().content, ViewingContent::Video);
+    }
+
+    void aBadValueIsMarkedAndSaysWhyAndTheLastGoodOneHolds() {
+        QTest::keyClicks(m_r->txtLight, QStringLiteral("300"));
+        QCOMPARE(room().ambientLux, std::optional(300.0));
+        struct Case {
+            QLineEdit* box;
+            const char* text;
+            const char* message;
+        };
+        const Case cases[] = {
+            {m_r->txtLight, "-300", "The ambient light must be from 0 to 1000000 lux."},
+            {m_r->txtLight, "1e9", "The ambient light must be from 0 to 1000000 lux."},
+            {m_r->txtLight, "lots", "Type a number, with a period for decimals."},
+            {m_r->txtNearest, "-2", "A seat's distance must be above 0."},
+            {m_r->txtGain, "0", "The screen gain must be a number above 0."},
+        };
+        for (const Case& c : cases) {
+            const RoomSettings before = room();
+            c.box->setText(QString::fromUtf8(c.text));
+            QVERIFY(marked(c.box));
+            QCOMPARE(m_r->lblMessage->text(), QString::fromUtf8(c.message));
+            QVERIFY(room() == before);
+            c.box->setText(QString());
+            if (c.box == m_r->txtGain) c.box->setText(QStringLiteral("1"));
+            QVERIFY(!marked(c.box));
+        }
+        QVERIFY(m_r->lblMessage->text().isEmpty());
+        QVERIFY(!room().ambientLux);
+    }
+
+    // The same figures in the window's tooltips, the compare window, the printed page and projcalc.
+    void everySurfaceGivesTheSameFigures() {
+        struct Case {
+            const char* what;
+            std::string model, unit, aspect, box, value, lux, content, seats;  // seats: NEAR:FAR in the unit
+            int row;
+            const char* contrast;  // as the tooltip and the page say it
+            const char* cell;      // as the compare window shows it
+            const char* angles;
+            const char* sizes;
+        };
+        const Case cases[] = {
+            {"lit hall: 3000 lm on 2.7568 square metres in 300 lux", "Hd", "in", "16:9", "diagonal", "100", "300",
+             "basic", "", 5, "4.63 : 1, below basic decision making (15 : 1); 11578 lm needed", "4.63 : 1", "",
+             "smallest 80.0 inches, largest 100.0 inches"},
+            {"a 57.87-inch-wide screen seen from 108 inches", "Hd", "cm", "16:9", "width", "147", "30", "passive",
+             "274.32:1195", 5, "83.27 : 1, meets passive viewing (7 : 1); 219 lm needed", "83.27 : 1 \u2713",
+             "View from the nearest seat: 30.0\u00B0", "smallest 134.9 centimeters, largest 168.7 centimeters"},
+            {"no lumens in the catalogue", "Both", "in", "4:3", "diagonal", "100", "300", "video", "", 0,
+             "unknown: the catalogue gives no lumens; 73393 lm needed for full-motion video (80 : 1)", "unknown", "",
+             "smallest 80.0 inches, largest 100.0 inches"},
+        };
+        for (const Case& c : cases) {
+            m_s = std::make_unique<testing::StartedWindow>(testing::TestCatalogue + HdRow);
+            QVERIFY(m_s->started);
+            MainLogic& logic = w()->logic();
+            w()->cboModel->setCurrentIndex(c.row);
+            logic.modelPicked(c.row);
+            logic.optionClicked(c.unit == "in" ? Unit::Inches : Unit::Centimeters);
+            logic.chooseAspect(c.aspect == "16:9" ? AspectTerms{16, 9} : AspectTerms{4, 3});
+            m_s->enter(c.box == "diagonal" ? Box::Diagonal : Box::Width, QString::fromStdString(c.value));
+            w()->mnuOptionRoom->trigger();
+            m_r = w()->roomWindow();
+            m_r->txtLight->setText(QString::fromStdString(c.lux));
+            m_r->cboContent->setCurrentIndex(static_cast<int>(*contentOfWord(c.content)));
+            const auto colon = c.seats.find(':');
+            if (colon != std::string::npos) {
+                m_r->txtNearest->setText(QString::fromStdString(c.seats.substr(0, colon)));
+                m_r->txtFarthest->setText(QString::fromStdString(c.seats.substr(colon + 1)));
+            }
+            const QString contrast = QString::fromUtf8(c.contrast);
+            const QString sizes = QString::fromUtf8(c.sizes);
+
+            // The tooltips.
+            QCOMPARE(lineValue(w()->valueBox(Box::Diagonal)->toolTip(), QStringLiteral("Contrast in the room's light")),
+                     contrast);
+            QCOMPARE(lineValue(w()->valueBox(Box::Distance)->toolTip(), QStringLiteral("Screens at this distance")),
+                     sizes);
+            if (*c.angles) QVERIFY2(w()->valueBox(Box::Width)->toolTip().contains(QString::fromUtf8(c.angles)), c.what);
+
+            // The compare window's row of the model.
+            w()->mnuOptionCompare->trigger();
+            CompareWindow* compare = w()->compareWindow();
+            QAbstractItemModel* table = compare->tblModels->model();
+            QString cell;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                if (table->index(r, 0).data().toString() == QString::fromStdString(c.model))
+                    cell = table->index(r, table->columnCount() - 1).data().toString();
+            }
+            QCOMPARE(cell, QString::fromUtf8(c.cell));
+
+            // The printed page.
+            QString page;
+            for (const DetailLine& l : printDetails(logic, "24/12/2026"))
+                page += QString::fromStdString(l.label + ": " + l.value + "\n");
+            QCOMPARE(lineValue(page, QStringLiteral("Contrast in the room's light")), contrast);
+            QCOMPARE(lineValue(page, QStringLiteral("Screens at this distance")), sizes);
+            if (*c.angles) QVERIFY2(page.contains(QString::fromUtf8(c.angles)), c.what);
+
+            // projcalc, replaying the same steps.
+            std::string args = "--model " + c.model + " --unit " + c.unit + " --aspect " + c.aspect + " --" + c.box +
+                               " " + c.value + " --ambient-lux " + c.lux + " --content " + c.content;
+            if (!c.seats.empty()) args += " --seats " + c.seats;
+            const QString text = QString::fromStdString(projcalc(m_s->dir.path(), args));
+            QCOMPARE(lineValue(text, QStringLiteral("contrast")), contrast);
+            QCOMPARE(lineValue(text, QStringLiteral("sizes at distance")), sizes);
+            if (*c.angles)
+                QVERIFY2(text.contains(QStringLiteral("nearest ") +
+                                       QString::fromUtf8(c.angles).section(QLatin1Char(' '), -1)),
+                         c.what);
+            const QString json = QString::fromStdString(projcalc(m_s->dir.path(), args + " --json"));
+            const QString exact = json.section(QStringLiteral("\"contrast\": "), 1).section(QLatin1Char(','), 0, 0);
+            QCOMPARE(exact == QStringLiteral("null") ? QStringLiteral("unknown")
+                                                     : QString::fromStdString(contrastText(exact.toDouble())),
+                     QString::fromUtf8(c.cell).remove(QStringLiteral(" \u2713")));
+        }
+    }
+
+    void seatsAreInTheDisplayUnitAndTheOtherSeatIsCheckedAgain() {
+        m_r->txtNearest->setText(QStringLiteral("120"));
+        m_r->txtFarthest->setText(QStringLiteral("100"));  // nearer than the nearest: refused
+        QVERIFY(marked(m_r->txtFarthest));
+        QVERIFY(!room().farthestSeat);
+        m_r->txtNearest->setText(QStringLiteral("90"));  // now the farthest's text is good
+        QVERIFY(!marked(m_r->txtFarthest));
+        QVERIFY(m_r->lblMessage->text().isEmpty());
+        QCOMPARE(room().farthestSeat, std::optional(100.0));
+
+        testing::StartedWindow::clickOption(w()->optUnits[2]);
+        QCOMPARE(m_r->txtFarthest->text(), QStringLiteral("254"));
+        QCOMPARE(m_r->txtNearest->text(), QStringLiteral("228.6"));
+        m_r->txtNearest->setText(QStringLiteral("127"));
+        QCOMPARE(room().nearestSeat, std::optional(50.0));
+    }
+};
+
+}  // namespace pdc
+
+QTEST_MAIN(pdc::RoomWindowTest)
+#include "room_window_test.moc"

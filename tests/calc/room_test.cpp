@@ -118,6 +118,7 @@ TEST(RoomFigures, ContrastSeatsAndTheRuleOfKnownRooms) {
     const RoomFigures f = roomFigures(screen(100, 16, 9), projector(3000, {16, 9}), lit);
     ASSERT_TRUE(f.contrast.contrast && f.contrast.lumensNeeded && f.contrast.meets);
     EXPECT_NEAR(3000 / (*f.contrast.contrast - 1) / 300, 2.7568, 5e-5);
+    EXPECT_EQ(formatFixed((*f.contrast.contrast - 1) * 300, 1), "1088.2");  // Ep, lux
     EXPECT_EQ(contrastText(*f.contrast.contrast), "4.63 : 1");
     EXPECT_EQ(formatFixed(*f.contrast.lumensNeeded, 0), "11578");
     EXPECT_FALSE(*f.contrast.meets);

@@ -13,7 +13,7 @@ namespace {
 constexpr double SquareInchesPerSquareFoot = 144;
 }
 
-bool isValidScreenGain(double gain) { return std::isfinite(gain) && gain > 0; }
+bool isValidScreenGain(double gain) { return gain > 0 && gain <= MaxScreenGain; }
 
 std::optional<double> parseScreenGain(std::string_view text) {
     const std::string t = trimBlanks(text);

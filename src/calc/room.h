@@ -19,7 +19,9 @@ inline constexpr double DefaultScreenGain = 1.0;
 inline constexpr double NarrowSeatingAngle = 30;
 inline constexpr double WideSeatingAngle = 40;
 
-// A gain the calculation accepts: a positive finite number.
+// No screen reflects a hundred times what a matte white one does; beyond it the figures overflow.
+inline constexpr double MaxScreenGain = 100;
+// A gain the calculation accepts: above 0 and at most MaxScreenGain.
 bool isValidScreenGain(double gain);
 // A typed gain: the whole text one such number (blanks around it allowed), else nothing.
 std::optional<double> parseScreenGain(std::string_view text);

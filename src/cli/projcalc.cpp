@@ -1,6 +1,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "behaviour/session.h"
 #include "calc/model_comparison.h"
@@ -11,6 +12,8 @@
 #include "cli/throw_table.h"
 #include "common/units.h"
 #include "report/fit_columns.h"
+#include "report/report_table.h"
+#include "report/throw_columns.h"
 
 namespace {
 
@@ -40,9 +43,34 @@ int runTable(Args& args) {
     const pdc::cli::TableCommand command = pdc::cli::readTable(args);
     Session s;
     if (!s.start(dataFolder(command.folder))) return startFailure(s);
-    std::string out, error;
-    if (!pdc::cli::throwTable(s, command.table, out, error)) throw UsageError{error};
-    std::cout << out;
+    const pdc::cli::TableRequest& table = command.table;
+    const pdc::ThrowContext context{table.unit, table.gain};
+    const auto columns = pdc::throwColumns(context);
+    // CSV lines go out as they are made; aligned columns wait for their widths (a bounded number
+    // of rows).
+    std::vector<pdc::ThrowRow> rows;
+    bool headed = false;
+    const auto head = [&] {
+        if (!headed) std::cout << pdc::csvLine(pdc::reportHeaders(columns, context), "\n");
+        headed = true;
+    };
+    const pdc::cli::ThrowRowSink sink = [&](const pdc::ThrowRow& row) {
+        if (!table.csv) {
+            rows.push_back(row);
+            return;
+        }
+        head();
+        std::vector<std::string> fields;
+        for (const pdc::ReportCell& cell : pdc::reportRow(columns, context, row)) fields.push_back(cell.text);
+        std::cout << pdc::csvLine(fields, "\n");
+    };
+    std::string error;
+    if (!pdc::cli::throwTable(s, table, sink, error)) throw UsageError{error};
+    if (table.csv) {
+        head();
+    } else {
+        std::cout << pdc::alignedText(pdc::makeReport(columns, context, rows));
+    }
     return 0;
 }
 

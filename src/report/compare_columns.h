@@ -56,6 +56,7 @@ inline constexpr OptionalText Unknown{"cmpUnknown", "unknown"};
 inline constexpr OptionalText Gain{"cmpGain", "Screen gain"};
 inline constexpr OptionalText GainTip{"cmpGainTip",
                                       "The screen's gain, a positive number: 1.0 for a matte white screen"};
+inline constexpr OptionalText GainRange{"cmpGainRange", "the gain is a number above 0 and at most 100"};
 inline constexpr OptionalText Reference{"cmpReference", "cinema reference"};
 }  // namespace compare_texts
 

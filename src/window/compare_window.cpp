@@ -63,8 +63,11 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     txtGain->setFixedWidth(GainBoxWidth);
     txtGain->setAlignment(Qt::AlignRight);
     connect(txtGain, &QLineEdit::textChanged, this, &CompareWindow::gainTyped);
+    lblGainRange = new QLabel(this);
+    lblGainRange->setStyleSheet(QStringLiteral("color: red"));
+    lblGainRange->hide();
     lblReference = new QLabel(this);
-    for (QLabel* label : {lblGain, lblReference}) label->setTextFormat(Qt::PlainText);
+    for (QLabel* label : {lblGain, lblGainRange, lblReference}) label->setTextFormat(Qt::PlainText);
 
     m_model = new CompareTableModel(this);
     m_sorted = new QSortFilterProxyModel(this);
@@ -108,6 +111,7 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     auto* gainRow = new QHBoxLayout;
     gainRow->addWidget(lblGain);
     gainRow->addWidget(txtGain);
+    gainRow->addWidget(lblGainRange);
     gainRow->addSpacing(12);
     gainRow->addWidget(lblReference);
     gainRow->addStretch(1);
@@ -133,6 +137,7 @@ void CompareWindow::applyTexts() {
     txtFrom->setToolTip(QString::fromStdString(t.text(compare_texts::RangeTip)));
     txtTo->setToolTip(txtFrom->toolTip());
     lblGain->setText(QString::fromStdString(t.text(compare_texts::Gain)));
+    lblGainRange->setText(QString::fromStdString(t.text(compare_texts::GainRange)));
     txtGain->setToolTip(QString::fromStdString(t.text(compare_texts::GainTip)));
     lblReference->setText(QString::fromStdString(t.text(compare_texts::Reference) + ": " +
                                                  formatGeneral(CinemaReferenceFootLamberts) + " fL"));
@@ -148,10 +153,11 @@ std::optional<DistanceRange> CompareWindow::range() const {
     return DistanceRange{*from, *to};
 }
 
-// A gain that is not a positive number is not taken: the box says so and the last one stays.
+// A gain out of its range is not taken: the box and the line beside it say so, the last one stays.
 void CompareWindow::gainTyped() {
     const auto gain = parseScreenGain(txtGain->text().toStdString());
     txtGain->setStyleSheet(gain ? QString() : QStringLiteral("color: red"));
+    lblGainRange->setVisible(!gain);
     // A new gain reaches this window and the main window's tooltips through its results listener.
     if (gain) m_logic.setScreenGain(*gain);
 }

@@ -38,6 +38,7 @@ public:
     QLabel* lblFits;
     QLabel* lblGain;
     QLineEdit* txtGain;
+    QLabel* lblGainRange;  // shown while the typed gain is not taken
     QLabel* lblReference;
     QTableView* tblModels;
     QPushButton* cmdCopy;

@@ -196,14 +196,20 @@ private slots:
         QVERIFY(w()->txtValue[1]->toolTip().endsWith(
             QStringLiteral("Brightness on the screen: 45.0 fL (154 nits), gain 1.5")));
 
-        // Not a positive number: the box says so and the last gain holds.
-        for (const char* bad : {"0", "-1", "x", ""}) {
+        // Not above 0 and at most 100: the box and the line beside it say so, the last gain holds.
+        QVERIFY(m_c->lblGainRange->isHidden());
+        for (const char* bad : {"0", "-1", "x", "", "100.5", "1e307"}) {
             m_c->txtGain->setText(QString::fromUtf8(bad));
             QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
             QVERIFY(!m_c->txtGain->styleSheet().isEmpty());
+            QVERIFY(!m_c->lblGainRange->isHidden());
         }
+        QCOMPARE(m_c->lblGainRange->text(), QStringLiteral("the gain is a number above 0 and at most 100"));
+        m_c->txtGain->setText(QStringLiteral("100"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("3000.0"));
         m_c->txtGain->setText(QStringLiteral("1"));
         QVERIFY(m_c->txtGain->styleSheet().isEmpty());
+        QVERIFY(m_c->lblGainRange->isHidden());
         QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
 
         // Sorted by brightness, brightest first: the unknown and out-of-range ones stay together.

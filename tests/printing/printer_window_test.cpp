@@ -17,6 +17,7 @@
 #include "printing/printer_window.h"
 #include "support/modal_watch.h"
 #include "support/pdf_tools.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "window/main_window.h"
 
@@ -262,6 +263,25 @@ private slots:
             [](const std::string&) { return Failure{errors::permissionDenied("page.pdf")}; }, "alpha");
         QVERIFY(unwritten);
         QCOMPARE(unwritten->number, 70);
+    }
+
+    // The page is written to the temporary folder before it is sent: a part of it never is.
+    void aFullTemporaryFolderIsAnErrorAndSendsNothing() {
+        const QTemporaryDir tmp;
+        testing::SmallDisk disk(tmp.path().toStdString(), 256 * 1024);
+        if (!disk.mounted()) QSKIP("a small file system needs root to mount");
+        QVERIFY(disk.leaveFree(8192));
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        const auto err = printPageOnPrinter(page(), "alpha");
+        if (hadTmp) {
+            qputenv("TMPDIR", savedTmp);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+        QVERIFY(err);
+        QCOMPARE(err->number, 61);
     }
 
     void moduleShowsTheWindowThroughItsEntryPoint() {

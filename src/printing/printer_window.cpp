@@ -124,32 +124,40 @@ Failure PrinterWindow::changeDefaultPrinter(std::int32_t index) {
 }
 
 void PrinterWindow::cmdPrintClick() {
-    Failure err;
+    std::vector<RunError> errs;
     const QListWidgetItem* item = m_lstPrinter->currentItem();
     if (!item || !item->isSelected()) {
-        err = errors::invalidArgument("no printer is selected");
+        errs.push_back(errors::invalidArgument("no printer is selected"));
     } else {
         const std::int32_t chosen = item->data(Qt::UserRole).toInt();
         if (chosen != m_currentPrinter) {
-            err = changeDefaultPrinter(chosen);
-            if (!err) m_currentPrinter = chosen;
+            // A default that can't be set (a read-only options file or home) does not stop the
+            // print: the job names its printer, so a default from elsewhere cannot divert it.
+            if (Failure err = changeDefaultPrinter(chosen)) {
+                errs.push_back(*err);
+            } else {
+                m_currentPrinter = chosen;
+            }
         }
-        // The job names its printer: a default taken from the environment cannot divert it.
-        if (!err) err = m_print(m_writePage, m_printers.at(static_cast<std::size_t>(chosen)).deviceName);
+        if (Failure err = m_print(m_writePage, m_printers.at(static_cast<std::size_t>(chosen)).deviceName))
+            errs.insert(errs.begin(), *err);
     }
-    if (err) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
+    // The settings are back before any message: a program killed while one is up leaves none changed.
+    if (Failure err = restoreSettings()) errs.push_back(*err);
+    for (const RunError& err : errs) m_dialogs.showMessage(errorReportText(err), MessageIcon::Critical);
     close();
+}
+
+Failure PrinterWindow::restoreSettings() {
+    if (m_restored) return std::nullopt;
+    m_restored = true;
+    return m_service->restoreDefaultPrinter();
 }
 
 void PrinterWindow::done(int result) {
     // Give the user's settings back as they were, once, however the window closes; also when the
     // previous default was not among the printers, so that no default is left pinned.
-    if (!m_restored) {
-        m_restored = true;
-        if (Failure err = m_service->restoreDefaultPrinter()) {
-            m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
-        }
-    }
+    if (Failure err = restoreSettings()) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
     QDialog::done(result);
 }
 

@@ -53,6 +53,7 @@ private:
     void addSorted();
     void cmdPrintClick();
     Failure changeDefaultPrinter(std::int32_t index);
+    Failure restoreSettings();
 
     QLabel* m_lblPrint;
     QListWidget* m_lstPrinter;

@@ -13,6 +13,7 @@
 #include "common/run_error.h"
 #include "common/version.h"
 #include "files/data_folder.h"
+#include "files/print_options.h"
 #include "window/first_frame.h"
 #include "window/instance_channel.h"
 #include "window/layout_font.h"
@@ -106,6 +107,14 @@ int main(int argc, char** argv) {
     const std::string dataFolder = pdc::chooseDataFolder(
         programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     window.logic().setShippedFolder(pdc::shippedFolderOf(programFolder));
+    // A run that died while a print had the user's default switched left the options as they were;
+    // only the lock's holder may give them back, no other window can be printing.
+    if (lock == InstanceLock::Acquired) {
+        if (const pdc::Failure err = pdc::recoverPrintOptions(dataFolder + "/" + pdc::PrintOptionsRecoveryName,
+                                                              pdc::userPrintOptionsPath())) {
+            std::fprintf(stderr, "%s\n", pdc::errorReportText(*err).c_str());
+        }
+    }
     if (!window.startUp(dataFolder)) endProgram(1);
 
     // Only the lock's holder serves the socket: without the lock, another window may own it.

@@ -33,6 +33,21 @@ public:
     Failure restoreDefaultPrinter() override { return std::nullopt; }
 };
 
+// Also notes what the user's print options say at the moment each message is shown.
+class OptionsAtMessage : public RecordingDialogs {
+public:
+    explicit OptionsAtMessage(QString path) : m_path(std::move(path)) {}
+    void showMessage(const std::string& text, MessageIcon icon) override {
+        QFile f(m_path);
+        optionsSeen.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)"));
+        RecordingDialogs::showMessage(text, icon);
+    }
+    std::vector<QByteArray> optionsSeen;
+
+private:
+    QString m_path;
+};
+
 // Names whose case-blind, accent-aware order differs from the order CUPS lists them in.
 const QStringList ExtraPrinters{QStringLiteral("a&b"), QStringLiteral("Émile"), QStringLiteral("Mittelstraße")};
 }  // namespace
@@ -229,6 +244,48 @@ private slots:
         QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
     }
 
+    // Killed while the message is up, the program must leave the user's options as they were.
+    void aFailedPrintGivesTheOptionsBackBeforeItsMessage() {
+        const QByteArray before = "Default alpha\n";
+        writeOptions(before);
+        const QString recovery = QString::fromStdString(m_main->logic().appPath() + PrintOptionsRecoveryName);
+        OptionsAtMessage dialogs(optionsPath());
+        bool keptDuringPrint = false;
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), dialogs,
+                        std::make_unique<CupsPrinterService>(recovery.toStdString()),
+                        [&](const WritePage&, const std::string&) {
+                            keptDuringPrint = QFile::exists(recovery);
+                            return Failure{errors::deviceIo("the queue rejects jobs")};
+                        });
+        p.show();
+        printOn(p, QStringLiteral("Zeta"));
+        QVERIFY(keptDuringPrint);
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(dialogs.optionsSeen.at(0), before);
+        QVERIFY(!QFile::exists(recovery));
+    }
+
+    // The job names its printer, so a default that can't be set is said, not a reason not to print.
+    void anOptionsFileThatCannotBeWrittenStillPrints() {
+        const QByteArray before = "Default alpha\n";
+        writeOptions(before);
+        QFile::setPermissions(optionsPath(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        std::string printedOn;
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const WritePage&, const std::string& printer) {
+                            printedOn = printer;
+                            return Failure{};
+                        });
+        p.show();
+        printOn(p, QStringLiteral("Zeta"));
+        QFile::setPermissions(optionsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(printedOn, std::string("Zeta"));
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QVERIFY2(m_dialogs->messages[0].text.find("the default printer could not be set") != std::string::npos,
+                 m_dialogs->messages[0].text.c_str());
+        QCOMPARE(lpoptions().toUtf8(), before);
+    }
+
     void printingOnTheDefaultChangesNoSetting() {
         int prints = 0;
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
@@ -294,7 +351,7 @@ private slots:
                 if (b->text() == QStringLiteral("Cancel")) b->click();
             }
         });
-        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), page()});
+        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), page(), m_main->logic().appPath()});
         QVERIFY(watch.acted());
         QVERIFY(!watch.timedOut());
         QVERIFY(m_dialogs->messages.empty());

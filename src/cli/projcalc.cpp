@@ -23,7 +23,10 @@ using pdc::cli::dataFolder;
 using pdc::cli::UsageError;
 
 int startFailure(const Session& s) {
-    for (const auto& m : s.messages()) std::cout << "message: " << m.text << "\n";
+    for (const auto& m : s.messages()) {
+        std::cout << "message: " << m.text << "\n";
+        if (!m.detail.empty()) std::cout << "detail: " << m.detail << "\n";
+    }
     return 1;
 }
 

@@ -326,6 +326,16 @@ private slots:
         QCOMPARE(client.size(), QSize(594, 389));
     }
 
+    void aLanguageFileWithoutItsTextsNamesItselfInTheBoxDetail() {
+        const testing::StartedWindow s(testing::TestCatalogue, "[Language]\r\nCaption=x\r\n");
+        QVERIFY(!s.started);
+        QCOMPARE(s.dialogs.boxes.size(), std::size_t{1});
+        QCOMPARE(s.dialogs.boxes[0].text, QStringLiteral("LANGUAGE.INI ERRER !!!! "));
+        QCOMPARE(s.dialogs.boxes[0].detail, QString::fromStdString(s.dir.file("Language.ini")) +
+                                                QStringLiteral(": the key \"FontName\" of the section [Language] "
+                                                               "is missing or empty"));
+    }
+
     void printWithoutItsModuleIsReported() {
         // The tests' folder holds no printing module.
         m_w->mnuFilePrint->trigger();

@@ -55,6 +55,14 @@ PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 10 "$app"; code=$?
 [ "$(cat "$options")" = "Default alpha" ] || fail "the print options were not given back: $(cat "$options")"
 [ ! -e "$work/lpoptions.recovery" ] || fail "the print options' record outlived its use"
 
+# Without its language file the window keeps its fixed message and says on standard error which
+# file it could not read, and why (the message box then waits for its OK).
+mv "$work/Language.ini" "$work/Language.away"
+timeout 3 "$app" 2> "$work/language.log"
+mv "$work/Language.away" "$work/Language.ini"
+grep -q "LANGUAGE.INI ERRER" "$work/language.log" && grep -q "File not found: $work/Language.ini" "$work/language.log" \
+  || fail "the language error did not name the file and the cause: $(cat "$work/language.log")"
+
 # Without a display and no platform forced: one line, exit 1, no window.
 out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$app" 2>&1); code=$?
 [ $code -eq 1 ] || fail "without a display the exit status is $code, not 1"

@@ -6,9 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "behaviour/design_sizes.h"
 #include "common/version.h"
@@ -16,6 +19,12 @@
 namespace pdc {
 
 using design::pixels;
+
+// The window a listing reports to; cleared when the window goes, so a late answer is dropped.
+struct PrinterListing {
+    std::mutex mutex;
+    PrinterWindow* window = nullptr;
+};
 
 Failure printPageOnPrinter(const WritePage& writePage, const std::string& printerName) {
     const QTemporaryDir folder;
@@ -36,7 +45,8 @@ Failure printPageOnPrinter(const WritePage& writePage, const std::string& printe
 }
 
 PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStore& texts, UserDialogs& dialogs,
-                             std::unique_ptr<PrinterService> service, PrintJob print)
+                             std::unique_ptr<PrinterService> service, PrintJob print,
+                             std::chrono::milliseconds listWait)
     : QDialog(owner),
       m_writePage(std::move(writePage)),
       m_texts(texts),
@@ -71,27 +81,58 @@ PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStor
 
     connect(m_cmdPrint, &QPushButton::clicked, this, &PrinterWindow::cmdPrintClick);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    load();
+    lookForPrinters(listWait);
     m_cmdCancel->setFocus();
     if (owner) move(owner->geometry().center() - rect().center());
 }
 
-PrinterWindow::~PrinterWindow() = default;
+PrinterWindow::~PrinterWindow() {
+    const std::lock_guard lock(m_listing->mutex);
+    m_listing->window = nullptr;
+}
 
-void PrinterWindow::load() {
+void PrinterWindow::lookForPrinters(std::chrono::milliseconds wait) {
+    showReason(LookingText);
+    m_listing = std::make_shared<PrinterListing>();
+    m_listing->window = this;
+    // The print system may take a minute or never answer; the thread is left to finish on its own.
+    std::thread([listing = m_listing, service = m_service] {
+        std::vector<PrinterInfo> printers = service->printers();
+        std::string defaultName = printers.empty() ? std::string() : service->defaultPrinter();
+        const std::lock_guard lock(listing->mutex);
+        if (!listing->window) return;
+        QMetaObject::invokeMethod(
+            listing->window,
+            [window = listing->window, printers = std::move(printers), defaultName = std::move(defaultName)]() mutable {
+                window->showPrinters(std::move(printers), std::move(defaultName));
+            },
+            Qt::QueuedConnection);
+    }).detach();
+    QTimer::singleShot(wait, this, [this] {
+        if (!m_listed) showReason(NoAnswerText);
+    });
+}
+
+// Says why Print is greyed out, on a line that cannot be chosen.
+void PrinterWindow::showReason(const OptionalText& reason) {
     m_lstPrinter->clear();
-    m_printers = m_service->printers();
+    auto* line = new QListWidgetItem(QString::fromStdString(m_texts.text(reason)));
+    line->setFlags(Qt::NoItemFlags);
+    m_lstPrinter->addItem(line);
+    m_cmdPrint->setEnabled(false);
+}
+
+void PrinterWindow::showPrinters(std::vector<PrinterInfo> printers, std::string defaultName) {
+    m_listed = true;
+    m_printers = std::move(printers);
     if (m_printers.empty()) {
-        // Say why Print is greyed out, on a line that cannot be chosen.
-        auto* reason = new QListWidgetItem(QString::fromStdString(m_texts.text(NoPrinterText)));
-        reason->setFlags(Qt::NoItemFlags);
-        m_lstPrinter->addItem(reason);
-        m_cmdPrint->setEnabled(false);
+        showReason(NoPrinterText);
         return;
     }
+    m_lstPrinter->clear();
     addSorted();
     m_cmdPrint->setEnabled(true);
-    m_defaultPrinterName = m_service->defaultPrinter();
+    m_defaultPrinterName = std::move(defaultName);
     for (int row = 0; row < m_lstPrinter->count(); ++row) {
         QListWidgetItem* item = m_lstPrinter->item(row);
         if (item->text() == QString::fromStdString(m_defaultPrinterName)) {

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <thread>
+
+#include <signal.h>
 
 #include "behaviour/headless_view.h"
 #include "printing/print_module.h"
@@ -91,6 +94,11 @@ class FrmPrintTest : public QObject {
             qputenv("CUPS_SERVER", socket);
         }
     }
+    // Shows the window once the print system's list has come.
+    static void showListed(PrinterWindow& p) {
+        p.show();
+        QTRY_VERIFY(p.listed());
+    }
     // Presses Print on the given list entry and waits until the window is gone.
     void printOn(PrinterWindow& p, const QString& name) {
         const auto found = p.lstPrinter()->findItems(name, Qt::MatchExactly);
@@ -147,7 +155,7 @@ private slots:
 
     void listsPrintersAsPeopleReadThemWithTheirEnumerationIndex() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
-        p.show();
+        showListed(p);
         QCOMPARE(p.windowTitle(), QStringLiteral("Print"));
         QCOMPARE(p.lblPrint()->text(), QStringLiteral("Print Printer"));
         QCOMPARE(p.printers().size(), std::size_t{5});
@@ -170,7 +178,7 @@ private slots:
 
     void cancelChangesNothing() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
-        p.show();
+        showListed(p);
         QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
         QVERIFY(!p.isVisible());
         QVERIFY(!QFile::exists(optionsPath()));
@@ -186,7 +194,7 @@ private slots:
                             printedOn = printer;
                             return printPageOnPrinter(page, printer);
                         });
-        p.show();
+        showListed(p);
         printOn(p, QStringLiteral("Zeta"));
         QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(defaultDuringPrint, std::string("Zeta"));
@@ -214,7 +222,7 @@ private slots:
                             printedOn = printer;
                             return Failure{};
                         });
-        p.show();
+        showListed(p);
         QCOMPARE(p.lstPrinter()->currentItem()->text(), QStringLiteral("Zeta"));
         printOn(p, QStringLiteral("alpha"));
         QVERIFY(m_dialogs->messages.empty());
@@ -236,7 +244,7 @@ private slots:
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
                         std::make_unique<CupsPrinterService>(),
                         [&](const WritePage&, const std::string&) { return Failure{}; });
-        p.show();
+        showListed(p);
         printOn(p, QStringLiteral("Zeta"));
         QVERIFY(m_dialogs->messages.empty());
         QVERIFY(!QFile::exists(optionsPath()));
@@ -257,7 +265,7 @@ private slots:
                             keptDuringPrint = QFile::exists(recovery);
                             return Failure{errors::deviceIo("the queue rejects jobs")};
                         });
-        p.show();
+        showListed(p);
         printOn(p, QStringLiteral("Zeta"));
         QVERIFY(keptDuringPrint);
         QCOMPARE(dialogs.messages.size(), std::size_t{1});
@@ -276,7 +284,7 @@ private slots:
                             printedOn = printer;
                             return Failure{};
                         });
-        p.show();
+        showListed(p);
         printOn(p, QStringLiteral("Zeta"));
         QFile::setPermissions(optionsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(printedOn, std::string("Zeta"));
@@ -293,7 +301,7 @@ private slots:
                             ++prints;
                             return printer == "alpha" ? Failure{} : Failure{errors::deviceIo("wrong printer")};
                         });
-        p.show();
+        showListed(p);
         QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
         QCOMPARE(prints, 1);
         QVERIFY(m_dialogs->messages.empty());
@@ -302,7 +310,7 @@ private slots:
 
     void printWithoutASelectionReportsAndCloses() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
-        p.show();
+        showListed(p);
         p.lstPrinter()->clearSelection();
         p.lstPrinter()->setCurrentItem(nullptr);
         QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
@@ -358,8 +366,49 @@ private slots:
         QVERIFY(!QFile::exists(optionsPath()));
     }
 
+    // A scheduler that does not answer (stopped) never freezes the window: it says it is looking,
+    // then that no answer came, takes a late answer, and Cancel closes it at any time.
+    void aPrintSystemThatDoesNotAnswerLeavesTheWindowWorking() {
+        QFile pidFile(m_cups.filePath(QStringLiteral("scheduler/cupsd.pid")));
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const pid_t scheduler = pidFile.readAll().trimmed().toInt();
+        QVERIFY(scheduler > 0);
+        QCOMPARE(::kill(scheduler, SIGSTOP), 0);
+        // Should the window wait for the scheduler after all, it is woken so that the test ends.
+        std::thread([scheduler] {
+            std::this_thread::sleep_for(std::chrono::seconds(20));
+            ::kill(scheduler, SIGCONT);
+        }).detach();
+        const QString looking = QStringLiteral("Looking for printers...");
+        const QString noAnswer = QStringLiteral("The print system does not answer. Try again later, or Cancel.");
+        {
+            PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                            std::make_unique<CupsPrinterService>(), printPageOnPrinter, std::chrono::milliseconds(300));
+            p.show();
+            QCOMPARE(p.lstPrinter()->count(), 1);
+            QCOMPARE(p.lstPrinter()->item(0)->text(), looking);
+            QVERIFY(!p.cmdPrint()->isEnabled());
+            QTRY_COMPARE(p.lstPrinter()->item(0)->text(), noAnswer);
+            QVERIFY(!p.listed());
+            ::kill(scheduler, SIGCONT);
+            QTRY_VERIFY_WITH_TIMEOUT(p.listed(), 20000);
+            QCOMPARE(p.lstPrinter()->count(), 5);
+            QVERIFY(p.cmdPrint()->isEnabled());
+            QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
+        }
+        QCOMPARE(::kill(scheduler, SIGSTOP), 0);
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
+        p.show();
+        QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
+        QVERIFY(!p.isVisible());
+        ::kill(scheduler, SIGCONT);
+        QVERIFY(m_dialogs->messages.empty());
+        QVERIFY(!QFile::exists(optionsPath()));
+    }
+
     void noPrinterSaysWhyPrintIsOff() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs, std::make_unique<NoPrinters>());
+        QTRY_VERIFY(p.listed());
         QVERIFY(!p.cmdPrint()->isEnabled());
         QCOMPARE(p.lstPrinter()->count(), 1);
         QCOMPARE(p.lstPrinter()->item(0)->text(), QStringLiteral("No printer is set up on this computer."));

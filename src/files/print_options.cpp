@@ -130,8 +130,8 @@ std::optional<SwitchRecord> parseRecord(std::string_view in) {
     if (in.substr(0, std::string_view(RecoveryHeading).size()) != RecoveryHeading) return std::nullopt;
     in.remove_prefix(std::string_view(RecoveryHeading).size());
     std::optional<std::string> path, before, written;
-    if (!takePart(in, "path", path) || !takePart(in, "before", before) || !takePart(in, "written", written) ||
-        !path || !written || !in.empty())
+    if (!takePart(in, "path", path) || !takePart(in, "before", before) || !takePart(in, "written", written) || !path ||
+        !written || !in.empty())
         return std::nullopt;
     return SwitchRecord{*path, before, *written};
 }

@@ -84,9 +84,9 @@ LanguageLoad loadLanguage(const std::string& path) {
         out.fault = errors::outOfMemory("no memory to read " + path);
     }
     if (out.missingKey) {
-        out.missingCause = readFailure ? readFailure->description
-                                       : path + ": the key \"" + *out.missingKey +
-                                             "\" of the section [Language] is missing or empty";
+        out.missingCause =
+            readFailure ? readFailure->description
+                        : path + ": the key \"" + *out.missingKey + "\" of the section [Language] is missing or empty";
     }
     return out;
 }

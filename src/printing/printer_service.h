@@ -33,7 +33,8 @@ public:
 class CupsPrinterService : public PrinterService {
 public:
     // The options as they were are kept in the recovery file while they are switched.
-    explicit CupsPrinterService(std::string recoveryPath = {}) : m_switch{userPrintOptionsPath(), std::move(recoveryPath)} {}
+    explicit CupsPrinterService(std::string recoveryPath = {})
+        : m_switch{userPrintOptionsPath(), std::move(recoveryPath)} {}
     std::vector<PrinterInfo> printers() override;
     std::string defaultPrinter() override;
     Failure setDefaultPrinter(const std::string& name) override;

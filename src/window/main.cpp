@@ -87,17 +87,20 @@ int main(int argc, char** argv) {
 
     const pdc::InstanceFolder runtime = pdc::instanceFolder();
     const QString folder = QString::fromStdString(runtime.path);
-    const QString lockPath = folder.isEmpty() ? QString() : folder + QStringLiteral("/projection-distance-calculator.lock");
+    const QString lockPath =
+        folder.isEmpty() ? QString() : folder + QStringLiteral("/projection-distance-calculator.lock");
     const std::string socketPath =
-        folder.isEmpty() ? std::string() : (folder + QStringLiteral("/projection-distance-calculator.socket")).toStdString();
+        folder.isEmpty() ? std::string()
+                         : (folder + QStringLiteral("/projection-distance-calculator.socket")).toStdString();
     const InstanceLock lock = acquireInstanceLock(lockPath);
     // Only a lock held by a running instance ends this one: quietly once that one has come to the
     // front, with a line on standard error when it does not answer.
     if (lock == InstanceLock::HeldByAnother) {
         if (pdc::askRunningInstanceToRaise(socketPath)) return 0;
-        std::fputs("projection-distance-calculator: a running window does not answer, so it can't be brought to the"
-                   " front\n",
-                   stderr);
+        std::fputs(
+            "projection-distance-calculator: a running window does not answer, so it can't be brought to the"
+            " front\n",
+            stderr);
         return 1;
     }
     pdc::QtDialogs dialogs([] { endProgram(1); });

@@ -1,9 +1,9 @@
 #include "window/print_page.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QBuffer>
 #include <algorithm>
 
 #include "common/text_file.h"

@@ -78,8 +78,8 @@ TEST(LoadModelInfo, FifteenthFieldIsTheRatedLumens) {
         std::optional<double> lumens;
     };
     const Case cases[] = {
-        {"", std::nullopt},        {",16:9", std::nullopt}, {",,2000", 2000},         {",16:9, 3 000 lm", 3000},
-        {",,", std::nullopt},      {",,0", std::nullopt},   {",,-500", std::nullopt}, {",,bright", std::nullopt},
+        {"", std::nullopt},         {",16:9", std::nullopt}, {",,2000", 2000},         {",16:9, 3 000 lm", 3000},
+        {",,", std::nullopt},       {",,0", std::nullopt},   {",,-500", std::nullopt}, {",,bright", std::nullopt},
         {",,1e-400", std::nullopt}, {",,2500,extra", 2500},
     };
     for (const Case& c : cases) {

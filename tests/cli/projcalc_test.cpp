@@ -100,38 +100,38 @@ TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
 }
 
 TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"--bogus"},
-                                               {"--unit", "yards"},
-                                               {"--model", "Nope"},
-                                               {"--diagonal"},
-                                               {"--row", "x"},
-                                               {"--row", "9"},
-                                               {"--aspect", "16x9"},
-                                               {"--aspect", "16:0"},
-                                               {"--aspect", "9:1"},
-                                               {"table", "--diagonals", "100:100:10", "--aspect", "wide"},
-                                               {"--gain", "0"},
-                                               {"--gain", "1.2.3"},
-                                               {"--gain", "inf"},
-                                               {"--gain", "100.01"},
-                                               {"--gain", "1e307"},
-                                               {"fit", "--from", "0", "--to", "9", "--diagonal", "9", "--gain", "1e308"},
-                                               {"table", "--diagonals", "1:2:1", "--gain", "1e300"},
-                                               {"table"},
-                                               {"table", "--diagonals", "100:50:10"},
-                                               {"table", "--diagonals", "50:100:0"},
-                                               {"--row", "99999999999"},
-                                               {"--row", "-1"},
-                                               {"--row", "1.5"},
-                                               {"table", "--diagonals", "1-2:5:1"},
-                                               {"table", "--diagonals", "1:5:1x"},
-                                               {"table", "--diagonals", "1:5:1e"},
-                                               {"table", "--diagonals", "inf:5:1"},
-                                               {"table", "--diagonals", "1:1e400:1"},
-                                               {"table", "--diagonals", "0:10000:1"},
-                                               // Counted over all models: 3000 diagonals of five.
-                                               {"table", "--diagonals", "1:3000:1"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"},
+             {"--unit", "yards"},
+             {"--model", "Nope"},
+             {"--diagonal"},
+             {"--row", "x"},
+             {"--row", "9"},
+             {"--aspect", "16x9"},
+             {"--aspect", "16:0"},
+             {"--aspect", "9:1"},
+             {"table", "--diagonals", "100:100:10", "--aspect", "wide"},
+             {"--gain", "0"},
+             {"--gain", "1.2.3"},
+             {"--gain", "inf"},
+             {"--gain", "100.01"},
+             {"--gain", "1e307"},
+             {"fit", "--from", "0", "--to", "9", "--diagonal", "9", "--gain", "1e308"},
+             {"table", "--diagonals", "1:2:1", "--gain", "1e300"},
+             {"table"},
+             {"table", "--diagonals", "100:50:10"},
+             {"table", "--diagonals", "50:100:0"},
+             {"--row", "99999999999"},
+             {"--row", "-1"},
+             {"--row", "1.5"},
+             {"table", "--diagonals", "1-2:5:1"},
+             {"table", "--diagonals", "1:5:1x"},
+             {"table", "--diagonals", "1:5:1e"},
+             {"table", "--diagonals", "inf:5:1"},
+             {"table", "--diagonals", "1:1e400:1"},
+             {"table", "--diagonals", "0:10000:1"},
+             // Counted over all models: 3000 diagonals of five.
+             {"table", "--diagonals", "1:3000:1"}}) {
         const Result r = run(args, true);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
@@ -183,7 +183,8 @@ TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
 
 // A spreadsheet must not run a model's name.
 TEST_F(ProjcalcTest, CsvFieldsThatLookLikeFormulasAreQuoted) {
-    m_dir.write("ModelInfo.ini", TestCatalogue + "=HYPERLINK(\"http://x\"),40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n" +
+    m_dir.write("ModelInfo.ini", TestCatalogue +
+                                     "=HYPERLINK(\"http://x\"),40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n" +
                                      "@cmd,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n");
     const Result fit = run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--csv"});
     EXPECT_NE(fit.out.find("\n\"'=HYPERLINK(\"\"http://x\"\")\",200.0,"), std::string::npos) << fit.out;

@@ -403,7 +403,8 @@ private slots:
         m_dialogs->fileAnswers.push_back(pdf);
         m_w->mnuFileExportPdf->trigger();
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
-        QVERIFY2(m_dialogs->messages[0].text.rfind("Err : 61\r\nDisk full", 0) == 0, m_dialogs->messages[0].text.c_str());
+        QVERIFY2(m_dialogs->messages[0].text.rfind("Err : 61\r\nDisk full", 0) == 0,
+                 m_dialogs->messages[0].text.c_str());
         QVERIFY(testing::readFile(pdf) == good);
         QCOMPARE(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden),
                  QStringList({QStringLiteral(".filler"), QStringLiteral("plan.pdf")}));

@@ -172,13 +172,12 @@ private:
 Failure writeFileAtomically(const std::string& path, const std::string& contents, const std::string& keptOutFolder) {
     std::string target;
     if (auto err = resolveTarget(path, target)) return err;
-    // A link into the kept-out folder is replaced by the file: what it points to is never written.
-    if (target != path && !keptOutFolder.empty() && isInside(target, keptOutFolder)) target = path;
+    // A link into the kept-out folder is replaced by a new file: what it points to is never written.
+    const bool replaceLink = target != path && !keptOutFolder.empty() && isInside(target, keptOutFolder);
+    if (replaceLink) target = path;
     mode_t mode = newFileMode();
     struct stat st {};
-    if (target == path && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // The link itself is replaced: the new file gets the mode a new file gets.
-    } else if (::stat(target.c_str(), &st) == 0) {
+    if (!replaceLink && ::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return errors::pathFileAccess("not a regular file: " + path);
         // Root may write anywhere; a file nobody may write is still left alone.
         if (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)

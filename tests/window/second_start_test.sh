@@ -40,18 +40,23 @@ timeout 10 "$app"; code=$?
 [ $code -eq 0 ] || fail "once going again the window did not answer (exit $code)"
 
 # Out of file descriptors the window can't take a connection: it waits between tries instead of
-# spinning, and answers once it can.
-free=0
-while [ -e /proc/$first/fd/$free ]; do free=$((free + 1)); done
-prlimit --pid $first --nofile=$free: || fail "could not limit the window's file descriptors"
-unanswered "out of file descriptors"
-before=$(awk '{print $14 + $15}' /proc/$first/stat)
-sleep 2
-used=$(($(awk '{print $14 + $15}' /proc/$first/stat) - before))
-[ $used -lt $(($(getconf CLK_TCK) / 2)) ] || fail "a failing accept took $used ticks of processor time in 2 s"
-prlimit --pid $first --nofile=1024:
-timeout 10 "$app"; code=$?
-[ $code -eq 0 ] || fail "with descriptors again the window did not answer (exit $code)"
+# spinning, and answers once it can. A sanitizer checks memory through descriptors of its own, so
+# its build would fail for want of them: there the release build's run has to do.
+if grep -q __asan_init "$exe"; then
+  echo "second start: out of file descriptors not tried in a sanitizer build"
+else
+  free=0
+  while [ -e /proc/$first/fd/$free ]; do free=$((free + 1)); done
+  prlimit --pid $first --nofile=$free: || fail "could not limit the window's file descriptors"
+  unanswered "out of file descriptors"
+  before=$(awk '{print $14 + $15}' /proc/$first/stat)
+  sleep 2
+  used=$(($(awk '{print $14 + $15}' /proc/$first/stat) - before))
+  [ $used -lt $(($(getconf CLK_TCK) / 2)) ] || fail "a failing accept took $used ticks of processor time in 2 s"
+  prlimit --pid $first --nofile=1024:
+  timeout 10 "$app"; code=$?
+  [ $code -eq 0 ] || fail "with descriptors again the window did not answer (exit $code)"
+fi
 kill $first; wait $first 2>/dev/null
 
 # A runtime folder whose socket path does not fit a socket address still brings the window up.

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -68,23 +68,6 @@ bool peerIsThisUser(int connection) {
     return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::geteuid();
 }
 
-// A folder, not a link, of this user, that nobody else may enter.
-std::string privacyProblem(const std::string& folder) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0) return folder + ": " + std::strerror(errno);
-    if (!S_ISDIR(st.st_mode)) return folder + " is not a folder";
-    if (st.st_uid != ::geteuid()) return folder + " belongs to another user";
-    if ((st.st_mode & 0077) != 0) return folder + " is open to other users";
-    return {};
-}
-
-std::string cacheFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/') return cache;
-    const char* home = std::getenv("HOME");
-    return home && home[0] == '/' ? std::string(home) + "/.cache" : std::string();
-}
-
 // Waits for the descriptor to be ready for the events until the deadline.
 bool waitFor(int fd, short events, Clock::time_point deadline) {
     while (true) {
@@ -118,23 +101,6 @@ int connectBy(const SocketAddress& address, Clock::time_point deadline) {
     return -1;
 }
 }  // namespace
-
-InstanceFolder instanceFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/' && privacyProblem(runtime).empty()) return {runtime, {}};
-    const std::string cache = cacheFolder();
-    if (cache.empty()) return {{}, "no runtime folder and no home folder to make one in"};
-    const std::string folder = cache + "/" + ProgramDataName;
-    if (::mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST) return {{}, cache + ": " + std::strerror(errno)};
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {{}, folder + ": " + std::strerror(errno)};
-    struct stat st {};
-    // Our own folder, opened too wide by someone's umask or chmod: closed again.
-    if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & 0077) != 0)
-        ::chmod(folder.c_str(), 0700);
-    if (std::string problem = privacyProblem(folder); !problem.empty()) return {{}, problem};
-    return {folder, {}};
-}
 
 InstanceServer::InstanceServer(std::string path, std::function<void()> onRequest, QObject* parent)
     : QObject(parent), m_path(std::move(path)), m_onRequest(std::move(onRequest)), m_backOff(FirstBackOff) {}

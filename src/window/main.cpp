@@ -15,6 +15,7 @@
 #include "files/print_options.h"
 #include "window/first_frame.h"
 #include "window/instance_channel.h"
+#include "window/instance_folder.h"
 #include "window/layout_font.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"

@@ -259,14 +259,16 @@ private slots:
         const QString recovery = QString::fromStdString(m_main->logic().appPath() + PrintOptionsRecoveryName);
         OptionsAtMessage dialogs(optionsPath());
         bool keptDuringPrint = false;
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("Zeta")}), 0);
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), dialogs,
                         std::make_unique<CupsPrinterService>(recovery.toStdString()),
-                        [&](const WritePage&, const std::string&) {
+                        [&](const WritePage& page, const std::string& printer) {
                             keptDuringPrint = QFile::exists(recovery);
-                            return Failure{errors::deviceIo("the queue rejects jobs")};
+                            return printPageOnPrinter(page, printer);
                         });
         showListed(p);
         printOn(p, QStringLiteral("Zeta"));
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {QStringLiteral("Zeta")}), 0);
         QVERIFY(keptDuringPrint);
         QCOMPARE(dialogs.messages.size(), std::size_t{1});
         QCOMPARE(dialogs.optionsSeen.at(0), before);

@@ -1,7 +1,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "behaviour/session.h"
 #include "calc/model_comparison.h"
@@ -12,8 +11,6 @@
 #include "cli/throw_table.h"
 #include "common/units.h"
 #include "report/fit_columns.h"
-#include "report/report_table.h"
-#include "report/throw_columns.h"
 
 namespace {
 
@@ -46,34 +43,8 @@ int runTable(Args& args) {
     const pdc::cli::TableCommand command = pdc::cli::readTable(args);
     Session s;
     if (!s.start(dataFolder(command.folder))) return startFailure(s);
-    const pdc::cli::TableRequest& table = command.table;
-    const pdc::ThrowContext context{table.unit, table.gain};
-    const auto columns = pdc::throwColumns(context);
-    // CSV lines go out as they are made; aligned columns wait for their widths (a bounded number
-    // of rows).
-    std::vector<pdc::ThrowRow> rows;
-    bool headed = false;
-    const auto head = [&] {
-        if (!headed) std::cout << pdc::csvLine(pdc::reportHeaders(columns, context), "\n");
-        headed = true;
-    };
-    const pdc::cli::ThrowRowSink sink = [&](const pdc::ThrowRow& row) {
-        if (!table.csv) {
-            rows.push_back(row);
-            return;
-        }
-        head();
-        std::vector<std::string> fields;
-        for (const pdc::ReportCell& cell : pdc::reportRow(columns, context, row)) fields.push_back(cell.text);
-        std::cout << pdc::csvLine(fields, "\n");
-    };
     std::string error;
-    if (!pdc::cli::throwTable(s, table, sink, error)) throw UsageError{error};
-    if (table.csv) {
-        head();
-    } else {
-        std::cout << pdc::alignedText(pdc::makeReport(columns, context, rows));
-    }
+    if (!pdc::cli::writeThrowTable(s, command.table, std::cout, error)) throw UsageError{error};
     return 0;
 }
 

@@ -76,4 +76,32 @@ bool throwTable(Session& s, const TableRequest& req, const ThrowRowSink& sink, s
     return true;
 }
 
+bool writeThrowTable(Session& s, const TableRequest& req, std::ostream& out, std::string& error) {
+    const ThrowContext context{req.unit, req.gain};
+    const auto columns = throwColumns(context);
+    std::vector<ThrowRow> rows;
+    bool headed = false;
+    const auto head = [&] {
+        if (!headed) out << csvLine(reportHeaders(columns, context), "\n");
+        headed = true;
+    };
+    const auto sink = [&](const ThrowRow& row) {
+        if (!req.csv) {
+            rows.push_back(row);
+            return;
+        }
+        head();
+        std::vector<std::string> fields;
+        for (const ReportCell& cell : reportRow(columns, context, row)) fields.push_back(cell.text);
+        out << csvLine(fields, "\n");
+    };
+    if (!throwTable(s, req, sink, error)) return false;
+    if (req.csv) {
+        head();
+    } else {
+        out << alignedText(makeReport(columns, context, rows));
+    }
+    return true;
+}
+
 }  // namespace pdc::cli

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,9 @@ using ThrowRowSink = std::function<void(const ThrowRow& row)>;
 // that zoom end's range or the model lacks the end. False with a reason, before any row, for an
 // unknown model or more than MaxTableRows rows.
 bool throwTable(Session& session, const TableRequest& request, const ThrowRowSink& sink, std::string& error);
+
+// The table as CSV lines, each written as soon as it is made, or as aligned columns once all rows
+// are in (their widths need them); false with a reason, and nothing written, as throwTable.
+bool writeThrowTable(Session& session, const TableRequest& request, std::ostream& out, std::string& error);
 
 }  // namespace pdc::cli

@@ -71,8 +71,12 @@ public:
     struct Shown {
         std::string text;
         MessageIcon icon;
+        std::string detail;
     };
-    void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon}); }
+    void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon, {}}); }
+    void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override {
+        messages.push_back({text, icon, detail});
+    }
     std::string chooseFileToOpen(const FileFilter& f) override { return answer(f); }
     std::string chooseFileToSave(const FileFilter& f, const std::string& suffix) override {
         suffixesAsked.push_back(suffix);

@@ -14,7 +14,7 @@ bool MainLogic::startUp(const std::string& dataFolder) {
 
     LanguageLoad language = loadLanguage(dataFile("Language.ini"));
     if (language.missingKey) {
-        m_dialogs.showMessage(LanguageErrorText, MessageIcon::None);
+        m_dialogs.showMessageWithDetail(LanguageErrorText, language.missingCause, MessageIcon::None);
         endProgram();
         return false;
     }

@@ -28,7 +28,7 @@ Failure MainLogic::chooseLanguage(std::string_view code) {
         language = loadLanguage(shipped);
         if (language.missingKey) err = errors::invalidPropertyValue(shipped + " lacks the key " + *language.missingKey);
         if (!err) err = language.fault;
-        if (!err) err = copyWholeFile(shipped, dataFile("Language.ini"), MaxLanguageFileBytes);
+        if (!err) err = copyWholeFile(shipped, dataFile("Language.ini"), MaxLanguageFileBytes, m_shippedFolder);
     }
     if (err) {
         reportError(*err);

@@ -35,7 +35,7 @@ RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_vi
     switch (field) {
         case RoomField::Gain:
             if (empty) return {room, RoomRefusal::NotANumber};
-            if (!isValidScreenGain(*number)) return {room, RoomRefusal::GainNotPositive};
+            if (!isValidScreenGain(*number)) return {room, RoomRefusal::GainOutOfRange};
             next.gain = *number;
             break;
         case RoomField::AmbientLux:
@@ -60,8 +60,8 @@ std::string refusalText(RoomRefusal refusal, const TextStore& texts) {
             return "";
         case RoomRefusal::NotANumber:
             return texts.text(room_texts::NotANumber);
-        case RoomRefusal::GainNotPositive:
-            return texts.text(room_texts::GainNotPositive);
+        case RoomRefusal::GainOutOfRange:
+            return texts.text(room_texts::GainOutOfRange);
         case RoomRefusal::LuxOutOfRange:
             return texts.text(room_texts::LuxOutOfRange);
         case RoomRefusal::SeatNotPositive:

@@ -41,7 +41,8 @@ inline constexpr OptionalText Close{"roomClose", "Close"};
 inline constexpr OptionalText Open{"cmpRoom", "Room\u2026"};
 
 inline constexpr OptionalText NotANumber{"msgRoomNumber", "Type a number, with a period for decimals."};
-inline constexpr OptionalText GainNotPositive{"msgRoomGain", "The screen gain must be a number above 0."};
+inline constexpr OptionalText GainOutOfRange{"msgRoomGain",
+                                             "The screen gain must be a number above 0 and at most 100."};
 inline constexpr OptionalText LuxOutOfRange{"msgRoomLux", "The ambient light must be from 0 to 1000000 lux."};
 inline constexpr OptionalText SeatNotPositive{"msgRoomSeat", "A seat's distance must be above 0."};
 inline constexpr OptionalText FarthestNearer{"msgRoomSeats", "The farthest seat can't be nearer than the nearest."};

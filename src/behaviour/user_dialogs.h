@@ -30,6 +30,8 @@ class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
+    // A message whose text is fixed, with what it is about beneath it (a path, a cause).
+    virtual void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) = 0;
     // Full path of the chosen file, or "" on cancel.
     virtual std::string chooseFileToOpen(const FileFilter& filter) = 0;
     virtual std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) = 0;

@@ -29,7 +29,7 @@ std::optional<ViewingContent> contentOfWord(std::string_view word) {
     return std::nullopt;
 }
 
-bool isValidScreenGain(double gain) { return std::isfinite(gain) && gain > 0; }
+bool isValidScreenGain(double gain) { return gain > 0 && gain <= MaxScreenGain; }
 
 std::optional<double> parseRoomNumber(std::string_view text) {
     const std::string t = trimBlanks(text);

@@ -48,7 +48,9 @@ struct RoomSettings {
     bool operator==(const RoomSettings&) const = default;
 };
 
-// A gain the calculation accepts: a positive finite number.
+// No screen reflects a hundred times what a matte white one does; beyond it the figures overflow.
+inline constexpr double MaxScreenGain = 100;
+// A gain the calculation accepts: above 0 and at most MaxScreenGain.
 bool isValidScreenGain(double gain);
 // A typed gain: the whole text one such number (blanks around it allowed), else nothing.
 std::optional<double> parseScreenGain(std::string_view text);
@@ -56,7 +58,7 @@ std::optional<double> parseScreenGain(std::string_view text);
 std::optional<double> parseRoomNumber(std::string_view text);
 
 // Why a room value is refused; None when it is taken.
-enum class RoomRefusal { None, NotANumber, GainNotPositive, LuxOutOfRange, SeatNotPositive, FarthestNearerThanNearest };
+enum class RoomRefusal { None, NotANumber, GainOutOfRange, LuxOutOfRange, SeatNotPositive, FarthestNearerThanNearest };
 // Full daylight is about 100 000 lux.
 inline constexpr double MaxAmbientLux = 1e6;
 RoomRefusal checkAmbientLux(double lux);

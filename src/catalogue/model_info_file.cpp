@@ -12,11 +12,18 @@ namespace {
 constexpr std::size_t RequiredFields = 1 + ModelRecord::NumberCount;
 
 // Readers of the optional fields after the twelve numbers, in column order; a row may stop
-// before any of them.
-using OptionalField = void (*)(std::string_view field, ModelRecord& row);
+// before any of them. False for a number too large for a double, as for the required ones.
+using OptionalField = bool (*)(std::string_view field, ModelRecord& row);
 constexpr OptionalField OptionalFields[] = {
-    [](std::string_view f, ModelRecord& r) { r.panel = panelOf(f); },                           // column 13
-    [](std::string_view f, ModelRecord& r) { r.lumens = knownLumens(parseLeadingNumber(f)); },  // column 14
+    [](std::string_view f, ModelRecord& r) {  // column 13
+        r.panel = panelOf(f);
+        return true;
+    },
+    [](std::string_view f, ModelRecord& r) {  // column 14
+        const double lumens = parseLeadingNumber(f);
+        r.lumens = knownLumens(lumens);
+        return !std::isinf(lumens);
+    },
 };
 }  // namespace
 
@@ -47,7 +54,8 @@ Failure parseModelLine(const std::string& line, std::optional<ModelRecord>& row)
     }
     r.setNumbers(v);
     for (std::size_t i = RequiredFields; i < fields.size() && i - RequiredFields < std::size(OptionalFields); ++i) {
-        OptionalFields[i - RequiredFields](fields[i], r);
+        if (!OptionalFields[i - RequiredFields](fields[i], r))
+            return errors::overflow("model \"" + r.modelName + "\", column " + std::to_string(i));
     }
     row = std::move(r);
     return std::nullopt;

@@ -59,7 +59,7 @@ int rowNumber(const std::string& v) {
 
 double gainOf(const std::string& text) {
     const auto gain = pdc::parseScreenGain(text);
-    if (!gain) throw UsageError{"--gain takes a positive number, not \"" + text + "\""};
+    if (!gain) throw UsageError{"--gain takes a number above 0 and at most 100, not \"" + text + "\""};
     return *gain;
 }
 

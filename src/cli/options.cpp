@@ -86,7 +86,7 @@ const std::vector<ActionRule> Actions{
      "  --install-catalogue FILE      install another model catalogue\n"},
     {"--gain", true, [](const std::string& v, const std::string&) { gainOf(v); },
      [](Session& s, const std::string& v) { s.setGain(gainOf(v)); },
-     "  --gain G                      the screen's gain (a positive number, 1 by default) for the\n"
+     "  --gain G                      the screen's gain (above 0, at most 100, 1 by default) for the\n"
      "                                brightness on the screen\n"},
     {"--ambient-lux", true, [](const std::string& v, const std::string&) { ambientLuxOf(v); },
      [](Session& s, const std::string& v) { setRoom(s, "--ambient-lux", v); },
@@ -123,7 +123,8 @@ void readDiagonals(TableCommand& c, const std::string& flag, const std::string& 
     const auto from = c1 == std::string::npos ? std::nullopt : number(v.substr(0, c1));
     const auto to = c2 == std::string::npos ? std::nullopt : number(v.substr(c1 + 1, c2 - c1 - 1));
     const auto step = c2 == std::string::npos ? std::nullopt : number(v.substr(c2 + 1));
-    if (!from || !to || !step || !(*step > 0) || *to < *from || !(diagonalSteps(*from, *to, *step) <= 10000)) {
+    if (!from || !to || !step || !(*step > 0) || *to < *from ||
+        !(diagonalSteps(*from, *to, *step) + 1 <= MaxTableRows)) {
         throw UsageError{flag + " takes FROM:TO:STEP with FROM <= TO, a positive STEP, at most 10000 rows"};
     }
     c.table.from = *from;

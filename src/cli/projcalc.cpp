@@ -22,7 +22,10 @@ using pdc::cli::dataFolder;
 using pdc::cli::UsageError;
 
 int startFailure(const Session& s) {
-    for (const auto& m : s.messages()) std::cout << "message: " << m.text << "\n";
+    for (const auto& m : s.messages()) {
+        std::cout << "message: " << m.text << "\n";
+        if (!m.detail.empty()) std::cout << "detail: " << m.detail << "\n";
+    }
     return 1;
 }
 
@@ -42,9 +45,8 @@ int runTable(Args& args) {
     const pdc::cli::TableCommand command = pdc::cli::readTable(args);
     Session s;
     if (!s.start(dataFolder(command.folder))) return startFailure(s);
-    std::string out, error;
-    if (!pdc::cli::throwTable(s, command.table, out, error)) throw UsageError{error};
-    std::cout << out;
+    std::string error;
+    if (!pdc::cli::writeThrowTable(s, command.table, std::cout, error)) throw UsageError{error};
     return 0;
 }
 

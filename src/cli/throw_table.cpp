@@ -36,7 +36,7 @@ double diagonalSteps(double from, double to, double step) {
     return std::floor((to - from) / step + 1e-9);
 }
 
-bool throwTable(Session& s, const TableRequest& req, std::string& output, std::string& error) {
+bool throwTable(Session& s, const TableRequest& req, const ThrowRowSink& sink, std::string& error) {
     // Rows, so that two models of the same name both get their lines.
     std::vector<int> models;
     for (const std::string& name : req.models) {
@@ -51,26 +51,56 @@ bool throwTable(Session& s, const TableRequest& req, std::string& output, std::s
     if (req.models.empty()) {
         for (std::size_t i = 0; i < s.view().modelList.size(); ++i) models.push_back(static_cast<int>(i));
     }
-    const ThrowContext context{req.unit, req.gain};
+    const double steps = diagonalSteps(req.from, req.to, req.step);
+    const double rowCount = static_cast<double>(models.size()) * (steps + 1);
+    if (!(rowCount <= MaxTableRows)) {
+        error = "the table would have " + formatGeneral(rowCount) + " rows (models times diagonals), at most " +
+                formatGeneral(MaxTableRows) + " are made";
+        return false;
+    }
     if (req.gain) s.setGain(*req.gain);
     s.chooseAspect(req.aspect);
     s.clickOption(req.unit);
-    std::vector<ThrowRow> rows;
     for (const int row : models) {
         const std::string name = s.view().modelList[static_cast<std::size_t>(row)];
         s.pickRow(row);
-        const double steps = diagonalSteps(req.from, req.to, req.step);
         for (double i = 0; i <= steps; ++i) {
             // Each diagonal from its index: adding the step up would drift.
             const std::string diagonal = formatGeneral(req.from + i * req.step);
             ThrowEnd wide = atZoom(s, ZoomEnd::Wide, diagonal);
             ThrowEnd tele = atZoom(s, ZoomEnd::Tele, diagonal);
-            rows.push_back({name, diagonal, std::move(wide), std::move(tele)});
+            sink({name, diagonal, std::move(wide), std::move(tele)});
             s.pickRow(row);  // back to the model's own zoom end for the next diagonal
         }
     }
-    const Report report = makeReport(throwColumns(context), context, rows);
-    output = req.csv ? csvText(report, "\n") : alignedText(report);
+    return true;
+}
+
+bool writeThrowTable(Session& s, const TableRequest& req, std::ostream& out, std::string& error) {
+    const ThrowContext context{req.unit, req.gain};
+    const auto columns = throwColumns(context);
+    std::vector<ThrowRow> rows;
+    bool headed = false;
+    const auto head = [&] {
+        if (!headed) out << csvLine(reportHeaders(columns, context), "\n");
+        headed = true;
+    };
+    const auto sink = [&](const ThrowRow& row) {
+        if (!req.csv) {
+            rows.push_back(row);
+            return;
+        }
+        head();
+        std::vector<std::string> fields;
+        for (const ReportCell& cell : reportRow(columns, context, row)) fields.push_back(cell.text);
+        out << csvLine(fields, "\n");
+    };
+    if (!throwTable(s, req, sink, error)) return false;
+    if (req.csv) {
+        head();
+    } else {
+        out << alignedText(makeReport(columns, context, rows));
+    }
     return true;
 }
 

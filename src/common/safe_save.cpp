@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 
@@ -55,6 +57,15 @@ Failure resolveTarget(const std::string& path, std::string& target) {
         target = link.front() == '/' ? link : folderOf(target) + "/" + link;
     }
     return errors::pathFileAccess("too many symbolic links: " + path);
+}
+
+// Whether the path lies in the folder or below it, both with their links resolved.
+bool isInside(const std::string& path, const std::string& folder) {
+    char resolvedPath[PATH_MAX];
+    char resolvedFolder[PATH_MAX];
+    if (!::realpath(folderOf(path).c_str(), resolvedPath) || !::realpath(folder.c_str(), resolvedFolder)) return false;
+    const std::string_view p(resolvedPath), f(resolvedFolder);
+    return p == f || (p.substr(0, f.size()) == f && (f == "/" || p[f.size()] == '/'));
 }
 
 // Only our own temporaries, by name and owner, and only those whose writer is gone.
@@ -158,12 +169,15 @@ private:
 };
 }  // namespace
 
-Failure writeFileAtomically(const std::string& path, const std::string& contents) {
+Failure writeFileAtomically(const std::string& path, const std::string& contents, const std::string& keptOutFolder) {
     std::string target;
     if (auto err = resolveTarget(path, target)) return err;
+    // A link into the kept-out folder is replaced by a new file: what it points to is never written.
+    const bool replaceLink = target != path && !keptOutFolder.empty() && isInside(target, keptOutFolder);
+    if (replaceLink) target = path;
     mode_t mode = newFileMode();
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
+    if (!replaceLink && ::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return errors::pathFileAccess("not a regular file: " + path);
         // Root may write anywhere; a file nobody may write is still left alone.
         if (::access(target.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0)

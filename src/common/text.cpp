@@ -109,9 +109,39 @@ std::string formatFixed(double value, int decimals) {
     return out;
 }
 
+namespace {
+// A plain decimal number as the program writes one: sign, digits, point, exponent.
+bool isNumberText(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    std::size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
+}
+
+bool looksLikeFormula(std::string_view s) {
+    return !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos && !isNumberText(s);
+}
+}  // namespace
+
 std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    return "\"" + replaceText(text, "\"", "\"\"") + "\"";
+    const std::string field = looksLikeFormula(text) ? "'" + std::string(text) : std::string(text);
+    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    return "\"" + replaceText(field, "\"", "\"\"") + "\"";
 }
 
 std::string trimSpaces(std::string_view text) {

@@ -23,6 +23,8 @@ std::string formatGeneral(double value);
 std::string formatFixed(double value, int decimals);
 
 // One CSV field: quoted, with doubled quotes, when it holds a comma, a quote or a line break.
+// Text a spreadsheet would take as a formula (a leading =, +, -, @, tab or carriage return) gets
+// a leading single quote; a number, a negative one included, stays as it is.
 std::string csvField(std::string_view text);
 
 std::string trimSpaces(std::string_view text);  // spaces only

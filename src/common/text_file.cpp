@@ -61,10 +61,11 @@ Failure readWholeFile(const std::string& path, std::string& contents, std::size_
     return std::nullopt;
 }
 
-Failure copyWholeFile(const std::string& from, const std::string& to, std::size_t maxBytes) {
+Failure copyWholeFile(const std::string& from, const std::string& to, std::size_t maxBytes,
+                      const std::string& keptOutFolder) {
     std::string bytes;
     if (auto err = readBytes(from, bytes, maxBytes)) return err;
-    return writeFileAtomically(to, bytes);
+    return writeFileAtomically(to, bytes, keptOutFolder);
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

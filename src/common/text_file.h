@@ -20,11 +20,14 @@ std::vector<std::string> splitLines(const std::string& text);
 
 // Writes the file completely under a short temporary name in the same folder, then renames it
 // over the target, so the target is always the old or the new complete file. A read-only target
-// is refused (error 75); a symbolic link is kept and its target replaced. Temporaries that an
+// is refused (error 75); a symbolic link is kept and its target replaced, except a link into the
+// kept-out folder (the program's shipped files), which is replaced itself. Temporaries that an
 // earlier save left behind when it died are removed first.
-Failure writeFileAtomically(const std::string& path, const std::string& contents);
+Failure writeFileAtomically(const std::string& path, const std::string& contents,
+                            const std::string& keptOutFolder = {});
 
 // Copies a file's bytes unchanged, refusing what readWholeFile refuses.
-Failure copyWholeFile(const std::string& from, const std::string& to, std::size_t maxBytes);
+Failure copyWholeFile(const std::string& from, const std::string& to, std::size_t maxBytes,
+                      const std::string& keptOutFolder = {});
 
 }  // namespace pdc

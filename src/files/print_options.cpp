@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "common/text_file.h"
@@ -80,6 +81,76 @@ std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
+
+// What a switch must undo: the options file, its bytes before (none: no file) and as written.
+struct SwitchRecord {
+    std::string path;
+    std::optional<std::string> before;
+    std::string written;
+};
+
+// "name length\n" then the bytes and a line end, for each part; a missing part has no length.
+constexpr const char* RecoveryHeading = "projection-distance-calculator print options\n";
+
+void putPart(std::string& out, const char* name, const std::optional<std::string>& bytes) {
+    out += std::string(name) + (bytes ? " " + std::to_string(bytes->size()) : std::string()) + "\n";
+    if (bytes) out += *bytes + "\n";
+}
+
+std::string recordText(const SwitchRecord& r) {
+    std::string out = RecoveryHeading;
+    putPart(out, "path", r.path);
+    putPart(out, "before", r.before);
+    putPart(out, "written", r.written);
+    return out;
+}
+
+bool takePart(std::string_view& in, std::string_view name, std::optional<std::string>& bytes) {
+    const auto end = in.find('\n');
+    if (end == std::string_view::npos) return false;
+    const std::string_view line = in.substr(0, end);
+    in.remove_prefix(end + 1);
+    if (line == name) {
+        bytes.reset();
+        return true;
+    }
+    if (line.substr(0, name.size() + 1) != std::string(name) + " ") return false;
+    std::size_t length = 0;
+    for (const char c : line.substr(name.size() + 1)) {
+        if (c < '0' || c > '9' || length > in.size()) return false;
+        length = length * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (length + 1 > in.size() || in[length] != '\n') return false;
+    bytes = std::string(in.substr(0, length));
+    in.remove_prefix(length + 1);
+    return true;
+}
+
+std::optional<SwitchRecord> parseRecord(std::string_view in) {
+    if (in.substr(0, std::string_view(RecoveryHeading).size()) != RecoveryHeading) return std::nullopt;
+    in.remove_prefix(std::string_view(RecoveryHeading).size());
+    std::optional<std::string> path, before, written;
+    if (!takePart(in, "path", path) || !takePart(in, "before", before) || !takePart(in, "written", written) || !path ||
+        !written || !in.empty())
+        return std::nullopt;
+    return SwitchRecord{*path, before, *written};
+}
+
+// The options as they were: their bytes where nobody else changed them since, else only their
+// default, so that a change made meanwhile is kept.
+Failure giveBack(const SwitchRecord& r) {
+    Failure err;
+    const std::optional<std::string> current = readIfPresent(r.path, err);
+    if (err) return err;
+    if (current == r.before) return std::nullopt;
+    if (current && *current != r.written) {
+        return writeFileAtomically(r.path,
+                                   withDefaultDestination(*current, defaultDestinationIn(r.before.value_or(""))));
+    }
+    if (r.before) return writeFileAtomically(r.path, *r.before);
+    if (current && ::unlink(r.path.c_str()) != 0) return errors::fromErrno(errno, r.path);
+    return std::nullopt;
+}
 }  // namespace
 
 std::string userPrintOptionsPath() {
@@ -142,7 +213,14 @@ Failure DefaultPrinterSwitch::switchTo(const std::string& name) {
         }
     }
     const std::string next = withDefaultDestination(current.value_or(std::string()), name);
-    if (Failure w = writeFileAtomically(m_path, next)) return w;
+    // Kept before the options change, so that a crash from here on is undone at the next start.
+    if (!m_recoveryPath.empty()) {
+        if (Failure w = writeFileAtomically(m_recoveryPath, recordText({m_path, m_before, next}))) return w;
+    }
+    if (Failure w = writeFileAtomically(m_path, next)) {
+        if (!m_switched && !m_recoveryPath.empty()) ::unlink(m_recoveryPath.c_str());
+        return w;
+    }
     m_switched = true;
     m_written = next;
     return std::nullopt;
@@ -150,21 +228,22 @@ Failure DefaultPrinterSwitch::switchTo(const std::string& name) {
 
 Failure DefaultPrinterSwitch::restore() {
     if (!m_switched) return std::nullopt;
-    Failure err;
-    const std::optional<std::string> current = readIfPresent(m_path, err);
-    if (err) return err;
-    if (current && *current != m_written) {
-        // Someone else changed the options meanwhile: give back only the default.
-        if (Failure w = writeFileAtomically(
-                m_path, withDefaultDestination(*current, defaultDestinationIn(m_before.value_or(std::string())))))
-            return w;
-    } else if (m_before) {
-        if (Failure w = writeFileAtomically(m_path, *m_before)) return w;
-    } else if (current && ::unlink(m_path.c_str()) != 0) {
-        return errors::fromErrno(errno, m_path);
-    }
+    if (Failure err = giveBack({m_path, m_before, m_written})) return err;
     if (!m_before && m_createdFolder) ::rmdir(folderOf(m_path).c_str());
+    if (!m_recoveryPath.empty()) ::unlink(m_recoveryPath.c_str());
     m_switched = false;
+    return std::nullopt;
+}
+
+Failure recoverPrintOptions(const std::string& recoveryPath, const std::string& optionsPath) {
+    Failure err;
+    const std::optional<std::string> text = readIfPresent(recoveryPath, err);
+    if (err || !text) return err;
+    const std::optional<SwitchRecord> record = parseRecord(*text);
+    if (!record) return errors::invalidPropertyValue("not a record of print options: " + recoveryPath);
+    if (record->path != optionsPath) return std::nullopt;
+    if (Failure w = giveBack(*record)) return w;
+    if (::unlink(recoveryPath.c_str()) != 0) return errors::fromErrno(errno, recoveryPath);
     return std::nullopt;
 }
 

@@ -67,10 +67,12 @@ void readKeys(const std::string& text, LanguageLoad& out) {
 LanguageLoad loadLanguage(const std::string& path) {
     LanguageLoad out;
     std::string text;
-    if (Failure err = readWholeFile(path, text, MaxLanguageFileBytes)) {
+    Failure readFailure = readWholeFile(path, text, MaxLanguageFileBytes);
+    if (readFailure) {
         // A file that can't be found or read is a missing text; one refused unread is its own report.
-        if (err->number == errors::outOfMemory().number || err->number == errors::pathFileAccess().number) {
-            out.fault = err;
+        if (readFailure->number == errors::outOfMemory().number ||
+            readFailure->number == errors::pathFileAccess().number) {
+            out.fault = readFailure;
             return out;
         }
         text.clear();
@@ -80,6 +82,11 @@ LanguageLoad loadLanguage(const std::string& path) {
     } catch (const std::bad_alloc&) {
         out = LanguageLoad{};
         out.fault = errors::outOfMemory("no memory to read " + path);
+    }
+    if (out.missingKey) {
+        out.missingCause =
+            readFailure ? readFailure->description
+                        : path + ": the key \"" + *out.missingKey + "\" of the section [Language] is missing or empty";
     }
     return out;
 }

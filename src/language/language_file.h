@@ -19,6 +19,7 @@ inline constexpr std::size_t MaxLanguageFileBytes = 1024 * 1024;
 struct LanguageLoad {
     TextStore texts;
     std::optional<std::string> missingKey;  // the first blank or missing key, in key order
+    std::string missingCause;               // with a missing key: the file and why, for the user
     Failure fault;                          // a font size that is no 16-bit number, or a file refused unread
 };
 

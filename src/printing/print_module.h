@@ -20,7 +20,8 @@ struct PrintWindowRequest {
     QWidget* owner = nullptr;
     const TextStore* texts = nullptr;
     UserDialogs* dialogs = nullptr;
-    WritePage writePage;  // called when Print is pressed: the window as it is then
+    WritePage writePage;     // called when Print is pressed: the window as it is then
+    std::string dataFolder;  // holds the print options' recovery file while they are switched
 };
 
 using ShowPrinterWindowFunction = void (*)(const PrintWindowRequest&);

@@ -32,13 +32,16 @@ public:
 // user's options, the server's default); the change is made in the user's options file.
 class CupsPrinterService : public PrinterService {
 public:
+    // The options as they were are kept in the recovery file while they are switched.
+    explicit CupsPrinterService(std::string recoveryPath = {})
+        : m_switch{userPrintOptionsPath(), std::move(recoveryPath)} {}
     std::vector<PrinterInfo> printers() override;
     std::string defaultPrinter() override;
     Failure setDefaultPrinter(const std::string& name) override;
     Failure restoreDefaultPrinter() override;
 
 private:
-    DefaultPrinterSwitch m_switch{userPrintOptionsPath()};
+    DefaultPrinterSwitch m_switch;
 };
 
 }  // namespace pdc

@@ -6,9 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "behaviour/design_sizes.h"
 #include "common/version.h"
@@ -16,6 +19,12 @@
 namespace pdc {
 
 using design::pixels;
+
+// The window a listing reports to; cleared when the window goes, so a late answer is dropped.
+struct PrinterListing {
+    std::mutex mutex;
+    PrinterWindow* window = nullptr;
+};
 
 Failure printPageOnPrinter(const WritePage& writePage, const std::string& printerName) {
     const QTemporaryDir folder;
@@ -36,7 +45,8 @@ Failure printPageOnPrinter(const WritePage& writePage, const std::string& printe
 }
 
 PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStore& texts, UserDialogs& dialogs,
-                             std::unique_ptr<PrinterService> service, PrintJob print)
+                             std::unique_ptr<PrinterService> service, PrintJob print,
+                             std::chrono::milliseconds listWait)
     : QDialog(owner),
       m_writePage(std::move(writePage)),
       m_texts(texts),
@@ -71,27 +81,58 @@ PrinterWindow::PrinterWindow(QWidget* owner, WritePage writePage, const TextStor
 
     connect(m_cmdPrint, &QPushButton::clicked, this, &PrinterWindow::cmdPrintClick);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    load();
+    lookForPrinters(listWait);
     m_cmdCancel->setFocus();
     if (owner) move(owner->geometry().center() - rect().center());
 }
 
-PrinterWindow::~PrinterWindow() = default;
+PrinterWindow::~PrinterWindow() {
+    const std::lock_guard lock(m_listing->mutex);
+    m_listing->window = nullptr;
+}
 
-void PrinterWindow::load() {
+void PrinterWindow::lookForPrinters(std::chrono::milliseconds wait) {
+    showReason(LookingText);
+    m_listing = std::make_shared<PrinterListing>();
+    m_listing->window = this;
+    // The print system may take a minute or never answer; the thread is left to finish on its own.
+    std::thread([listing = m_listing, service = m_service] {
+        std::vector<PrinterInfo> printers = service->printers();
+        std::string defaultName = printers.empty() ? std::string() : service->defaultPrinter();
+        const std::lock_guard lock(listing->mutex);
+        if (!listing->window) return;
+        QMetaObject::invokeMethod(
+            listing->window,
+            [window = listing->window, printers = std::move(printers), defaultName = std::move(defaultName)]() mutable {
+                window->showPrinters(std::move(printers), std::move(defaultName));
+            },
+            Qt::QueuedConnection);
+    }).detach();
+    QTimer::singleShot(wait, this, [this] {
+        if (!m_listed) showReason(NoAnswerText);
+    });
+}
+
+// Says why Print is greyed out, on a line that cannot be chosen.
+void PrinterWindow::showReason(const OptionalText& reason) {
     m_lstPrinter->clear();
-    m_printers = m_service->printers();
+    auto* line = new QListWidgetItem(QString::fromStdString(m_texts.text(reason)));
+    line->setFlags(Qt::NoItemFlags);
+    m_lstPrinter->addItem(line);
+    m_cmdPrint->setEnabled(false);
+}
+
+void PrinterWindow::showPrinters(std::vector<PrinterInfo> printers, std::string defaultName) {
+    m_listed = true;
+    m_printers = std::move(printers);
     if (m_printers.empty()) {
-        // Say why Print is greyed out, on a line that cannot be chosen.
-        auto* reason = new QListWidgetItem(QString::fromStdString(m_texts.text(NoPrinterText)));
-        reason->setFlags(Qt::NoItemFlags);
-        m_lstPrinter->addItem(reason);
-        m_cmdPrint->setEnabled(false);
+        showReason(NoPrinterText);
         return;
     }
+    m_lstPrinter->clear();
     addSorted();
     m_cmdPrint->setEnabled(true);
-    m_defaultPrinterName = m_service->defaultPrinter();
+    m_defaultPrinterName = std::move(defaultName);
     for (int row = 0; row < m_lstPrinter->count(); ++row) {
         QListWidgetItem* item = m_lstPrinter->item(row);
         if (item->text() == QString::fromStdString(m_defaultPrinterName)) {
@@ -124,32 +165,40 @@ Failure PrinterWindow::changeDefaultPrinter(std::int32_t index) {
 }
 
 void PrinterWindow::cmdPrintClick() {
-    Failure err;
+    std::vector<RunError> errs;
     const QListWidgetItem* item = m_lstPrinter->currentItem();
     if (!item || !item->isSelected()) {
-        err = errors::invalidArgument("no printer is selected");
+        errs.push_back(errors::invalidArgument("no printer is selected"));
     } else {
         const std::int32_t chosen = item->data(Qt::UserRole).toInt();
         if (chosen != m_currentPrinter) {
-            err = changeDefaultPrinter(chosen);
-            if (!err) m_currentPrinter = chosen;
+            // A default that can't be set (a read-only options file or home) does not stop the
+            // print: the job names its printer, so a default from elsewhere cannot divert it.
+            if (Failure err = changeDefaultPrinter(chosen)) {
+                errs.push_back(*err);
+            } else {
+                m_currentPrinter = chosen;
+            }
         }
-        // The job names its printer: a default taken from the environment cannot divert it.
-        if (!err) err = m_print(m_writePage, m_printers.at(static_cast<std::size_t>(chosen)).deviceName);
+        if (Failure err = m_print(m_writePage, m_printers.at(static_cast<std::size_t>(chosen)).deviceName))
+            errs.insert(errs.begin(), *err);
     }
-    if (err) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
+    // The settings are back before any message: a program killed while one is up leaves none changed.
+    if (Failure err = restoreSettings()) errs.push_back(*err);
+    for (const RunError& err : errs) m_dialogs.showMessage(errorReportText(err), MessageIcon::Critical);
     close();
+}
+
+Failure PrinterWindow::restoreSettings() {
+    if (m_restored) return std::nullopt;
+    m_restored = true;
+    return m_service->restoreDefaultPrinter();
 }
 
 void PrinterWindow::done(int result) {
     // Give the user's settings back as they were, once, however the window closes; also when the
     // previous default was not among the printers, so that no default is left pinned.
-    if (!m_restored) {
-        m_restored = true;
-        if (Failure err = m_service->restoreDefaultPrinter()) {
-            m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
-        }
-    }
+    if (Failure err = restoreSettings()) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
     QDialog::done(result);
 }
 

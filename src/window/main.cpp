@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -13,9 +12,11 @@
 #include "common/run_error.h"
 #include "common/version.h"
 #include "files/data_folder.h"
+#include "files/print_options.h"
 #include "files/room_file.h"
 #include "window/first_frame.h"
 #include "window/instance_channel.h"
+#include "window/instance_folder.h"
 #include "window/layout_font.h"
 #include "window/main_window.h"
 #include "window/qt_dialogs.h"
@@ -32,14 +33,10 @@ std::unique_ptr<pdc::InstanceServer> g_instanceServer;
     std::_Exit(code);
 }
 
-QString runtimeFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
-}
-
 enum class InstanceLock { Acquired, HeldByAnother, Failed };
 
 InstanceLock acquireInstanceLock(const QString& path) {
+    if (path.isEmpty()) return InstanceLock::Failed;
     g_instanceLock = std::make_unique<QLockFile>(path);
     g_instanceLock->setStaleLockTime(0);  // a lock whose process is gone is stale at once
     if (g_instanceLock->tryLock(0)) return InstanceLock::Acquired;
@@ -90,15 +87,23 @@ int main(int argc, char** argv) {
     const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
-    const QString runtime = runtimeFolder();
-    const QString lockPath = runtime + QStringLiteral("/projection-distance-calculator.lock");
-    const std::string socketPath = (runtime + QStringLiteral("/projection-distance-calculator.socket")).toStdString();
+    const pdc::InstanceFolder runtime = pdc::instanceFolder();
+    const QString folder = QString::fromStdString(runtime.path);
+    const QString lockPath =
+        folder.isEmpty() ? QString() : folder + QStringLiteral("/projection-distance-calculator.lock");
+    const std::string socketPath =
+        folder.isEmpty() ? std::string()
+                         : (folder + QStringLiteral("/projection-distance-calculator.socket")).toStdString();
     const InstanceLock lock = acquireInstanceLock(lockPath);
-    // Only a lock held by a running instance ends this one, silently, once it has asked that one
-    // to come to the front.
+    // Only a lock held by a running instance ends this one: quietly once that one has come to the
+    // front, with a line on standard error when it does not answer.
     if (lock == InstanceLock::HeldByAnother) {
-        pdc::askRunningInstanceToRaise(socketPath);
-        return 0;
+        if (pdc::askRunningInstanceToRaise(socketPath)) return 0;
+        std::fputs(
+            "projection-distance-calculator: a running window does not answer, so it can't be brought to the"
+            " front\n",
+            stderr);
+        return 1;
     }
     pdc::QtDialogs dialogs([] { endProgram(1); });
     pdc::MainWindow window(dialogs);
@@ -107,6 +112,14 @@ int main(int argc, char** argv) {
     const std::string userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     const std::string dataFolder = pdc::chooseDataFolder(programFolder, userFolder);
     window.logic().setShippedFolder(pdc::shippedFolderOf(programFolder));
+    // A run that died while a print had the user's default switched left the options as they were;
+    // only the lock's holder may give them back, no other window can be printing.
+    if (lock == InstanceLock::Acquired) {
+        if (const pdc::Failure err = pdc::recoverPrintOptions(dataFolder + "/" + pdc::PrintOptionsRecoveryName,
+                                                              pdc::userPrintOptionsPath())) {
+            std::fprintf(stderr, "%s\n", pdc::errorReportText(*err).c_str());
+        }
+    }
     if (!window.startUp(dataFolder)) endProgram(1);
     // The room is the user's, whichever folder the catalogue comes from.
     window.logic().useRoomFile(userFolder + "/" + pdc::RoomFileName);
@@ -125,8 +138,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("PDC_QUIT_AFTER_FIRST_FRAME")) pdc::quitAfterFirstFrame(window);
     window.show();
     if (lock == InstanceLock::Failed) {
+        const std::string where = runtime.path.empty() ? runtime.problem : lockPath.toStdString();
         const std::string report = pdc::errorReportText(pdc::errors::pathFileAccess(
-            "the single-instance lock can't be made, so a second start is not detected: " + lockPath.toStdString()));
+            "the single-instance lock can't be made, so a second start is not detected: " + where));
         std::fprintf(stderr, "%s\n", report.c_str());
         QTimer::singleShot(0, &window, [&dialogs, report] { dialogs.showMessage(report, pdc::MessageIcon::Critical); });
     }

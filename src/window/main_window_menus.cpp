@@ -58,7 +58,7 @@ void MainWindow::buildMenus() {
     connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
         showPrinterWindow({this, &m_logic.texts(), &m_dialogs,
-                           [this](const std::string& pdf) { return writePdf(pdf, printPage()); }});
+                           [this](const std::string& pdf) { return writePdf(pdf, printPage()); }, m_logic.appPath()});
     });
     connect(mnuFileExportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);

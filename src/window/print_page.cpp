@@ -1,11 +1,12 @@
 #include "window/print_page.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "common/text_file.h"
 #include "common/version.h"
 
 namespace pdc {
@@ -95,11 +96,14 @@ PrintPage composePrintPage(RenderClientArea render, QSize clientSize, std::vecto
 }
 
 Failure writePdf(const std::string& path, const PrintPage& page) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return errors::pathFileAccess(path + ": " + file.errorString().toStdString());
+    // Made in memory and saved like every other file: the toolkit's own save can lose a failed
+    // last write on a full disk and still report success.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QString::fromLatin1(version::ProgramTitle));
         writer.setTitle(QString::fromLatin1(version::ProgramTitle));
         writer.setPageLayout(page.layout);
@@ -109,12 +113,8 @@ Failure writePdf(const std::string& path, const PrintPage& page) {
             painted = painter.end();
         }
     }
-    if (!painted) {
-        file.cancelWriting();
-        return errors::deviceIo(path + ": the PDF could not be written");
-    }
-    if (!file.commit()) return errors::deviceIo(path + ": " + file.errorString().toStdString());
-    return std::nullopt;
+    if (!painted) return errors::deviceIo(path + ": the PDF could not be written");
+    return writeFileAtomically(path, pdf.toStdString());
 }
 
 }  // namespace pdc

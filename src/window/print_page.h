@@ -31,7 +31,8 @@ using RenderClientArea = std::function<void(QPainter& painter, const QRectF& tar
 PrintPage composePrintPage(RenderClientArea render, QSize clientSize, std::vector<DetailLine> details,
                            const QString& fontFamily);
 
-// Writes the page as a PDF file, complete or not at all, without the print system. Widgets
+// Writes the page as a PDF file, complete or not at all (the old file kept), without the print
+// system; a target that is not a regular file (a folder, a FIFO) is refused. Widgets
 // render into a PDF as text and lines; into a printer they would render as one bitmap.
 Failure writePdf(const std::string& path, const PrintPage& page);
 

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "common/version.h"
 
@@ -20,11 +21,17 @@ QString filterText(const FileFilter& f) { return QString::fromStdString(f.descri
 
 QtDialogs::QtDialogs(std::function<void()> exitPath) : m_exitPath(std::move(exitPath)), m_folder(QDir::currentPath()) {}
 
-void QtDialogs::showMessage(const std::string& text, MessageIcon icon) {
+void QtDialogs::showMessage(const std::string& text, MessageIcon icon) { showMessageWithDetail(text, {}, icon); }
+
+void QtDialogs::showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle,
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n"),
                     QMessageBox::Ok, m_owner);
     box.setTextFormat(Qt::PlainText);
+    if (!detail.empty()) {
+        box.setDetailedText(QString::fromStdString(detail));
+        std::fprintf(stderr, "%s\n%s\n", text.c_str(), detail.c_str());
+    }
     box.exec();
     returnToOwner();
 }

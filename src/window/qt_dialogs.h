@@ -16,6 +16,8 @@ public:
     void setOwner(QWidget* owner) { m_owner = owner; }
 
     void showMessage(const std::string& text, MessageIcon icon) override;
+    // The detail also goes to standard error, for a start from a terminal or a desktop log.
+    void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override;
     std::string chooseFileToOpen(const FileFilter& filter) override;
     std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
     std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override;

@@ -57,6 +57,25 @@ TEST_F(CatalogueReplacementTest, AValidFileBecomesTheCatalogueAndTheOldOneTheBac
     EXPECT_EQ(m_view.title, "Projection Distance Calculator");
 }
 
+// Every work file a link into the shipped folder: a replacement replaces the links, never the
+// shipped catalogue they point to.
+TEST_F(CatalogueReplacementTest, AShippedCatalogueIsNeverWrittenThroughALink) {
+    const TempDir shipped;
+    shipped.write("ModelInfo.ini", TestCatalogue);
+    for (const char* name : {"ModelInfo.ini", "OLD.ini", "~tmp.ini", "~old.ini"}) {
+        std::filesystem::remove(m_dir.file(name));
+        std::filesystem::create_symlink(shipped.file("ModelInfo.ini"), m_dir.file(name));
+    }
+    m_logic->setShippedFolder(shipped.path());
+    choose(m_other.file("other.ini"));
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_EQ(shipped.read("ModelInfo.ini"), TestCatalogue);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), OtherCatalogue);
+    m_logic->restoreShippedCatalogue();
+    EXPECT_EQ(shipped.read("ModelInfo.ini"), TestCatalogue);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+}
+
 TEST_F(CatalogueReplacementTest, FilesWithoutModelsAreRejectedEachNamingItself) {
     type(Box::Diagonal, "100");
     choose(m_other.file("empty.ini"));

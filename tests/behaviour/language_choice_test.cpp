@@ -25,6 +25,27 @@ protected:
     TempDir m_shipped;
 };
 
+// A data file that links to a shipped one is replaced, link and all; the shipped file stays. A link
+// elsewhere is the user's own arrangement and is still written through.
+TEST_F(LanguageChoiceTest, AShippedFileIsNeverWrittenThroughALink) {
+    const std::string english = m_shipped.read("Language.ini");
+    std::filesystem::remove(m_dir.file("Language.ini"));
+    std::filesystem::create_symlink(m_shipped.file("Language.ini"), m_dir.file("Language.ini"));
+    ASSERT_TRUE(start());
+    ASSERT_EQ(m_logic->chooseLanguage("de"), std::nullopt);
+    EXPECT_EQ(m_shipped.read("Language.ini"), english);
+    EXPECT_FALSE(std::filesystem::is_symlink(m_dir.file("Language.ini")));
+    EXPECT_EQ(m_dir.read("Language.ini"), shippedGerman());
+
+    const TempDir mine;
+    mine.write("Language.ini", english);
+    std::filesystem::remove(m_dir.file("Language.ini"));
+    std::filesystem::create_symlink(mine.file("Language.ini"), m_dir.file("Language.ini"));
+    ASSERT_EQ(m_logic->chooseLanguage("de"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dir.file("Language.ini")));
+    EXPECT_EQ(mine.read("Language.ini"), shippedGerman());
+}
+
 TEST_F(LanguageChoiceTest, ListsTheShippedLanguagesThatAreThereInMenuOrder) {
     m_shipped.write("Language.es.ini", "[Language]\r\n");
     std::vector<std::string> names;

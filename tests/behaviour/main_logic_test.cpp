@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "language/language_file.h"
 #include "support/logic_fixture.h"
 
 namespace pdc::testing {
@@ -51,6 +57,38 @@ TEST_F(LogicTest, StartUpFailuresEndTheProgramWithTheirMessage) {
         EXPECT_EQ(dl.messages[0].text.rfind(c.message, 0), 0u) << dl.messages[0].text;
         EXPECT_EQ(dl.messages[0].icon, c.icon);
         EXPECT_FALSE(l.loaded());
+    }
+}
+
+// The language error's text is fixed; beneath it stand the file and why it gave no text.
+TEST_F(LogicTest, TheLanguageErrorNamesTheFileAndTheCause) {
+    struct Case {
+        std::string contents;  // "" removes the file; "/" makes it unreadable
+        std::string detail;
+    };
+    for (const Case& c : {Case{"", "File not found: "}, Case{"/", "Permission denied: "},
+                          Case{"[Language]\r\nCaption=x\r\n",
+                               ": the key \"FontName\" of the section [Language] is missing or empty"}}) {
+        SCOPED_TRACE(c.contents);
+        TempDir d;
+        d.addShippedData();
+        const std::string path = d.file("Language.ini");
+        if (c.contents.empty()) {
+            std::remove(path.c_str());
+        } else if (c.contents == "/") {
+            if (::geteuid() == 0) continue;  // root reads every file
+            ::chmod(path.c_str(), 0);
+        } else {
+            d.write("Language.ini", c.contents);
+        }
+        HeadlessView v;
+        RecordingDialogs dl;
+        MainLogic l(v, dl);
+        EXPECT_FALSE(l.startUp(d.path()));
+        ASSERT_EQ(dl.messages.size(), 1u);
+        EXPECT_EQ(dl.messages[0].text, LanguageErrorText);
+        EXPECT_NE(dl.messages[0].detail.find(path), std::string::npos) << dl.messages[0].detail;
+        EXPECT_NE(dl.messages[0].detail.find(c.detail), std::string::npos) << dl.messages[0].detail;
     }
 }
 

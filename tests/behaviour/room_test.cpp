@@ -35,7 +35,7 @@ TEST(RoomEntry, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
         {RoomField::NearestSeat, "250", RoomRefusal::FarthestNearerThanNearest},
         {RoomField::FarthestSeat, "4 m", RoomRefusal::NotANumber},
         {RoomField::Gain, "", RoomRefusal::NotANumber},
-        {RoomField::Gain, "0", RoomRefusal::GainNotPositive},
+        {RoomField::Gain, "0", RoomRefusal::GainOutOfRange},
         {RoomField::Gain, "1,3", RoomRefusal::NotANumber},
     };
     const TextStore texts;

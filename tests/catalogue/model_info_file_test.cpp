@@ -78,9 +78,9 @@ TEST(LoadModelInfo, FifteenthFieldIsTheRatedLumens) {
         std::optional<double> lumens;
     };
     const Case cases[] = {
-        {"", std::nullopt},        {",16:9", std::nullopt}, {",,2000", 2000},         {",16:9, 3 000 lm", 3000},
-        {",,", std::nullopt},      {",,0", std::nullopt},   {",,-500", std::nullopt}, {",,bright", std::nullopt},
-        {",,1e400", std::nullopt}, {",,2500,extra", 2500},
+        {"", std::nullopt},         {",16:9", std::nullopt}, {",,2000", 2000},         {",16:9, 3 000 lm", 3000},
+        {",,", std::nullopt},       {",,0", std::nullopt},   {",,-500", std::nullopt}, {",,bright", std::nullopt},
+        {",,1e-400", std::nullopt}, {",,2500,extra", 2500},
     };
     for (const Case& c : cases) {
         const Loaded l = load(Header + "M" + numbers + c.tail + "\r\n");
@@ -122,10 +122,13 @@ TEST(LoadModelInfo, AMissingFileIs53AndAMissingFolder76) {
 }
 
 TEST(LoadModelInfo, NumberTooLargeIsAnOverflowNotAnInfinity) {
-    const Loaded l = load(Header + "M,1e400,2,3,4,5,6,7,8,9,10,11,12\r\n");
-    ASSERT_TRUE(l.error);
-    EXPECT_EQ(l.error->number, 6);
-    EXPECT_EQ(l.table.modelCount(), 0);
+    // The rated lumens as well as the required numbers.
+    for (const std::string row : {"M,1e400,2,3,4,5,6,7,8,9,10,11,12", "M,1,2,3,4,5,6,7,8,9,10,11,12,16:9,1e309"}) {
+        const Loaded l = load(Header + row + "\r\n");
+        ASSERT_TRUE(l.error) << row;
+        EXPECT_EQ(l.error->number, 6);
+        EXPECT_EQ(l.table.modelCount(), 0);
+    }
 }
 
 TEST(LoadModelInfo, TooSmallToHoldIsZeroNotAnOverflow) {

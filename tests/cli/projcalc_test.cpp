@@ -100,32 +100,38 @@ TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
 }
 
 TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"--bogus"},
-                                               {"--unit", "yards"},
-                                               {"--model", "Nope"},
-                                               {"--diagonal"},
-                                               {"--row", "x"},
-                                               {"--row", "9"},
-                                               {"--aspect", "16x9"},
-                                               {"--aspect", "16:0"},
-                                               {"--aspect", "9:1"},
-                                               {"table", "--diagonals", "100:100:10", "--aspect", "wide"},
-                                               {"--gain", "0"},
-                                               {"--gain", "1.2.3"},
-                                               {"--gain", "inf"},
-                                               {"table"},
-                                               {"table", "--diagonals", "100:50:10"},
-                                               {"table", "--diagonals", "50:100:0"},
-                                               {"--row", "99999999999"},
-                                               {"--row", "-1"},
-                                               {"--row", "1.5"},
-                                               {"table", "--diagonals", "1-2:5:1"},
-                                               {"table", "--diagonals", "1:5:1x"},
-                                               {"table", "--diagonals", "1:5:1e"},
-                                               {"table", "--diagonals", "inf:5:1"},
-                                               {"table", "--diagonals", "1:1e400:1"},
-                                               {"table", "--diagonals", "0:10001:1"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"},
+             {"--unit", "yards"},
+             {"--model", "Nope"},
+             {"--diagonal"},
+             {"--row", "x"},
+             {"--row", "9"},
+             {"--aspect", "16x9"},
+             {"--aspect", "16:0"},
+             {"--aspect", "9:1"},
+             {"table", "--diagonals", "100:100:10", "--aspect", "wide"},
+             {"--gain", "0"},
+             {"--gain", "1.2.3"},
+             {"--gain", "inf"},
+             {"--gain", "100.01"},
+             {"--gain", "1e307"},
+             {"fit", "--from", "0", "--to", "9", "--diagonal", "9", "--gain", "1e308"},
+             {"table", "--diagonals", "1:2:1", "--gain", "1e300"},
+             {"table"},
+             {"table", "--diagonals", "100:50:10"},
+             {"table", "--diagonals", "50:100:0"},
+             {"--row", "99999999999"},
+             {"--row", "-1"},
+             {"--row", "1.5"},
+             {"table", "--diagonals", "1-2:5:1"},
+             {"table", "--diagonals", "1:5:1x"},
+             {"table", "--diagonals", "1:5:1e"},
+             {"table", "--diagonals", "inf:5:1"},
+             {"table", "--diagonals", "1:1e400:1"},
+             {"table", "--diagonals", "0:10000:1"},
+             // Counted over all models: 3000 diagonals of five.
+             {"table", "--diagonals", "1:3000:1"}}) {
         const Result r = run(args, true);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
@@ -297,6 +303,29 @@ TEST_F(ProjcalcTest, SizesAtADistanceForEveryModel) {
     }
 }
 
+// A spreadsheet must not run a model's name.
+TEST_F(ProjcalcTest, CsvFieldsThatLookLikeFormulasAreQuoted) {
+    m_dir.write("ModelInfo.ini", TestCatalogue +
+                                     "=HYPERLINK(\"http://x\"),40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n" +
+                                     "@cmd,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n");
+    const Result fit = run({"fit", "--from", "190", "--to", "210", "--diagonal", "100", "--csv"});
+    EXPECT_NE(fit.out.find("\n\"'=HYPERLINK(\"\"http://x\"\")\",200.0,"), std::string::npos) << fit.out;
+    EXPECT_NE(fit.out.find("\n'@cmd,200.0,"), std::string::npos) << fit.out;
+    const Result table = run({"table", "--model", "@cmd", "--diagonals", "100:100:1", "--csv"});
+    EXPECT_EQ(table.out.substr(table.out.find('\n') + 1).rfind("'@cmd,100,", 0), 0u) << table.out;
+}
+
+// Within the limits the figures are whole; past them nothing runs.
+TEST_F(ProjcalcTest, TheGainAndTheLumensStayWithinWhatTheFiguresHold) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,2000\r\n");
+    const Result top = run({"--model", "Bright", "--diagonal", "100", "--gain", "100", "--json"});
+    EXPECT_NEAR(jsonValue(top.out, "footLamberts"), 6000, 1e-9) << top.out;
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Huge,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1e309\r\n");
+    const Result huge = run({"--json"});
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_EQ(huge.out.rfind("message: Err : 6\r\n", 0), 0u) << huge.out;
+}
+
 TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {
     std::remove(m_dir.file("ModelInfo.ini").c_str());
     const Result r = run({"--json"});
@@ -317,14 +346,14 @@ TEST_F(ProjcalcTest, ThrowTableLeavesCellsEmptyOutsideTheRange) {
 
 // Each diagonal from its index: no drift, and the last one is TO.
 TEST_F(ProjcalcTest, ThrowTableDiagonalsDoNotDrift) {
-    const Result r = run({"table", "--model", "Both", "--diagonals", "0:1000:0.1", "--csv"});
+    const Result r = run({"table", "--model", "Both", "--diagonals", "0:999.9:0.1", "--csv"});
     EXPECT_EQ(r.status, 0);
     std::vector<std::string> diagonals;
     std::istringstream lines(r.out);
     std::string line;
     std::getline(lines, line);  // the header
     while (std::getline(lines, line)) diagonals.push_back(line.substr(5, line.find(',', 5) - 5));
-    ASSERT_EQ(diagonals.size(), 10001u);
+    ASSERT_EQ(diagonals.size(), 10000u);
     for (std::size_t i = 0; i < diagonals.size(); i += 1) {
         const std::string expected = std::to_string(i / 10) + (i % 10 ? "." + std::to_string(i % 10) : "");
         ASSERT_EQ(diagonals[i], expected);

@@ -84,5 +84,26 @@ TEST(Trim, SpacesOnlyOrSpacesAndTabs) {
     EXPECT_EQ(trimSpaces("   "), "");
 }
 
+// A spreadsheet runs a field that starts like a formula; numbers, negative ones too, stay numbers.
+TEST(CsvField, QuotesAndDefusesFormulas) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Model A", "Model A"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"+cmd", "'+cmd"},
+        {"-2+3", "'-2+3"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"-12.5", "-12.5"},
+        {"+3", "+3"},
+        {"-1E+20", "-1E+20"},
+        {"-", "'-"},
+        {"", ""},
+    };
+    for (const auto& [text, field] : cases) EXPECT_EQ(csvField(text), field) << text;
+}
+
 }  // namespace
 }  // namespace pdc

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <random>
 
 #include "files/print_options.h"
 #include "support/temp_dir.h"
@@ -65,6 +70,57 @@ TEST_F(DefaultSwitchTest, OptionsChangedMeanwhileKeepTheChangeAndGetTheirDefault
     m_dir.write(".cups/lpoptions", testing::readFile(path()) + "Dest Zeta copies=3\n");
     ASSERT_FALSE(change.restore());
     EXPECT_EQ(testing::readFile(path()), "Default a&b\nDest alpha\nDest Zeta copies=3\n");
+}
+
+// Killed at any moment of a switch or its undoing, the next start gives back the same bytes, or no
+// file where there was none, and clears its record.
+TEST_F(DefaultSwitchTest, ARunKilledAnywhereIsUndoneByTheNextStart) {
+    const std::string recovery = m_dir.file(PrintOptionsRecoveryName);
+    std::mt19937 pick(28);
+    for (int round = 0; round < 120; ++round) {
+        const bool hadFile = round % 3 != 0;
+        const std::string before = "# mine\r\nDefault a&b\r\nDest alpha media=A4";
+        std::filesystem::remove_all(m_dir.file(".cups"));
+        if (hadFile) {
+            std::filesystem::create_directories(m_dir.file(".cups"));
+            m_dir.write(".cups/lpoptions", before);
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                DefaultPrinterSwitch change(path(), recovery);
+                if (!change.switchTo("Zeta")) change.restore();
+            }
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(pick));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_FALSE(recoverPrintOptions(recovery, path())) << round;
+        if (hadFile) {
+            ASSERT_EQ(testing::readFile(path()), before) << round;
+        } else {
+            ASSERT_FALSE(std::filesystem::exists(path())) << round;
+        }
+        ASSERT_FALSE(std::filesystem::exists(recovery)) << round;
+    }
+}
+
+TEST_F(DefaultSwitchTest, ARecordForAnotherOptionsFileOrABrokenOneIsLeftAlone) {
+    std::filesystem::create_directories(m_dir.file(".cups"));
+    m_dir.write(".cups/lpoptions", "Default Zeta\n");
+    const std::string recovery = m_dir.file(PrintOptionsRecoveryName);
+    {
+        DefaultPrinterSwitch change(m_dir.file("elsewhere"), recovery);
+        ASSERT_FALSE(change.switchTo("alpha"));
+    }
+    EXPECT_FALSE(recoverPrintOptions(recovery, path()));
+    EXPECT_EQ(testing::readFile(path()), "Default Zeta\n");
+    EXPECT_TRUE(std::filesystem::exists(recovery));
+    m_dir.write(PrintOptionsRecoveryName, "projection-distance-calculator print options\npath 99\n");
+    const Failure broken = recoverPrintOptions(recovery, path());
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(testing::readFile(path()), "Default Zeta\n");
 }
 
 TEST_F(DefaultSwitchTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {

@@ -11,12 +11,16 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <thread>
+
+#include <signal.h>
 
 #include "behaviour/headless_view.h"
 #include "printing/print_module.h"
 #include "printing/printer_window.h"
 #include "support/modal_watch.h"
 #include "support/pdf_tools.h"
+#include "support/small_disk.h"
 #include "support/temp_dir.h"
 #include "window/main_window.h"
 
@@ -30,6 +34,21 @@ public:
     std::string defaultPrinter() override { return {}; }
     Failure setDefaultPrinter(const std::string&) override { return std::nullopt; }
     Failure restoreDefaultPrinter() override { return std::nullopt; }
+};
+
+// Also notes what the user's print options say at the moment each message is shown.
+class OptionsAtMessage : public RecordingDialogs {
+public:
+    explicit OptionsAtMessage(QString path) : m_path(std::move(path)) {}
+    void showMessage(const std::string& text, MessageIcon icon) override {
+        QFile f(m_path);
+        optionsSeen.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)"));
+        RecordingDialogs::showMessage(text, icon);
+    }
+    std::vector<QByteArray> optionsSeen;
+
+private:
+    QString m_path;
 };
 
 // Names whose case-blind, accent-aware order differs from the order CUPS lists them in.
@@ -74,6 +93,11 @@ class FrmPrintTest : public QObject {
             const QByteArray socket = p.readAllStandardOutput().trimmed();
             qputenv("CUPS_SERVER", socket);
         }
+    }
+    // Shows the window once the print system's list has come.
+    static void showListed(PrinterWindow& p) {
+        p.show();
+        QTRY_VERIFY(p.listed());
     }
     // Presses Print on the given list entry and waits until the window is gone.
     void printOn(PrinterWindow& p, const QString& name) {
@@ -131,7 +155,7 @@ private slots:
 
     void listsPrintersAsPeopleReadThemWithTheirEnumerationIndex() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
-        p.show();
+        showListed(p);
         QCOMPARE(p.windowTitle(), QStringLiteral("Print"));
         QCOMPARE(p.lblPrint()->text(), QStringLiteral("Print Printer"));
         QCOMPARE(p.printers().size(), std::size_t{5});
@@ -154,7 +178,7 @@ private slots:
 
     void cancelChangesNothing() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
-        p.show();
+        showListed(p);
         QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
         QVERIFY(!p.isVisible());
         QVERIFY(!QFile::exists(optionsPath()));
@@ -170,7 +194,7 @@ private slots:
                             printedOn = printer;
                             return printPageOnPrinter(page, printer);
                         });
-        p.show();
+        showListed(p);
         printOn(p, QStringLiteral("Zeta"));
         QVERIFY(m_dialogs->messages.empty());
         QCOMPARE(defaultDuringPrint, std::string("Zeta"));
@@ -198,7 +222,7 @@ private slots:
                             printedOn = printer;
                             return Failure{};
                         });
-        p.show();
+        showListed(p);
         QCOMPARE(p.lstPrinter()->currentItem()->text(), QStringLiteral("Zeta"));
         printOn(p, QStringLiteral("alpha"));
         QVERIFY(m_dialogs->messages.empty());
@@ -220,12 +244,56 @@ private slots:
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
                         std::make_unique<CupsPrinterService>(),
                         [&](const WritePage&, const std::string&) { return Failure{}; });
-        p.show();
+        showListed(p);
         printOn(p, QStringLiteral("Zeta"));
         QVERIFY(m_dialogs->messages.empty());
         QVERIFY(!QFile::exists(optionsPath()));
         qunsetenv("LPDEST");
         QCOMPARE(m_system.defaultPrinter(), std::string("alpha"));
+    }
+
+    // Killed while the message is up, the program must leave the user's options as they were.
+    void aFailedPrintGivesTheOptionsBackBeforeItsMessage() {
+        const QByteArray before = "Default alpha\n";
+        writeOptions(before);
+        const QString recovery = QString::fromStdString(m_main->logic().appPath() + PrintOptionsRecoveryName);
+        OptionsAtMessage dialogs(optionsPath());
+        bool keptDuringPrint = false;
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("Zeta")}), 0);
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), dialogs,
+                        std::make_unique<CupsPrinterService>(recovery.toStdString()),
+                        [&](const WritePage& page, const std::string& printer) {
+                            keptDuringPrint = QFile::exists(recovery);
+                            return printPageOnPrinter(page, printer);
+                        });
+        showListed(p);
+        printOn(p, QStringLiteral("Zeta"));
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {QStringLiteral("Zeta")}), 0);
+        QVERIFY(keptDuringPrint);
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(dialogs.optionsSeen.at(0), before);
+        QVERIFY(!QFile::exists(recovery));
+    }
+
+    // The job names its printer, so a default that can't be set is said, not a reason not to print.
+    void anOptionsFileThatCannotBeWrittenStillPrints() {
+        const QByteArray before = "Default alpha\n";
+        writeOptions(before);
+        QFile::setPermissions(optionsPath(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        std::string printedOn;
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                        std::make_unique<CupsPrinterService>(), [&](const WritePage&, const std::string& printer) {
+                            printedOn = printer;
+                            return Failure{};
+                        });
+        showListed(p);
+        printOn(p, QStringLiteral("Zeta"));
+        QFile::setPermissions(optionsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(printedOn, std::string("Zeta"));
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QVERIFY2(m_dialogs->messages[0].text.find("the default printer could not be set") != std::string::npos,
+                 m_dialogs->messages[0].text.c_str());
+        QCOMPARE(lpoptions().toUtf8(), before);
     }
 
     void printingOnTheDefaultChangesNoSetting() {
@@ -235,7 +303,7 @@ private slots:
                             ++prints;
                             return printer == "alpha" ? Failure{} : Failure{errors::deviceIo("wrong printer")};
                         });
-        p.show();
+        showListed(p);
         QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
         QCOMPARE(prints, 1);
         QVERIFY(m_dialogs->messages.empty());
@@ -244,7 +312,7 @@ private slots:
 
     void printWithoutASelectionReportsAndCloses() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
-        p.show();
+        showListed(p);
         p.lstPrinter()->clearSelection();
         p.lstPrinter()->setCurrentItem(nullptr);
         QTest::mouseClick(p.cmdPrint(), Qt::LeftButton);
@@ -264,6 +332,25 @@ private slots:
         QCOMPARE(unwritten->number, 70);
     }
 
+    // The page is written to the temporary folder before it is sent: a part of it never is.
+    void aFullTemporaryFolderIsAnErrorAndSendsNothing() {
+        const QTemporaryDir tmp;
+        testing::SmallDisk disk(tmp.path().toStdString(), 256 * 1024);
+        if (!disk.mounted()) QSKIP("a small file system needs root to mount");
+        QVERIFY(disk.leaveFree(8192));
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        const auto err = printPageOnPrinter(page(), "alpha");
+        if (hadTmp) {
+            qputenv("TMPDIR", savedTmp);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+        QVERIFY(err);
+        QCOMPARE(err->number, 61);
+    }
+
     void moduleShowsTheWindowThroughItsEntryPoint() {
         QLibrary module(QStringLiteral(PDC_PRINT_MODULE));
         const auto show = reinterpret_cast<ShowPrinterWindowFunction>(module.resolve(ShowPrinterWindowSymbol));
@@ -274,15 +361,56 @@ private slots:
                 if (b->text() == QStringLiteral("Cancel")) b->click();
             }
         });
-        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), page()});
+        show({m_main.get(), &m_main->logic().texts(), m_dialogs.get(), page(), m_main->logic().appPath()});
         QVERIFY(watch.acted());
         QVERIFY(!watch.timedOut());
         QVERIFY(m_dialogs->messages.empty());
         QVERIFY(!QFile::exists(optionsPath()));
     }
 
+    // A scheduler that does not answer (stopped) never freezes the window: it says it is looking,
+    // then that no answer came, takes a late answer, and Cancel closes it at any time.
+    void aPrintSystemThatDoesNotAnswerLeavesTheWindowWorking() {
+        QFile pidFile(m_cups.filePath(QStringLiteral("scheduler/cupsd.pid")));
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const pid_t scheduler = pidFile.readAll().trimmed().toInt();
+        QVERIFY(scheduler > 0);
+        QCOMPARE(::kill(scheduler, SIGSTOP), 0);
+        // Should the window wait for the scheduler after all, it is woken so that the test ends.
+        std::thread([scheduler] {
+            std::this_thread::sleep_for(std::chrono::seconds(20));
+            ::kill(scheduler, SIGCONT);
+        }).detach();
+        const QString looking = QStringLiteral("Looking for printers...");
+        const QString noAnswer = QStringLiteral("The print system does not answer. Try again later, or Cancel.");
+        {
+            PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs,
+                            std::make_unique<CupsPrinterService>(), printPageOnPrinter, std::chrono::milliseconds(300));
+            p.show();
+            QCOMPARE(p.lstPrinter()->count(), 1);
+            QCOMPARE(p.lstPrinter()->item(0)->text(), looking);
+            QVERIFY(!p.cmdPrint()->isEnabled());
+            QTRY_COMPARE(p.lstPrinter()->item(0)->text(), noAnswer);
+            QVERIFY(!p.listed());
+            ::kill(scheduler, SIGCONT);
+            QTRY_VERIFY_WITH_TIMEOUT(p.listed(), 20000);
+            QCOMPARE(p.lstPrinter()->count(), 5);
+            QVERIFY(p.cmdPrint()->isEnabled());
+            QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
+        }
+        QCOMPARE(::kill(scheduler, SIGSTOP), 0);
+        PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs);
+        p.show();
+        QTest::mouseClick(p.cmdCancel(), Qt::LeftButton);
+        QVERIFY(!p.isVisible());
+        ::kill(scheduler, SIGCONT);
+        QVERIFY(m_dialogs->messages.empty());
+        QVERIFY(!QFile::exists(optionsPath()));
+    }
+
     void noPrinterSaysWhyPrintIsOff() {
         PrinterWindow p(m_main.get(), page(), m_main->logic().texts(), *m_dialogs, std::make_unique<NoPrinters>());
+        QTRY_VERIFY(p.listed());
         QVERIFY(!p.cmdPrint()->isEnabled());
         QCOMPARE(p.lstPrinter()->count(), 1);
         QCOMPARE(p.lstPrinter()->item(0)->text(), QStringLiteral("No printer is set up on this computer."));

@@ -208,13 +208,16 @@ private slots:
         QVERIFY(w()->txtValue[1]->toolTip().contains(
             QStringLiteral("Brightness on the screen: 45.0 fL (154 nits), gain 1.5")));
 
-        // Not a positive number: the box says so and the last gain holds.
-        for (const char* bad : {"0", "-1", "x", ""}) {
+        // Not above 0 and at most 100: the box and the room window's line say so, the last gain holds.
+        for (const char* bad : {"0", "-1", "x", "", "100.5", "1e307"}) {
             room->txtGain->setText(QString::fromUtf8(bad));
             QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
             QVERIFY(!room->txtGain->styleSheet().isEmpty());
             QVERIFY(!room->lblMessage->text().isEmpty());
         }
+        QCOMPARE(room->lblMessage->text(), QStringLiteral("The screen gain must be a number above 0 and at most 100."));
+        room->txtGain->setText(QStringLiteral("100"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("3000.0"));
         room->txtGain->setText(QStringLiteral("1"));
         QVERIFY(room->txtGain->styleSheet().isEmpty());
         QVERIFY(room->lblMessage->text().isEmpty());

@@ -11,9 +11,12 @@
 #include <QToolButton>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "common/version.h"
 #include "started_window.h"
 #include "support/pdf_tools.h"
+#include "support/small_disk.h"
 #include "window/about_window.h"
 #include "window/picture_box.h"
 #include "window/print_page.h"
@@ -326,6 +329,16 @@ private slots:
         QCOMPARE(client.size(), QSize(594, 389));
     }
 
+    void aLanguageFileWithoutItsTextsNamesItselfInTheBoxDetail() {
+        const testing::StartedWindow s(testing::TestCatalogue, "[Language]\r\nCaption=x\r\n");
+        QVERIFY(!s.started);
+        QCOMPARE(s.dialogs.boxes.size(), std::size_t{1});
+        QCOMPARE(s.dialogs.boxes[0].text, QStringLiteral("LANGUAGE.INI ERRER !!!! "));
+        QCOMPARE(s.dialogs.boxes[0].detail, QString::fromStdString(s.dir.file("Language.ini")) +
+                                                QStringLiteral(": the key \"FontName\" of the section [Language] "
+                                                               "is missing or empty"));
+    }
+
     void printWithoutItsModuleIsReported() {
         // The tests' folder holds no printing module.
         m_w->mnuFilePrint->trigger();
@@ -373,6 +386,43 @@ private slots:
         QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
         QCOMPARE(QDir(QString::fromStdString(m_dir->path())).entryList(QDir::Files | QDir::Hidden).filter(".pdf"),
                  QStringList());
+    }
+
+    // The old export stays whole when the new one does not fit, and the user is told.
+    void exportOnAFullDiskKeepsTheEarlierFileAndSaysSo() {
+        const std::string folder = m_dir->file("disk");
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+        testing::SmallDisk disk(folder, 256 * 1024);
+        if (!disk.mounted()) QSKIP("a small file system needs root to mount");
+        typeInto(Box::Diagonal, QStringLiteral("100\r"));
+        const std::string pdf = folder + "/plan.pdf";
+        m_dialogs->fileAnswers.push_back(pdf);
+        m_w->mnuFileExportPdf->trigger();
+        QVERIFY(m_dialogs->messages.empty());
+        const std::string good = testing::readFile(pdf);
+        QVERIFY(good.size() > 8192);
+        // Less room than the page needs, in whole blocks.
+        QVERIFY(disk.leaveFree((good.size() - 1) / 4096 * 4096));
+        m_dialogs->fileAnswers.push_back(pdf);
+        m_w->mnuFileExportPdf->trigger();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QVERIFY2(m_dialogs->messages[0].text.rfind("Err : 61\r\nDisk full", 0) == 0,
+                 m_dialogs->messages[0].text.c_str());
+        QVERIFY(testing::readFile(pdf) == good);
+        QCOMPARE(QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral(".filler"), QStringLiteral("plan.pdf")}));
+    }
+
+    // As Save CSV: a FIFO is not a file to replace.
+    void exportRefusesATargetThatIsNoRegularFile() {
+        const std::string fifo = m_dir->file("pipe.pdf");
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        m_dialogs->fileAnswers.push_back(fifo);
+        m_w->mnuFileExportPdf->trigger();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+        QVERIFY(m_dialogs->messages[0].text.rfind("Err : 75\r\n", 0) == 0);
+        struct stat st {};
+        QVERIFY(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 
     void paperFollowsTheLocaleWithFifteenMillimetreMargins_data() {

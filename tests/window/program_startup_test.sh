@@ -40,6 +40,29 @@ wait $first; code=$?
 [ $code -eq 0 ] || fail "the first window did not come to the front (exit $code)"
 [ ! -e "$socket" ] || fail "the socket outlived its window"
 
+# A run killed while a print had switched the user's default printer: the next start gives the
+# options back from the record in the data folder, then removes the record.
+export HOME=$work/home CUPS_SERVERROOT=$work/cups
+mkdir -p "$HOME/.cups" "$CUPS_SERVERROOT"
+options=$HOME/.cups/lpoptions
+[ "$(id -u)" -eq 0 ] && options=$CUPS_SERVERROOT/lpoptions
+printf 'Dest alpha\nDefault Zeta\n' > "$options"
+record() { printf '%s %d\n%s\n' "$1" "${#2}" "$2"; }
+{ printf 'projection-distance-calculator print options\n'; record path "$options"
+  record before $'Default alpha\n'; record written $'Dest alpha\nDefault Zeta\n'; } > "$work/lpoptions.recovery"
+PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 10 "$app"; code=$?
+[ $code -eq 0 ] || fail "the start after a crashed print did not run (exit $code)"
+[ "$(cat "$options")" = "Default alpha" ] || fail "the print options were not given back: $(cat "$options")"
+[ ! -e "$work/lpoptions.recovery" ] || fail "the print options' record outlived its use"
+
+# Without its language file the window keeps its fixed message and says on standard error which
+# file it could not read, and why (the message box then waits for its OK).
+mv "$work/Language.ini" "$work/Language.away"
+timeout 3 "$app" 2> "$work/language.log"
+mv "$work/Language.away" "$work/Language.ini"
+grep -q "LANGUAGE.INI ERRER" "$work/language.log" && grep -q "File not found: $work/Language.ini" "$work/language.log" \
+  || fail "the language error did not name the file and the cause: $(cat "$work/language.log")"
+
 # Without a display and no platform forced: one line, exit 1, no window.
 out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$app" 2>&1); code=$?
 [ $code -eq 1 ] || fail "without a display the exit status is $code, not 1"

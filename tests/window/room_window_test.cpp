@@ -82,7 +82,8 @@ private slots:
             {m_r->txtLight, "1e9", "The ambient light must be from 0 to 1000000 lux."},
             {m_r->txtLight, "lots", "Type a number, with a period for decimals."},
             {m_r->txtNearest, "-2", "A seat's distance must be above 0."},
-            {m_r->txtGain, "0", "The screen gain must be a number above 0."},
+            {m_r->txtGain, "0", "The screen gain must be a number above 0 and at most 100."},
+            {m_r->txtGain, "100.5", "The screen gain must be a number above 0 and at most 100."},
         };
         for (const Case& c : cases) {
             const RoomSettings before = room();

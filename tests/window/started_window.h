@@ -30,18 +30,21 @@ public:
         QMessageBox::Icon icon;
         QString text;
         Qt::TextFormat format;
+        QString detail;
     };
     using FileScript = std::function<void(QFileDialog&)>;
 
     void setOwner(QWidget* owner) { m_real.setOwner(owner); }
     void showMessage(const std::string& text, MessageIcon icon) override {
         RecordingDialogs::showMessage(text, icon);
-        const ModalWatch watch([this](QDialog* shown) {
-            auto* box = qobject_cast<QMessageBox*>(shown);
-            if (box) boxes.push_back({box->icon(), box->text(), box->textFormat()});
-            QTest::keyClick(shown, Qt::Key_Return);
-        });
+        const ModalWatch watch = answered();
         m_real.showMessage(text, icon);
+        if (watch.timedOut()) timedOut = true;
+    }
+    void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override {
+        RecordingDialogs::showMessageWithDetail(text, detail, icon);
+        const ModalWatch watch = answered();
+        m_real.showMessageWithDetail(text, detail, icon);
         if (watch.timedOut()) timedOut = true;
     }
     std::string chooseFileToOpen(const FileFilter& f) override {
@@ -60,6 +63,13 @@ public:
     bool timedOut = false;
 
 private:
+    ModalWatch answered() {
+        return ModalWatch([this](QDialog* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            if (box) boxes.push_back({box->icon(), box->text(), box->textFormat(), box->detailedText()});
+            QTest::keyClick(shown, Qt::Key_Return);
+        });
+    }
     ModalWatch scripted() {
         FileScript script = std::move(fileScripts.front());
         fileScripts.pop_front();

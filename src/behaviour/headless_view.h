@@ -89,6 +89,13 @@ public:
         aspectAnswers.pop_front();
         return a;
     }
+    bool askConfirmation(const std::string& question) override {
+        questions.push_back(question);
+        if (confirmations.empty()) return false;
+        const bool yes = confirmations.front();
+        confirmations.pop_front();
+        return yes;
+    }
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
@@ -97,6 +104,8 @@ public:
     std::vector<std::string> suffixesAsked;
     std::deque<AspectEntry> aspectAnswers;  // the aspect dialog's answers; cancel when none is left
     std::vector<AspectEntry> aspectAsked;
+    std::deque<bool> confirmations;  // the answers to questions; no when none is left
+    std::vector<std::string> questions;
     bool ended = false;
 
 private:

@@ -1,5 +1,7 @@
 #include "behaviour/main_logic.h"
 
+#include <algorithm>
+
 #include "calc/geometry.h"
 #include "catalogue/model_info_file.h"
 #include "files/paths.h"
@@ -48,15 +50,16 @@ bool MainLogic::startUp(const std::string& dataFolder) {
         endProgram();
         return false;
     }
-    recomputeWithFirstModel();
+    recomputeWithModel(0);
     return true;
 }
 
 void MainLogic::shutDown() { m_view.deleteDrawingObjects(); }
 
-void MainLogic::recomputeWithFirstModel() {
-    m_table.setCurrentModel(0);
-    selectModelListEntry(0);
+void MainLogic::recomputeWithModel(int row) {
+    row = std::clamp(row, 0, m_table.modelCount() - 1);
+    m_table.setCurrentModel(static_cast<std::int16_t>(row));
+    selectModelListEntry(row);
     calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResultsAndDiagrams();
     m_loaded = true;

@@ -79,6 +79,13 @@ public:
     // The replacement with a file already chosen; the one shipped with the program.
     void installModelInfo(const std::string& chosen);
     void restoreShippedCatalogue();
+    // Option -> Add a model...: appends the fitted line to the catalogue file through the same
+    // replacement and selects the new model; a form that makes no model is refused with a
+    // message. True when the model was added.
+    bool addModel(const struct ModelEntryForm& form);
+    // Option -> Remove model...: after a confirmation, the selected model's line leaves the
+    // catalogue file the same way. The last model stays: a catalogue needs one.
+    void removeSelectedModel();
 
     // Called after every result display, so that other windows follow this one.
     void setResultsListener(std::function<void()> listener) { m_resultsListener = std::move(listener); }
@@ -154,7 +161,13 @@ private:
     // The catalogue file read into the table and the list; the failure it has shown, if any.
     Failure loadModelInfo(const std::string& path);
     void addListEntry(const ModelRecord& row, int rowIndex);
-    void recomputeWithFirstModel();
+    // Selects the row (the last one when there are fewer), computes and shows, and sets Loaded.
+    void recomputeWithModel(int row);
+    // Loads the trial copy and, when it holds models, makes it the catalogue and selects the row;
+    // otherwise goes on with the installed one. True when the trial became the catalogue.
+    bool tryCatalogueTrial(const std::string& shownPath, int selectRow);
+    // The catalogue file's text changed into the trial copy and tried; selects the row after.
+    bool installChangedCatalogue(const std::string& text, int selectRow);
     void reportError(const RunError& error);
     void endProgram();
     void setTitleFor(const std::string& path);

@@ -31,28 +31,36 @@ void MainLogic::installModelInfo(const std::string& chosen) {
         reportError(*err);
         return;
     }
+    tryCatalogueTrial(chosen, 0);
+}
 
+bool MainLogic::tryCatalogueTrial(const std::string& shownPath, int selectRow) {
+    const CatalogueFolder folder(m_appPath);
     m_loaded = false;
     clearCatalogue();
     if (loadModelInfo(folder.temp)) {
         // The chosen file is unusable; go on with the catalogue that is still installed.
-        if (recoverCatalogue(folder.current)) recomputeWithFirstModel();
-        return;
+        if (recoverCatalogue(folder.current)) recomputeWithModel(0);
+        return false;
     }
+    bool installed = false;
     if (m_table.modelCount() == 0) {
-        m_dialogs.showMessage(replaceText(m_texts.noModelsText, "%1", chosen), MessageIcon::None);
+        m_dialogs.showMessage(replaceText(m_texts.noModelsText, "%1", shownPath), MessageIcon::None);
         clearCatalogue();
         if (loadModelInfo(folder.current)) {
             endProgram();
-            return;
+            return false;
         }
     } else if (const Failure err = commitCatalogueTrial(*m_catalogueFiles, folder)) {
         reportError(*err);
         // Run on what the catalogue file now holds, so that the window and the disk agree; with
         // no catalogue file at all, on the tried copy, which loaded.
-        if (m_catalogueFiles->exists(folder.current) && !recoverCatalogue(folder.current)) return;
+        if (m_catalogueFiles->exists(folder.current) && !recoverCatalogue(folder.current)) return false;
+    } else {
+        installed = true;
     }
-    recomputeWithFirstModel();
+    recomputeWithModel(installed ? selectRow : 0);
+    return installed;
 }
 
 // Reloads a catalogue from disk after a failed replacement; ends the program when none loads.

@@ -37,6 +37,8 @@ public:
     virtual std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) = 0;
     // Asks for the terms of a ratio, starting from the ones given; nothing on cancel.
     virtual std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) = 0;
+    // Asks a yes-or-no question; true for yes.
+    virtual bool askConfirmation(const std::string& question) = 0;
     // Ends the program at once; the behaviour returns right after calling it.
     virtual void endProgram() = 0;
 };

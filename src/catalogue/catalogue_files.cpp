@@ -36,12 +36,28 @@ Failure CatalogueFiles::copy(const std::string& from, const std::string& to) {
     return copyWholeFile(from, to, MaxModelInfoFileBytes);
 }
 
-Failure prepareCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& chosen) {
+Failure CatalogueFiles::write(const std::string& path, const std::string& text) {
+    return writeFileAtomically(path, text);
+}
+
+namespace {
+Failure clearWorkFiles(CatalogueFiles& files, const CatalogueFolder& folder) {
     for (const std::string* stale : {&folder.temp, &folder.previous}) {
         if (!files.exists(*stale)) continue;
         if (Failure err = files.remove(*stale)) return err;
     }
+    return std::nullopt;
+}
+}  // namespace
+
+Failure prepareCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& chosen) {
+    if (Failure err = clearWorkFiles(files, folder)) return err;
     return files.copy(chosen, folder.temp);
+}
+
+Failure writeCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& text) {
+    if (Failure err = clearWorkFiles(files, folder)) return err;
+    return files.write(folder.temp, text);
 }
 
 Failure commitCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder) {

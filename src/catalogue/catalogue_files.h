@@ -19,6 +19,7 @@ public:
     // Replaces the target at once, never leaving an instant without it.
     virtual Failure rename(const std::string& from, const std::string& to);
     virtual Failure copy(const std::string& from, const std::string& to);
+    virtual Failure write(const std::string& path, const std::string& text);
 };
 
 // The program's work files in its data folder.
@@ -37,6 +38,9 @@ struct CatalogueFolder {
 
 // Clears the work files an earlier replacement left and copies the chosen file to the trial name.
 Failure prepareCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& chosen);
+
+// The same with the trial copy's text given: a catalogue changed by the program itself.
+Failure writeCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& text);
 
 // Puts the tried copy in place as the catalogue, the previous one becoming the backup. The
 // catalogue file exists at every instant and the previous backup is replaced only once the new

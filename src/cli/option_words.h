@@ -11,5 +11,8 @@ namespace pdc::cli {
 inline constexpr std::array<const char*, 2> ZoomNames{"wide", "tele"};
 inline constexpr std::array<const char*, 3> UnitNames = UnitWords;
 inline constexpr std::array<const char*, 2> PositionNames{"top", "bottom"};
+// projcalc model's words: the size units, and the offset conventions in OffsetConvention's order.
+inline constexpr std::array<const char*, 2> SizeUnitNames{"in", "cm"};
+inline constexpr std::array<const char*, 2> OffsetColumnNames{"below", "above"};
 
 }  // namespace pdc::cli

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "cli/option_words.h"
+
 namespace pdc::cli {
 
 namespace {
@@ -12,6 +14,11 @@ constexpr std::string_view UsageHead =
     "                    [--ambient-lux L [--content C]] [--csv | --json]\n"
     "       projcalc sizes [--folder DIR] --distance D [--model NAME... | --all] [--aspect W:H]\n"
     "                      [--unit in|ft|cm] [--csv | --json]\n"
+    "       projcalc model --name NAME [--panel W:H] [--lumens N]\n"
+    "                      (--table FILE --table-aspect W:H --distance-unit in|ft|m|cm|mm\n"
+    "                       [--size-unit in|cm] [--offset-column above|below]\n"
+    "                       | --wide-throw R [--tele-throw R] --min-diagonal A --max-diagonal B)\n"
+    "                      [--offset-percent P[:Q]] [--folder DIR --add] [--json]\n"
     "actions, replayed in order as a user does them in the window:\n";
 
 constexpr std::string_view UsageTail =
@@ -25,7 +32,16 @@ constexpr std::string_view UsageTail =
     "  --ambient-lux L keeps those whose contrast in L lux meets the content's minimum\n"
     "table and fit: --gain G (or --min-fl) adds the brightness on the screen at that gain\n"
     "sizes lists the smallest (TELE) and largest (WIDE) screen each model makes at distance D (in\n"
-    "  the unit): exit status 0 when a model can make one, 1 when none can, 2 usage error\n";
+    "  the unit): exit status 0 when a model can make one, 1 when none can, 2 usage error\n"
+    "model fits a catalogue line to a throw table (CSV or blank-separated columns: size, WIDE\n"
+    "  distance, TELE distance or -, offset; a header line is skipped; at most 10000 rows) or to\n"
+    "  throw ratios of the panel's whole image, and prints it with each row's difference;\n"
+    "  --add appends it to the folder's catalogue (the previous one kept as OLD.ini).\n"
+    "  Offsets: --offset-column above means the lens centre's height above the image's bottom\n"
+    "  edge (positive when the axis crosses the image), below (the default) the catalogue's sign:\n"
+    "  from the axis to the nearer edge, positive when the image lies wholly beyond it;\n"
+    "  --offset-percent takes percentages of the panel image's height in the same convention.\n"
+    "  exit status: 0 a model, 1 the input makes none (with the reason), 2 usage error\n";
 
 void typeInto(Session& s, Box box, const std::string& v) { s.typeInto(box, v); }
 
@@ -193,6 +209,51 @@ const std::vector<OptionRule<SizesRequest>> SizesOptions{
     {"--csv", false, [](SizesRequest& r, const std::string&, const std::string&) { r.format = FitFormat::Csv; }},
     {"--json", false, [](SizesRequest& r, const std::string&, const std::string&) { r.format = FitFormat::Json; }},
 };
+double numberArg(const std::string& flag, const std::string& v) {
+    const auto n = number(v);
+    if (!n) throw UsageError{flag + " takes a number, not \"" + v + "\""};
+    return *n;
+}
+
+template <auto Field>
+void modelNumber(ModelCommand& c, const std::string& flag, const std::string& v) {
+    c.*Field = numberArg(flag, v);
+}
+
+void readPercents(ModelCommand& c, const std::string& flag, const std::string& v) {
+    const auto colon = v.find(':');
+    c.offsetPercent = {numberArg(flag, v.substr(0, colon))};
+    if (colon != std::string::npos) c.offsetPercent.push_back(numberArg(flag, v.substr(colon + 1)));
+}
+
+const std::vector<OptionRule<ModelCommand>> ModelOptions{
+    {"--folder", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.folder = v; }},
+    {"--name", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.name = v; }},
+    {"--panel", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.panel = aspectOf(v); }},
+    {"--table", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.table = v; }},
+    {"--table-aspect", true,
+     [](ModelCommand& c, const std::string&, const std::string& v) { c.tableAspect = aspectOf(v); }},
+    {"--distance-unit", true,
+     [](ModelCommand& c, const std::string& f, const std::string& v) {
+         c.distanceUnit = static_cast<TableUnit>(indexOf(v, TableUnitWords, f));
+     }},
+    {"--size-unit", true,
+     [](ModelCommand& c, const std::string& f, const std::string& v) {
+         c.sizeUnit = indexOf(v, SizeUnitNames, f) == 0 ? TableUnit::Inches : TableUnit::Centimeters;
+     }},
+    {"--offset-column", true,
+     [](ModelCommand& c, const std::string& f, const std::string& v) {
+         c.offsetConvention = static_cast<OffsetConvention>(indexOf(v, OffsetColumnNames, f));
+     }},
+    {"--lumens", true, modelNumber<&ModelCommand::lumens>},
+    {"--wide-throw", true, modelNumber<&ModelCommand::wideThrow>},
+    {"--tele-throw", true, modelNumber<&ModelCommand::teleThrow>},
+    {"--min-diagonal", true, modelNumber<&ModelCommand::minDiagonal>},
+    {"--max-diagonal", true, modelNumber<&ModelCommand::maxDiagonal>},
+    {"--offset-percent", true, readPercents},
+    {"--add", false, [](ModelCommand& c, const std::string&, const std::string&) { c.add = true; }},
+    {"--json", false, [](ModelCommand& c, const std::string&, const std::string&) { c.json = true; }},
+};
 }  // namespace
 
 const std::vector<ActionRule>& actionRules() { return Actions; }
@@ -229,6 +290,24 @@ SizesRequest readSizes(Args& args) {
     readOptions(args, SizesOptions, request);
     if (!request.distance) throw UsageError{"sizes needs --distance D"};
     return request;
+}
+
+ModelCommand readModel(Args& args) {
+    ModelCommand c;
+    readOptions(args, ModelOptions, c);
+    if (!c.name) throw UsageError{"model needs --name NAME"};
+    const bool table = c.table.has_value(), ratio = c.wideThrow.has_value();
+    if (table == ratio) throw UsageError{"model needs either --table FILE or --wide-throw R"};
+    if (table && (!c.tableAspect || !c.distanceUnit)) {
+        throw UsageError{"--table needs --table-aspect W:H and --distance-unit U"};
+    }
+    if (!table && (c.tableAspect || c.distanceUnit))
+        throw UsageError{"--table-aspect and --distance-unit go with --table"};
+    if (c.teleThrow && !ratio) throw UsageError{"--tele-throw goes with --wide-throw"};
+    if (ratio && !(c.minDiagonal && c.maxDiagonal)) {
+        throw UsageError{"--wide-throw needs --min-diagonal A and --max-diagonal B"};
+    }
+    return c;
 }
 
 std::string usageText() {

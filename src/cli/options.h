@@ -8,6 +8,7 @@
 
 #include "behaviour/session.h"
 #include "calc/geometry.h"
+#include "calc/model_fit.h"
 #include "cli/arguments.h"
 #include "cli/throw_table.h"
 #include "report/fit_columns.h"
@@ -90,11 +91,27 @@ struct SizesRequest {
     FitFormat format = FitFormat::Table;
 };
 
+struct ModelCommand {
+    std::optional<std::string> folder;
+    std::optional<std::string> name;
+    AspectTerms panel;
+    std::optional<double> lumens;
+    std::optional<std::string> table;  // the throw table's file
+    std::optional<AspectTerms> tableAspect;
+    std::optional<TableUnit> distanceUnit;
+    TableUnit sizeUnit = TableUnit::Inches;
+    OffsetConvention offsetConvention = OffsetConvention::FromAxis;
+    std::optional<double> wideThrow, teleThrow, minDiagonal, maxDiagonal;
+    std::vector<double> offsetPercent;
+    bool add = false, json = false;
+};
+
 // Each command's options read whole and checked, before anything runs.
 ActionsRequest readActions(Args& args);
 TableCommand readTable(Args& args);
 FitRequest readFit(Args& args);
 SizesRequest readSizes(Args& args);
+ModelCommand readModel(Args& args);
 
 // The --help text: the actions' lines come from their rules.
 std::string usageText();

@@ -7,6 +7,7 @@
 #include "calc/model_comparison.h"
 #include "calc/room.h"
 #include "cli/arguments.h"
+#include "cli/model_command.h"
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/throw_table.h"
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
         if (args.peek("fit")) {
             args.next();
             return runFit(args);
+        }
+        if (args.peek("model")) {
+            args.next();
+            return pdc::cli::runModelCommand(args);
         }
         if (args.peek("sizes")) {
             args.next();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
@@ -123,8 +124,10 @@ void MainWindow::showExactValues() {
     };
     const std::string ratio = throwRatioText(st.projectionDistance / st.screenWidth);
     if (!ratio.empty()) addTip(Box::Distance, m_logic.texts().text(ThrowRatioTip) + " " + ratio);
-    txtOffset[0]->setToolTip(QString::fromStdString(exactLengthText(st.offset1)));
-    txtOffset[1]->setToolTip(QString::fromStdString(exactLengthText(st.offset2)));
+    // An offset's sign needs saying: the tooltip gives the convention after the figures.
+    const std::string convention = "\n" + m_logic.texts().text(model_texts::OffsetTip);
+    txtOffset[0]->setToolTip(QString::fromStdString(exactLengthText(st.offset1) + convention));
+    txtOffset[1]->setToolTip(QString::fromStdString(exactLengthText(st.offset2) + convention));
     const RoomFigures room = m_logic.roomFigures();
     addTip(Box::Diagonal, brightnessTip(room, m_logic.texts()));
     addTip(Box::Width, seatingTip(room, m_logic.texts()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ namespace pdc {
 inline constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
 
 class CompareWindow;
+class ModelEntryWindow;
 class RoomWindow;
 class PictureBox;
 class ValueBox;
@@ -46,6 +48,8 @@ public:
     // Option -> Room...; made at its first use.
     RoomWindow* roomWindow();
     void showRoomWindow();
+    // The Add a model window while it is open, or null.
+    ModelEntryWindow* modelEntryWindow() const;
     // The client area below the menu bar, as it looks now.
     QImage grabClientArea();
     // The same client area drawn with the painter into target: text as text, the diagrams drawn
@@ -112,6 +116,8 @@ public:
     QMenu* mnuOption;
     QAction* mnuOptionModelInfo;
     QAction* mnuOptionRestore;
+    QAction* mnuOptionAddModel;
+    QAction* mnuOptionRemoveModel;
     QAction* mnuOptionCompare;
     QAction* mnuOptionRoom;
     QMenu* mnuOptionAspect;
@@ -147,6 +153,7 @@ private:
     std::optional<SideLayout> m_sideDrawn;
     CompareWindow* m_compare = nullptr;
     RoomWindow* m_room = nullptr;
+    QPointer<ModelEntryWindow> m_modelEntry;
 };
 
 }  // namespace pdc

@@ -6,9 +6,11 @@
 #include <QMenuBar>
 
 #include "behaviour/aspect_choices.h"
+#include "behaviour/model_entry.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/compare_window.h"
+#include "window/model_entry_window.h"
 #include "window/twip_placement.h"
 
 namespace pdc {
@@ -16,6 +18,8 @@ namespace pdc {
 using namespace twip_placement;
 
 namespace {
+QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // The platform's standard keys for an entry, or the usual ones where it defines none.
 void setStandardKeys(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
@@ -39,6 +43,8 @@ void MainWindow::buildMenus() {
     mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
     mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
     mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
+    mnuOptionAddModel = mnuOption->addAction(qtText(model_texts::AddMenu.englishDefault));
+    mnuOptionRemoveModel = mnuOption->addAction(qtText(model_texts::RemoveMenu.englishDefault));
     buildAspectMenu();
     mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
     mnuOptionRoom = mnuOption->addAction(QStringLiteral("&Room\u2026"));
@@ -64,6 +70,14 @@ void MainWindow::buildMenus() {
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
     connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
     connect(mnuOptionRestore, &QAction::triggered, this, [this] { m_logic.restoreShippedCatalogue(); });
+    connect(mnuOptionAddModel, &QAction::triggered, this, [this] {
+        if (!m_modelEntry) {
+            m_modelEntry = new ModelEntryWindow(this, m_logic);
+            m_modelEntry->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_modelEntry->open();
+    });
+    connect(mnuOptionRemoveModel, &QAction::triggered, this, [this] { m_logic.removeSelectedModel(); });
     connect(mnuOptionCompare, &QAction::triggered, this, [this] {
         CompareWindow* w = compareWindow();
         w->show();
@@ -76,6 +90,8 @@ void MainWindow::buildMenus() {
         about.exec();
     });
 }
+
+ModelEntryWindow* MainWindow::modelEntryWindow() const { return m_modelEntry; }
 
 void MainWindow::buildAspectMenu() {
     mnuOption->addSeparator();

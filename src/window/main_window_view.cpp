@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "behaviour/aspect_choices.h"
+#include "behaviour/model_entry.h"
 #include "behaviour/room_texts.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
@@ -55,6 +56,8 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
     mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
+    mnuOptionAddModel->setText(QString::fromStdString(t.text(model_texts::AddMenu)));
+    mnuOptionRemoveModel->setText(QString::fromStdString(t.text(model_texts::RemoveMenu)));
     mnuOptionRoom->setText(QString::fromStdString(t.text(room_texts::Menu)));
     showLanguages(t);
 

@@ -87,6 +87,16 @@ std::optional<AspectEntry> QtDialogs::askAspectTerms(const AspectEntry& start, c
     return AspectEntry{width->text().toStdString(), height->text().toStdString()};
 }
 
+bool QtDialogs::askConfirmation(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, AppTitle, QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, m_owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    returnToOwner();
+    return yes;
+}
+
 void QtDialogs::endProgram() { m_exitPath(); }
 
 }  // namespace pdc

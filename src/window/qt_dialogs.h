@@ -21,6 +21,7 @@ public:
     std::string chooseFileToOpen(const FileFilter& filter) override;
     std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
     std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override;
+    bool askConfirmation(const std::string& question) override;
     void endProgram() override;
 
 private:

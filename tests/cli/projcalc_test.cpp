@@ -34,7 +34,8 @@ protected:
     }
     Result run(const std::vector<std::string>& args, bool withStderr = false) {
         std::string cmd = quote(PROJCALC) + " --folder " + quote(m_dir.path());
-        const bool command = !args.empty() && (args[0] == "table" || args[0] == "fit" || args[0] == "sizes");
+        const bool command =
+            !args.empty() && (args[0] == "table" || args[0] == "fit" || args[0] == "sizes" || args[0] == "model");
         if (command) cmd = quote(PROJCALC) + " " + args[0] + " --folder " + quote(m_dir.path());
         for (std::size_t i = command ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
         cmd += withStderr ? " 2>&1" : " 2>/dev/null";
@@ -477,6 +478,129 @@ TEST_F(ProjcalcTest, ASavedFileOpensWithTheSameBoxes) {
     };
     EXPECT_EQ(boxes(opened.out), boxes(saved.out));
     EXPECT_NE(opened.out.find(R"("title": "Projection Distance Calculator [t]")"), std::string::npos);
+}
+
+// A manual's table for a 16 : 10 screen on a 4 : 3 panel, made from a known line and rounded to
+// whole centimeters: size (in), WIDE cm, TELE cm.
+std::string knownLineTable() {
+    const double slope = 0.8125, intercept = 1.7, teleSlope = 0.5317;
+    std::string text = "Diagonal,Wide (cm),Tele (cm)\n";
+    for (const int size : {60, 90, 120, 180, 250}) {
+        // Wider than the panel, the screen takes the 4 : 3 image's full width: 5/4 of it is its diagonal.
+        const double d43 = size * std::cos(std::atan(10.0 / 16)) * 5 / 4;
+        const auto cm = [&](double a, double b) { return std::to_string(std::lround((d43 - b) / a * 2.54)); };
+        text += std::to_string(size) + "," + cm(slope, intercept) + "," + cm(teleSlope, 0) + "\n";
+    }
+    return text;
+}
+
+TEST_F(ProjcalcTest, ModelFromAKnownTableIsAddedAndEveryRowComesBack) {
+    const std::string table = m_dir.write("table.csv", knownLineTable());
+    const Result r = run({"model", "--table", table, "--table-aspect", "16:10", "--distance-unit", "cm", "--name",
+                          "Known", "--add", "--json"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("{\"line\": \"Known,60,250,60,250,0.81", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\"rows\": [{\"size\": 60.0, \"end\": \"wide\", \"published\": 194.0, \"computed\": "),
+              std::string::npos)
+        << r.out;
+    for (const char* key : {"\"difference\": ", "\"percent\": ", "], \"maxPercent\": "}) {
+        EXPECT_NE(r.out.find(key), std::string::npos) << key;
+    }
+    EXPECT_EQ(m_dir.read("OLD.ini"), TestCatalogue);
+    EXPECT_NE(m_dir.read("ModelInfo.ini").find("\r\nKnown,60,250,"), std::string::npos);
+
+    // Typed into the window as the manual's screens, each row is within a centimeter.
+    std::istringstream rows(knownLineTable());
+    std::string line;
+    std::getline(rows, line);
+    while (std::getline(rows, line)) {
+        std::istringstream cells(line);
+        std::string size, wide, tele;
+        std::getline(cells, size, ',');
+        std::getline(cells, wide, ',');
+        std::getline(cells, tele, ',');
+        for (const auto& [end, published] : {std::pair{"--wide", wide}, std::pair{"--tele", tele}}) {
+            const Result shown = run({"--model", "Known", end, "--aspect", "16:10", "--diagonal", size, "--json"});
+            EXPECT_NEAR(jsonValue(shown.out, "ProjectionDistance") * 2.54, std::stod(published), 1.0) << size << end;
+        }
+    }
+}
+
+TEST_F(ProjcalcTest, ModelFromThrowRatiosAndOffsetsInTheManualsConvention) {
+    ASSERT_EQ(run({"model", "--name", "Ratio", "--wide-throw", "2", "--tele-throw", "3", "--min-diagonal", "40",
+                   "--max-diagonal", "300", "--offset-percent", "10", "--offset-column", "above", "--add"})
+                  .status,
+              0);
+    // Distance = ratio x the panel image's width, 80 inches for a 100-inch 4 : 3 screen; the axis
+    // 10 % inside the image shows as a negative offset.
+    const Result shown = run({"--model", "Ratio", "--diagonal", "100", "--json"});
+    EXPECT_NEAR(jsonValue(shown.out, "ProjectionDistance"), 160, 1e-3);
+    EXPECT_NEAR(jsonValue(shown.out, "Offset1"), -6, 1e-9);
+    EXPECT_NE(run({"--model", "Ratio", "--diagonal", "100"}).out.find("\noffset: -6.0\n"), std::string::npos);
+    EXPECT_NEAR(jsonValue(run({"--model", "Ratio", "--tele", "--diagonal", "100", "--json"}).out, "ProjectionDistance"),
+                240, 1e-3);
+}
+
+TEST_F(ProjcalcTest, ModelInputThatMakesNoModelExitsOneAndLeavesTheCatalogue) {
+    std::string huge = "size wide\n";
+    for (int i = 0; i <= 10000; ++i) huge += std::to_string(40 + i) + " " + std::to_string(50 + i) + "\n";
+    struct Case {
+        const char* what;
+        std::string table;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"one row", "100,120\n", "New"},
+        {"equal sizes", "100,120\n100,130\n", "New"},
+        {"a negative distance", "80,-96\n100,120\n", "New"},
+        {"a zero distance", "80,0\n100,120\n", "New"},
+        {"TELE shorter than WIDE", "80,96,90\n100,120,150\n", "New"},
+        {"a duplicate name", "80,96\n100,120\n", "Both"},
+        {"a comma in the name", "80,96\n100,120\n", "A,B"},
+        {"not numbers", "size,wide\n80,96\n100,1oo\n", "New"},
+        {"a huge table", huge, "New"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string table = m_dir.write("bad.csv", c.table);
+        const Result r = run(
+            {"model", "--name", c.name, "--table", table, "--table-aspect", "4:3", "--distance-unit", "in", "--add"},
+            true);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
+        EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+        EXPECT_FALSE(m_dir.exists("OLD.ini"));
+        EXPECT_FALSE(m_dir.exists("~tmp.ini"));
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"model", "--table", "t.csv", "--table-aspect", "4:3", "--distance-unit", "m"},
+             {"model", "--name", "N", "--wide-throw", "2", "--table", "t.csv"},
+             {"model", "--name", "N", "--table", "t.csv", "--distance-unit", "m"},
+             {"model", "--name", "N", "--table", "t.csv", "--table-aspect", "4:3", "--distance-unit", "yd"},
+             {"model", "--name", "N", "--wide-throw", "2", "--min-diagonal", "40"},
+             {"model", "--name", "N", "--wide-throw", "x", "--min-diagonal", "40", "--max-diagonal", "80"},
+             {"model", "--name", "N", "--wide-throw", "2", "--min-diagonal", "40", "--max-diagonal", "80",
+              "--offset-column", "left"},
+             {"model", "--name", "N", "--wide-throw", "2", "--min-diagonal", "40", "--max-diagonal", "80",
+              "--size-unit", "m"},
+             {"model", "--name", "N", "--name", "M"},
+             {"model", "--bogus"}}) {
+        const Result r = run(args, true);
+        EXPECT_EQ(r.status, 2) << args[1] << r.out;
+        EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
+    }
+}
+
+TEST_F(ProjcalcTest, AddStartsACatalogueThatHasNoModelsOrNoFileYet) {
+    const std::vector<std::string> ratio{"model",          "--name", "First",          "--wide-throw", "1.5",
+                                         "--min-diagonal", "40",     "--max-diagonal", "200",          "--add"};
+    m_dir.write("ModelInfo.ini", "My header\r\n");
+    ASSERT_EQ(run(ratio).status, 0);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), "My header\r\nFirst,40,200,0,0,0.833333,0,0,0,0,0,0,0\r\n");
+    std::remove(m_dir.file("ModelInfo.ini").c_str());
+    ASSERT_EQ(run(ratio).status, 0);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini").rfind("ModelName,WideMinDiagonal,", 0), 0u);
+    EXPECT_NE(m_dir.read("ModelInfo.ini").find("\r\nFirst,40,200,"), std::string::npos);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "behaviour/model_entry.h"
 #include "window/compare_table_model.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
@@ -70,7 +71,8 @@ private slots:
         QCOMPARE(
             option,
             (QStringList{QStringLiteral("Select model info file..."), QStringLiteral("Restore shipped catalogue"),
-                         QStringLiteral("-"), QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026"),
+                         QStringLiteral("Add a model\u2026"), QStringLiteral("Remove model\u2026"), QStringLiteral("-"),
+                         QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026"),
                          QStringLiteral("&Room\u2026"), QStringLiteral("-"), QStringLiteral("&Language")}));
         struct Keys {
             QAction* action;
@@ -168,7 +170,9 @@ private slots:
                  QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\nThrow ratio 2.50 : 1\n"
                                 "Screens at this distance: smallest 80.0 inches, largest 100.0 inches"));
         QCOMPARE(w()->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
-        QCOMPARE(w()->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm"));
+        // The figures, then what an offset's sign means.
+        QCOMPARE(w()->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm\n") +
+                                                   QString::fromUtf8(model_texts::OffsetTip.englishDefault.data()));
         QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("100"));
     }
 

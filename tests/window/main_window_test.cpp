@@ -287,12 +287,12 @@ private slots:
 
     void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
         const QList<QAction*> option = m_w->mnuOption->actions();
-        // Model info file, restore, a separator, the aspect submenu, compare, room, a separator,
-        // the language submenu.
-        QCOMPARE(option.size(), 8);
-        QCOMPARE(option[3]->menu(), m_w->mnuOptionAspect);
-        QCOMPARE(option[5], m_w->mnuOptionRoom);
-        QCOMPARE(option[7]->menu(), m_w->mnuOptionLanguage);
+        // Model info file, restore, add and remove a model, a separator, the aspect submenu,
+        // compare, room, a separator, the language submenu.
+        QCOMPARE(option.size(), 10);
+        QCOMPARE(option[5]->menu(), m_w->mnuOptionAspect);
+        QCOMPARE(option[7], m_w->mnuOptionRoom);
+        QCOMPARE(option[9]->menu(), m_w->mnuOptionLanguage);
         QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
         QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{8});
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/model_fit.h"
+#include "catalogue/model_table.h"
+#include "language/text_store.h"
+#include "report/report_table.h"
+
+namespace pdc {
+
+// Where the model's distances come from.
+enum class ModelSource { ThrowTable = 0, ThrowRatio = 1 };
+// Where its lens offsets come from.
+enum class OffsetSource { None = 0, Percent = 1, TableColumn = 2 };
+
+// The Add a model window's fields, as typed.
+struct ModelEntryForm {
+    std::string name;
+    std::string panel = "4:3";  // W:H
+    std::string lumens;         // optional
+    ModelSource source = ModelSource::ThrowTable;
+    // The throw table: its screen ratio, units and rows (size, WIDE, TELE or "-", offset).
+    std::string tableAspect = "4:3";
+    TableUnit distanceUnit = TableUnit::Meters;
+    TableUnit sizeUnit = TableUnit::Inches;
+    std::string rows;
+    // The panel's throw ratios (TELE empty for a fixed lens).
+    std::string wideThrow, teleThrow;
+    // The smallest and largest screen: needed with throw ratios, the table's own sizes otherwise.
+    std::string minDiagonal, maxDiagonal;
+    OffsetSource offsets = OffsetSource::None;
+    std::string offsetPercent1, offsetPercent2;  // the second one optional
+    OffsetConvention convention = OffsetConvention::AboveBottomEdge;
+};
+
+// What the window shows for the fields, and whether Add may go ahead.
+struct ModelEntryReport {
+    ModelFit fit;
+    std::string fieldFault;  // a field that can't be read, or the name
+    Report rows;             // table rows by line, unusable ones with the reason
+    std::string line;        // the fitted catalogue line, or ""
+    std::string summary;     // the largest difference, when there are table rows
+
+    bool usable() const { return fieldFault.empty() && fit.usable(); }
+    std::string refusal() const { return fieldFault.empty() ? fit.refusal() : fieldFault; }
+};
+
+// The fit of the fields, checked against the catalogue's names.
+ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts);
+
+// The texts the two catalogue entries add, with their English defaults.
+namespace model_texts {
+inline constexpr OptionalText AddMenu{"mnuOptionAddModel", "Add a model\u2026"};
+inline constexpr OptionalText RemoveMenu{"mnuOptionRemoveModel", "Remove model\u2026"};
+inline constexpr OptionalText Title{"addTitle", "Add a model"};
+inline constexpr OptionalText Name{"addName", "Name"};
+inline constexpr OptionalText Panel{"addPanel", "Panel ratio"};
+inline constexpr OptionalText Other{"addOther", "W : H"};
+inline constexpr OptionalText Lumens{"addLumens", "Lumens (optional)"};
+inline constexpr OptionalText FromTable{"addFromTable", "Throw table"};
+inline constexpr OptionalText FromRatio{"addFromRatio", "Panel's throw ratio"};
+inline constexpr OptionalText TableAspect{"addTableAspect", "Table's screen ratio"};
+inline constexpr OptionalText DistanceUnit{"addDistanceUnit", "Distances in"};
+inline constexpr OptionalText SizeUnit{"addSizeUnit", "Sizes in"};
+inline constexpr OptionalText Rows{"addRows", "Rows: size, WIDE distance, TELE distance or -, offset (optional)"};
+inline constexpr OptionalText Paste{"addPaste", "Paste rows"};
+inline constexpr OptionalText WideThrow{"addWideThrow", "WIDE: distance \u00f7 width of the panel's whole image"};
+inline constexpr OptionalText TeleThrow{"addTeleThrow", "TELE (empty for a fixed lens)"};
+inline constexpr OptionalText Smallest{"addSmallest", "Smallest screen"};
+inline constexpr OptionalText Largest{"addLargest", "Largest screen"};
+inline constexpr OptionalText LimitsTip{"addLimitsTip",
+                                        "Diagonals; with a throw table its smallest and largest size when empty"};
+inline constexpr OptionalText Offsets{"addOffsets", "Lens offsets"};
+inline constexpr OptionalText NoOffset{"addNoOffset", "none"};
+inline constexpr OptionalText PercentOffset{"addPercentOffset", "% of the panel image's height"};
+inline constexpr OptionalText ColumnOffset{"addColumnOffset", "the table's offset column"};
+inline constexpr OptionalText AboveEdge{"addAboveEdge", "lens centre above the image's bottom edge"};
+inline constexpr OptionalText BelowEdge{"addBelowEdge", "image's edge beyond the lens axis"};
+inline constexpr OptionalText Fitted{"addFitted", "Catalogue line"};
+inline constexpr OptionalText LargestDifference{"addLargestDifference", "Largest difference: %1 %"};
+inline constexpr OptionalText Add{"addAdd", "Add"};
+inline constexpr OptionalText Cancel{"addCancel", "Cancel"};
+inline constexpr OptionalText RemoveQuestion{"msgRemoveModel",
+                                             "Remove the model \"%1\" from the catalogue? The catalogue before is kept "
+                                             "as OLD.ini."};
+inline constexpr OptionalText LastModel{"msgLastModel", "The last model can't be removed: a catalogue needs one."};
+inline constexpr OptionalText NotInFile{"msgModelNotInFile",
+                                        "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
+                                        "there is nothing to remove."};
+inline constexpr OptionalText Refused{"msgModelRefused", "The model can't be added: %1"};
+// The tooltip of the offset boxes: what an offset is.
+inline constexpr OptionalText OffsetTip{"OffsetTip",
+                                        "Lens offset: from the lens axis to the screen's nearer edge. Positive: the "
+                                        "image lies wholly beyond the axis; negative: the axis crosses the image, "
+                                        "this far inside it."};
+}  // namespace model_texts
+
+}  // namespace pdc

@@ -1,0 +1,329 @@
+#include "calc/model_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/geometry.h"
+#include "catalogue/model_info_file.h"
+#include "catalogue/model_line.h"
+#include "common/text.h"
+#include "common/units.h"
+
+namespace pdc {
+
+namespace {
+// Centimeters per unit for the metric ones.
+double centimetersPer(TableUnit unit) {
+    switch (unit) {
+        case TableUnit::Meters:
+            return 100;
+        case TableUnit::Millimeters:
+            return 0.1;
+        default:
+            return 1;
+    }
+}
+
+// About 25 km: anything beyond is a typing slip, not a projector.
+constexpr double LargestInches = 1e6;
+constexpr double LargestPercent = 1000;
+constexpr double LargestThrowRatio = 100;
+// The limits are written to six decimals, rounded outwards so that the table's own sizes stay in.
+constexpr double LimitScale = 1e6;
+
+struct Point {
+    double diagonal43;  // the 4 : 3 image's diagonal, inches
+    double distance;    // inches
+};
+
+struct Line {
+    double slope = 0, intercept = 0;
+};
+
+// Least squares of the distance over the 4 : 3 diagonal: the sizes are the manual's exact
+// steps, the distances its rounded figures.
+std::optional<Line> fitLine(const std::vector<Point>& points, std::string& fault) {
+    double meanD = 0, meanX = 0;
+    for (const Point& p : points) {
+        meanD += p.diagonal43;
+        meanX += p.distance;
+    }
+    meanD /= static_cast<double>(points.size());
+    meanX /= static_cast<double>(points.size());
+    double sdd = 0, sdx = 0;
+    for (const Point& p : points) {
+        sdd += (p.diagonal43 - meanD) * (p.diagonal43 - meanD);
+        sdx += (p.diagonal43 - meanD) * (p.distance - meanX);
+    }
+    if (!(sdd > meanD * meanD * 1e-18)) {
+        fault = "the rows' sizes must differ";
+        return std::nullopt;
+    }
+    const double a = sdx / sdd, b = meanX - a * meanD;
+    if (!(a > 0) || !std::isfinite(a) || !std::isfinite(b)) {
+        fault = "the distances must grow with the screen size";
+        return std::nullopt;
+    }
+    return Line{1 / a, -b / a};
+}
+
+// A model row whose line is the identity: its distanceFromSize is the 4 : 3 diagonal.
+ModelRecord unitLine(const AspectTerms& panel) {
+    ModelRecord r;
+    r.panel = panel;
+    r.wideSlope = 1;
+    return r;
+}
+
+struct Screen {
+    double width, height;
+};
+Screen screenOf(double diagonal, const AspectTerms& aspect) {
+    const double h = std::sin(std::atan(1 / aspect.ratio())) * diagonal;
+    return {aspect.ratio() * h, h};
+}
+
+std::string checkRow(const ThrowTableRow& row, const ModelFitRequest& req, TableUnit distanceUnit) {
+    if (!(row.size > 0)) return "the size must be above 0";
+    if (!(row.wide > 0) || (row.tele && !(*row.tele > 0))) return "a distance must be above 0";
+    if (row.tele && *row.tele < row.wide) return "the TELE distance is shorter than the WIDE one";
+    const double largest = std::max({inchesFrom(row.size, req.sizeUnit), inchesFrom(row.wide, distanceUnit),
+                                     inchesFrom(row.tele.value_or(0), distanceUnit),
+                                     std::fabs(inchesFrom(row.offset.value_or(0), distanceUnit))});
+    if (!(largest <= LargestInches)) return "a number is too large";
+    return {};
+}
+
+// The panel as the catalogue will read it back, or nothing for one narrower than 4 : 3.
+std::optional<AspectTerms> panelFor(const AspectTerms& panel) {
+    if (!(panel.width > 0) || !(panel.height > 0) || !std::isfinite(panel.ratio())) return std::nullopt;
+    if (panel.ratio() < 4.0 / 3 * (1 - 1e-12)) return std::nullopt;
+    return panelOf(exactAspectText(panel));
+}
+
+double offsetSign(OffsetConvention c) { return c == OffsetConvention::AboveBottomEdge ? -1 : 1; }
+
+void setEnd(ModelRecord& r, ZoomEnd end, const Line& line) {
+    (end == ZoomEnd::Wide ? r.wideSlope : r.teleSlope) = line.slope;
+    (end == ZoomEnd::Wide ? r.wideIntercept : r.teleIntercept) = line.intercept;
+}
+
+void setLimits(ModelRecord& r, double min, double max) {
+    const double lo = std::floor(min * LimitScale) / LimitScale, hi = std::ceil(max * LimitScale) / LimitScale;
+    r.wideMinDiagonal = lo;
+    r.wideMaxDiagonal = hi;
+    if (r.supportsTele()) {
+        r.teleMinDiagonal = lo;
+        r.teleMaxDiagonal = hi;
+    }
+}
+
+void setOffsets(ModelRecord& r, double first, double second) {
+    r.wideOffsetFactor1 = first;
+    r.wideOffsetFactor2 = second;
+    if (r.supportsTele()) {
+        r.teleOffsetFactor1 = first;
+        r.teleOffsetFactor2 = second;
+    }
+}
+
+struct TableFit {
+    std::vector<const ThrowTableLine*> rows;  // the usable ones
+    double smallest = 0, largest = 0;         // inches
+};
+
+// The lines of the table fitted into the row; false with the fault set.
+bool fitTable(const ModelFitRequest& req, const ThrowTableSource& table, ModelRecord& r, ModelFit& out,
+              TableFit& used) {
+    const ModelRecord identity = unitLine(r.panel);
+    std::vector<Point> wide, tele;
+    double sumHH = 0, sumHO = 0;  // the offset column's rows
+    for (const ThrowTableLine& line : table.lines) {
+        std::string fault = line.row ? checkRow(*line.row, req, table.distanceUnit) : line.fault;
+        if (!fault.empty()) {
+            out.rowFaults.push_back({line.lineNumber, fault});
+            continue;
+        }
+        const ThrowTableRow& row = *line.row;
+        const double size = inchesFrom(row.size, req.sizeUnit);
+        const double d43 = distanceFromSize(identity, size, ZoomEnd::Wide, table.aspect);
+        wide.push_back({d43, inchesFrom(row.wide, table.distanceUnit)});
+        if (row.tele) tele.push_back({d43, inchesFrom(*row.tele, table.distanceUnit)});
+        if (row.offset) {
+            // Offset = factor x the panel image's height + half the dark band, as the geometry has it.
+            const Screen s = screenOf(size, table.aspect);
+            const double hp = panelImageHeight(identity, s.width, s.height, table.aspect);
+            const double offset = offsetSign(req.offsetConvention) * inchesFrom(*row.offset, table.distanceUnit);
+            sumHH += hp * hp;
+            sumHO += hp * (offset - (hp - s.height) / 2);
+        }
+        used.smallest = used.rows.empty() ? size : std::min(used.smallest, size);
+        used.largest = used.rows.empty() ? size : std::max(used.largest, size);
+        used.rows.push_back(&line);
+    }
+    if (wide.size() < 2) {
+        out.fault = "the table needs two or more usable rows";
+        return false;
+    }
+    if (tele.size() == 1) {
+        out.fault = "the TELE column needs two or more distances, or none for a fixed lens";
+        return false;
+    }
+    const auto wideLine = fitLine(wide, out.fault);
+    if (!wideLine) return false;
+    setEnd(r, ZoomEnd::Wide, *wideLine);
+    if (!tele.empty()) {
+        const auto teleLine = fitLine(tele, out.fault);
+        if (!teleLine) return false;
+        setEnd(r, ZoomEnd::Tele, *teleLine);
+    }
+    if (sumHH > 0) {
+        if (!req.offsetPercent.empty()) {
+            out.fault = "give the offsets as the table's column or as percentages, not both";
+            return false;
+        }
+        setOffsets(r, sumHO / sumHH, 0);
+    }
+    return true;
+}
+
+bool fitThrowRatios(const ThrowRatioSource& ratios, ModelRecord& r, std::string& fault) {
+    const auto usable = [](double t) { return t > 0 && t <= LargestThrowRatio; };
+    if (!usable(ratios.wide) || (ratios.tele && !usable(*ratios.tele))) {
+        fault = "a throw ratio must be above 0 and at most 100";
+        return false;
+    }
+    if (ratios.tele && *ratios.tele < ratios.wide) {
+        fault = "the TELE throw ratio is smaller than the WIDE one";
+        return false;
+    }
+    // The panel's whole image is as high as the 4 : 3 image: its width is panel x 3/5 x D43.
+    const double width43 = r.panel.ratio() * 3 / 5;
+    setEnd(r, ZoomEnd::Wide, {1 / (ratios.wide * width43), 0});
+    if (ratios.tele) setEnd(r, ZoomEnd::Tele, {1 / (*ratios.tele * width43), 0});
+    return true;
+}
+
+// The distances the program will compute for the table's rows, in the table's unit.
+void residuals(const ModelFitRequest& req, const ThrowTableSource& table, const TableFit& used, ModelFit& out) {
+    const ModelRecord& r = *out.record;
+    for (const ThrowTableLine* line : used.rows) {
+        const ThrowTableRow& row = *line->row;
+        const double size = inchesFrom(row.size, req.sizeUnit);
+        for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+            const std::optional<double> published = end == ZoomEnd::Wide ? row.wide : row.tele;
+            if (!published || (end == ZoomEnd::Tele && !r.supportsTele())) continue;
+            FittedRow f{line->lineNumber, row.size, end, *published, 0, 0, 0};
+            f.computed = inTableUnit(distanceFromSize(r, size, end, table.aspect), table.distanceUnit);
+            f.difference = f.computed - f.published;
+            f.percent = f.difference / f.published * 100;
+            out.maxPercent = std::max(out.maxPercent, std::fabs(f.percent));
+            out.rows.push_back(f);
+        }
+    }
+}
+
+std::string checkRequest(const ModelFitRequest& req) {
+    if (req.lumens && !knownLumens(*req.lumens)) return "the lumens must be a number above 0";
+    if (req.offsetPercent.size() > 2) return "a model has at most two offsets";
+    for (double p : req.offsetPercent) {
+        if (!(std::fabs(p) <= LargestPercent)) return "an offset percentage must lie between -1000 and 1000";
+    }
+    if (req.minDiagonal.has_value() != req.maxDiagonal.has_value()) return "give both the smallest and largest screen";
+    if (req.minDiagonal) {
+        const double lo = inchesFrom(*req.minDiagonal, req.sizeUnit), hi = inchesFrom(*req.maxDiagonal, req.sizeUnit);
+        if (!(lo > 0) || !(lo < hi) || !(hi <= LargestInches)) {
+            return "the smallest screen must be above 0 and smaller than the largest";
+        }
+    }
+    return {};
+}
+}  // namespace
+
+double inchesFrom(double value, TableUnit unit) {
+    switch (unit) {
+        case TableUnit::Inches:
+            return value;
+        case TableUnit::Feet:
+            return value / FeetPerInch;
+        default:
+            return value * centimetersPer(unit) / CentimetersPerInch;
+    }
+}
+
+double inTableUnit(double inches, TableUnit unit) {
+    switch (unit) {
+        case TableUnit::Inches:
+            return inches;
+        case TableUnit::Feet:
+            return inches * FeetPerInch;
+        default:
+            return inches * CentimetersPerInch / centimetersPer(unit);
+    }
+}
+
+std::string ModelFit::refusal() const {
+    // A row's own fault explains the fit's.
+    if (!rowFaults.empty())
+        return "line " + std::to_string(rowFaults.front().lineNumber) + ": " + rowFaults.front().fault;
+    if (!fault.empty()) return fault;
+    return record ? std::string() : "no model could be made";
+}
+
+ModelFit fitModel(const ModelFitRequest& req) {
+    ModelFit out;
+    out.fault = checkRequest(req);
+    const auto panel = panelFor(req.panel);
+    if (out.fault.empty() && !panel) out.fault = "the panel must be at least as wide as 4 : 3";
+    if (!out.fault.empty()) return out;
+
+    ModelRecord r;
+    r.modelName = trimSpaces(req.name);
+    r.panel = *panel;
+    r.lumens = req.lumens;
+    const auto* table = std::get_if<ThrowTableSource>(&req.source);
+    TableFit used;
+    if (table) {
+        if (!fitTable(req, *table, r, out, used)) return out;
+    } else {
+        if (!fitThrowRatios(std::get<ThrowRatioSource>(req.source), r, out.fault)) return out;
+        if (!req.minDiagonal) {
+            out.fault = "give the smallest and largest screen";
+            return out;
+        }
+    }
+    if (req.minDiagonal) {
+        used.smallest = inchesFrom(*req.minDiagonal, req.sizeUnit);
+        used.largest = inchesFrom(*req.maxDiagonal, req.sizeUnit);
+    }
+    setLimits(r, used.smallest, used.largest);
+    if (!req.offsetPercent.empty()) {
+        const double sign = offsetSign(req.offsetConvention) / 100;
+        setOffsets(r, sign * req.offsetPercent[0], req.offsetPercent.size() > 1 ? sign * req.offsetPercent[1] : 0);
+    }
+
+    // What the catalogue will hold is the written line, read back.
+    out.line = modelLine(r);
+    std::optional<ModelRecord> readBack;
+    // A name not typed yet still shows the fit.
+    const std::string named = r.modelName.empty() ? "?" + out.line : out.line;
+    if (parseModelLine(named, readBack) || !readBack) {
+        out.fault = "the model's line can't be read back";
+        return out;
+    }
+    readBack->modelName = r.modelName;
+    out.record = readBack;
+    const AspectTerms aspect = table ? table->aspect : *panel;
+    for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+        if (end == ZoomEnd::Tele && !readBack->supportsTele()) continue;
+        const double nearest = distanceFromSize(*readBack, lineOf(*readBack, end).minDiagonal, end, aspect);
+        if (!(nearest > 0) || !std::isfinite(nearest)) {
+            out.fault = "the fitted line gives no positive distance for the smallest screen";
+            return out;
+        }
+    }
+    if (table) residuals(req, *table, used, out);
+    return out;
+}
+
+}  // namespace pdc

@@ -1,0 +1,104 @@
+#include "cli/model_command.h"
+
+#include <iostream>
+
+#include "catalogue/catalogue_files.h"
+#include "catalogue/catalogue_text.h"
+#include "catalogue/model_info_file.h"
+#include "catalogue/model_line.h"
+#include "cli/options.h"
+#include "common/text_file.h"
+#include "files/paths.h"
+#include "report/residual_columns.h"
+
+namespace pdc::cli {
+
+namespace {
+// A throw table of 10 000 rows of four long numbers fits well within this.
+constexpr std::size_t MaxTableFileBytes = 4 * MiB;
+
+// A reason the input makes no model: exit status 1.
+struct ModelRefused {
+    std::string reason;
+};
+
+ModelFitRequest requestOf(const ModelCommand& c) {
+    ModelFitRequest req;
+    req.name = *c.name;
+    req.panel = c.panel;
+    req.lumens = c.lumens;
+    req.sizeUnit = c.sizeUnit;
+    req.minDiagonal = c.minDiagonal;
+    req.maxDiagonal = c.maxDiagonal;
+    req.offsetConvention = c.offsetConvention;
+    req.offsetPercent = c.offsetPercent;
+    if (c.wideThrow) {
+        req.source = ThrowRatioSource{*c.wideThrow, c.teleThrow};
+        return req;
+    }
+    std::string text;
+    if (const Failure err = readWholeFile(absolute(*c.table), text, MaxTableFileBytes)) {
+        throw ModelRefused{errorReportText(*err)};
+    }
+    ThrowTableText parsed = parseThrowTable(text);
+    if (!parsed.fault.empty()) throw ModelRefused{parsed.fault};
+    req.source = ThrowTableSource{std::move(parsed.lines), *c.tableAspect, *c.distanceUnit};
+    return req;
+}
+
+// The catalogue file's text, "" when there is none yet.
+std::string catalogueText(const CatalogueFolder& folder, CatalogueFiles& files) {
+    std::string text;
+    if (!files.exists(folder.current)) return text;
+    if (const Failure err = readWholeFile(folder.current, text, MaxModelInfoFileBytes)) {
+        throw ModelRefused{errorReportText(*err)};
+    }
+    return text;
+}
+
+// Appends the line through the trial copy and the swap the window's replacement uses.
+void addToCatalogue(const CatalogueFolder& folder, CatalogueFiles& files, const std::string& text,
+                    const std::string& line) {
+    if (const Failure err = writeCatalogueTrial(files, folder, withModelLine(text, line))) {
+        throw ModelRefused{errorReportText(*err)};
+    }
+    ModelTable tried;
+    if (const Failure err = loadModelInfo(folder.temp, tried)) throw ModelRefused{errorReportText(*err)};
+    if (const Failure err = commitCatalogueTrial(files, folder)) throw ModelRefused{errorReportText(*err)};
+}
+}  // namespace
+
+int runModelCommand(Args& args) {
+    const ModelCommand command = readModel(args);
+    try {
+        const ModelFitRequest req = requestOf(command);
+        const ModelFit fit = fitModel(req);
+        if (!fit.usable()) throw ModelRefused{fit.refusal()};
+
+        // The name is checked against the folder's catalogue when there is one.
+        CatalogueFiles files;
+        std::optional<CatalogueFolder> folder;
+        std::string text;
+        if (command.add || command.folder) {
+            folder.emplace(addBackslash(command.folder ? *command.folder : dataFolder(std::nullopt)));
+            text = catalogueText(*folder, files);
+        }
+        ModelTable catalogue;
+        if (const Failure err = loadModelInfoText(text, catalogue)) throw ModelRefused{errorReportText(*err)};
+        if (const std::string fault = newModelNameFault(req.name, catalogue); !fault.empty()) throw ModelRefused{fault};
+        if (command.add) addToCatalogue(*folder, files, text, fit.line);
+
+        const auto* table = std::get_if<ThrowTableSource>(&req.source);
+        const std::vector<ThrowTableLine> noLines;
+        const auto& lines = table ? table->lines : noLines;
+        const TableUnit unit = table ? table->distanceUnit : TableUnit::Inches;
+        std::cout << (command.json ? modelFitJson(fit, lines, unit) : modelFitText(fit, lines, unit));
+        if (command.add && !command.json) std::cout << "added to " << folder->current << "\n";
+        return 0;
+    } catch (const ModelRefused& refused) {
+        std::cerr << "projcalc: " << refused.reason << "\n";
+        return 1;
+    }
+}
+
+}  // namespace pdc::cli

@@ -1,0 +1,258 @@
+#include "window/model_entry_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "window/residual_table_model.h"
+
+namespace pdc {
+
+namespace {
+constexpr int RowsBoxHeight = 120;
+constexpr int TableHeight = 180;
+constexpr int MinimumWidth = 620;
+constexpr int RowPadding = 6;
+// The panel and table ratios offered; any other is typed as W:H.
+const char* const Ratios[] = {"4:3", "16:10", "16:9"};
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+
+QComboBox* ratioBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    for (const char* r : Ratios) box->addItem(QString::fromLatin1(r));
+    return box;
+}
+
+template <std::size_t N>
+QComboBox* wordBox(QWidget* parent, const std::array<const char*, N>& words, std::size_t count) {
+    auto* box = new QComboBox(parent);
+    for (std::size_t i = 0; i < count; ++i) box->addItem(QString::fromLatin1(words[i]));
+    return box;
+}
+}  // namespace
+
+ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic) : QDialog(owner), m_logic(logic) {
+    const TextStore& t = logic.texts();
+    auto tr = [&](const OptionalText& o) { return qs(t.text(o)); };
+    setWindowTitle(tr(model_texts::Title));
+    setMinimumWidth(MinimumWidth);
+
+    auto* top = new QFormLayout;
+    txtName = new QLineEdit(this);
+    cboPanel = ratioBox(this);
+    cboPanel->setToolTip(tr(model_texts::Other));
+    txtLumens = new QLineEdit(this);
+    top->addRow(tr(model_texts::Name), txtName);
+    top->addRow(tr(model_texts::Panel), cboPanel);
+    top->addRow(tr(model_texts::Lumens), txtLumens);
+
+    auto* results = new QFormLayout;
+    txtLine = new QLineEdit(this);
+    txtLine->setReadOnly(true);
+    results->addRow(tr(model_texts::Fitted), txtLine);
+    lblSummary = new QLabel(this);
+    lblProblem = new QLabel(this);
+    for (QLabel* l : {lblSummary, lblProblem}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+    }
+    lblProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_rows = new ResidualTableModel(this);
+    tblRows = new QTableView(this);
+    tblRows->setModel(m_rows);
+    tblRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblRows->verticalHeader()->hide();
+    tblRows->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + RowPadding);
+    tblRows->horizontalHeader()->setStretchLastSection(true);
+    tblRows->setMinimumHeight(TableHeight);
+
+    cmdAdd = new QPushButton(tr(model_texts::Add), this);
+    cmdCancel = new QPushButton(tr(model_texts::Cancel), this);
+    cmdAdd->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buildSource());
+    layout->addWidget(buildOffsets());
+    layout->addLayout(results);
+    layout->addWidget(lblSummary);
+    layout->addWidget(lblProblem);
+    layout->addWidget(tblRows, 1);
+    layout->addLayout(buttons);
+
+    for (QLineEdit* e :
+         {txtName, txtLumens, txtWideThrow, txtTeleThrow, txtSmallest, txtLargest, txtOffset1, txtOffset2})
+        connect(e, &QLineEdit::textChanged, this, &ModelEntryWindow::refresh);
+    for (QComboBox* c : {cboPanel, cboTableAspect})
+        connect(c, &QComboBox::currentTextChanged, this, &ModelEntryWindow::refresh);
+    for (QComboBox* c : {cboDistanceUnit, cboSizeUnit, cboOffsets, cboConvention})
+        connect(c, &QComboBox::currentIndexChanged, this, &ModelEntryWindow::refresh);
+    connect(txtRows, &QPlainTextEdit::textChanged, this, &ModelEntryWindow::refresh);
+    connect(cmdPaste, &QPushButton::clicked, this, &ModelEntryWindow::pasteRows);
+    connect(cmdAdd, &QPushButton::clicked, this, &ModelEntryWindow::addModel);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    refresh();
+}
+
+QWidget* ModelEntryWindow::buildSource() {
+    const TextStore& t = m_logic.texts();
+    auto tr = [&](const OptionalText& o) { return qs(t.text(o)); };
+    auto* box = new QGroupBox(this);
+    optFromTable = new QRadioButton(tr(model_texts::FromTable), box);
+    optFromRatio = new QRadioButton(tr(model_texts::FromRatio), box);
+    optFromTable->setChecked(true);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(optFromTable);
+    choice->addWidget(optFromRatio);
+    choice->addStretch();
+
+    auto* tablePage = new QWidget(box);
+    auto* tableForm = new QFormLayout(tablePage);
+    tableForm->setContentsMargins(0, 0, 0, 0);
+    cboTableAspect = ratioBox(tablePage);
+    cboDistanceUnit = wordBox(tablePage, TableUnitWords, TableUnitWords.size());
+    cboDistanceUnit->setCurrentIndex(static_cast<int>(TableUnit::Meters));
+    auto* units = new QHBoxLayout;
+    units->addWidget(cboTableAspect);
+    units->addWidget(new QLabel(tr(model_texts::DistanceUnit), tablePage));
+    units->addWidget(cboDistanceUnit);
+    units->addStretch();
+    tableForm->addRow(tr(model_texts::TableAspect), units);
+    txtRows = new QPlainTextEdit(tablePage);
+    txtRows->setFixedHeight(RowsBoxHeight);
+    txtRows->setPlaceholderText(QStringLiteral("60\t1.80\t2.71\n80\t2.41\t3.62"));
+    cmdPaste = new QPushButton(tr(model_texts::Paste), tablePage);
+    auto* rowsLabel = new QLabel(tr(model_texts::Rows), tablePage);
+    rowsLabel->setWordWrap(true);
+    tableForm->addRow(rowsLabel);
+    auto* rows = new QHBoxLayout;
+    rows->addWidget(txtRows, 1);
+    rows->addWidget(cmdPaste, 0, Qt::AlignTop);
+    tableForm->addRow(rows);
+
+    auto* ratioPage = new QWidget(box);
+    auto* ratioForm = new QFormLayout(ratioPage);
+    ratioForm->setContentsMargins(0, 0, 0, 0);
+    txtWideThrow = new QLineEdit(ratioPage);
+    txtTeleThrow = new QLineEdit(ratioPage);
+    ratioForm->addRow(tr(model_texts::WideThrow), txtWideThrow);
+    ratioForm->addRow(tr(model_texts::TeleThrow), txtTeleThrow);
+
+    m_sourcePage = new QStackedWidget(box);
+    m_sourcePage->addWidget(tablePage);
+    m_sourcePage->addWidget(ratioPage);
+    connect(optFromRatio, &QRadioButton::toggled, this, [this](bool ratio) {
+        m_sourcePage->setCurrentIndex(ratio ? 1 : 0);
+        refresh();
+    });
+
+    cboSizeUnit = wordBox(box, TableUnitWords, 1);
+    cboSizeUnit->addItem(QString::fromLatin1(TableUnitWords[static_cast<int>(TableUnit::Centimeters)]));
+    txtSmallest = new QLineEdit(box);
+    txtLargest = new QLineEdit(box);
+    auto* limits = new QHBoxLayout;
+    limits->addWidget(new QLabel(tr(model_texts::SizeUnit), box));
+    limits->addWidget(cboSizeUnit);
+    limits->addWidget(new QLabel(tr(model_texts::Smallest), box));
+    limits->addWidget(txtSmallest);
+    limits->addWidget(new QLabel(tr(model_texts::Largest), box));
+    limits->addWidget(txtLargest);
+    for (QLineEdit* e : {txtSmallest, txtLargest}) e->setToolTip(tr(model_texts::LimitsTip));
+
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(choice);
+    layout->addWidget(m_sourcePage);
+    layout->addLayout(limits);
+    return box;
+}
+
+QWidget* ModelEntryWindow::buildOffsets() {
+    const TextStore& t = m_logic.texts();
+    auto tr = [&](const OptionalText& o) { return qs(t.text(o)); };
+    auto* box = new QGroupBox(tr(model_texts::Offsets), this);
+    cboOffsets = new QComboBox(box);
+    cboOffsets->addItems({tr(model_texts::NoOffset), tr(model_texts::PercentOffset), tr(model_texts::ColumnOffset)});
+    txtOffset1 = new QLineEdit(box);
+    txtOffset2 = new QLineEdit(box);
+    cboConvention = new QComboBox(box);
+    cboConvention->addItems({tr(model_texts::BelowEdge), tr(model_texts::AboveEdge)});
+    cboConvention->setCurrentIndex(static_cast<int>(OffsetConvention::AboveBottomEdge));
+    cboConvention->setToolTip(tr(model_texts::OffsetTip));
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(cboOffsets);
+    layout->addWidget(txtOffset1);
+    layout->addWidget(txtOffset2);
+    layout->addWidget(cboConvention, 1);
+    return box;
+}
+
+ModelEntryForm ModelEntryWindow::form() const {
+    ModelEntryForm f;
+    f.name = text(txtName);
+    f.panel = cboPanel->currentText().toStdString();
+    f.lumens = text(txtLumens);
+    f.source = optFromRatio->isChecked() ? ModelSource::ThrowRatio : ModelSource::ThrowTable;
+    f.tableAspect = cboTableAspect->currentText().toStdString();
+    f.distanceUnit = static_cast<TableUnit>(cboDistanceUnit->currentIndex());
+    f.sizeUnit = cboSizeUnit->currentIndex() == 0 ? TableUnit::Inches : TableUnit::Centimeters;
+    f.rows = txtRows->toPlainText().toStdString();
+    f.wideThrow = text(txtWideThrow);
+    f.teleThrow = text(txtTeleThrow);
+    f.minDiagonal = text(txtSmallest);
+    f.maxDiagonal = text(txtLargest);
+    f.offsets = static_cast<OffsetSource>(cboOffsets->currentIndex());
+    f.offsetPercent1 = text(txtOffset1);
+    f.offsetPercent2 = text(txtOffset2);
+    f.convention = static_cast<OffsetConvention>(cboConvention->currentIndex());
+    return f;
+}
+
+void ModelEntryWindow::refresh() {
+    if (!cmdAdd) return;  // still being built
+    const bool percent = cboOffsets->currentIndex() == static_cast<int>(OffsetSource::Percent);
+    txtOffset1->setEnabled(percent);
+    txtOffset2->setEnabled(percent);
+    cboConvention->setEnabled(cboOffsets->currentIndex() != static_cast<int>(OffsetSource::None));
+    const ModelEntryReport report = evaluateModelEntry(form(), m_logic.table(), m_logic.texts());
+    txtLine->setText(qs(report.line));
+    txtLine->setCursorPosition(0);
+    lblSummary->setText(qs(report.summary));
+    lblProblem->setText(qs(report.refusal()));
+    showRows(report);
+}
+
+void ModelEntryWindow::showRows(const ModelEntryReport& report) {
+    m_rows->setReport(report.rows);
+    tblRows->resizeColumnsToContents();
+}
+
+void ModelEntryWindow::pasteRows() {
+    QString rows = txtRows->toPlainText();
+    if (!rows.isEmpty() && !rows.endsWith(QLatin1Char('\n'))) rows += QLatin1Char('\n');
+    txtRows->setPlainText(rows + QApplication::clipboard()->text());
+}
+
+void ModelEntryWindow::addModel() {
+    if (m_logic.addModel(form())) accept();
+}
+
+}  // namespace pdc

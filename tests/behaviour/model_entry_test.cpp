@@ -1,0 +1,158 @@
+#include "behaviour/model_entry.h"
+#include "behaviour/print_details.h"
+
+#include <algorithm>
+
+#include "support/logic_fixture.h"
+
+namespace pdc::testing {
+namespace {
+
+// A manual's table pasted with its header: a 16 : 9 screen on a 16 : 9 panel, meters.
+const std::string PastedTable =
+    "Screen (in)\tWide (m)\tTele (m)\n"
+    "60\t1.80\t2.71\n"
+    "80\t2.41\t3.62\n"
+    "100\t3.02\t4.53\n"
+    "150\t4.54\t6.81\n"
+    "200\t6.06\t9.09\n";
+
+ModelEntryForm pastedForm(const std::string& name) {
+    ModelEntryForm form;
+    form.name = name;
+    form.panel = "16:9";
+    form.tableAspect = "16:9";
+    form.distanceUnit = TableUnit::Meters;
+    form.rows = PastedTable;
+    return form;
+}
+
+class ModelEntryTest : public StartedLogicTest {
+protected:
+    // The catalogue on disk and the work files are as they were.
+    void expectDiskUnchanged() {
+        EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+        EXPECT_FALSE(m_dir.exists("OLD.ini"));
+        EXPECT_FALSE(m_dir.exists("~tmp.ini"));
+    }
+};
+
+TEST_F(ModelEntryTest, AModelFromAPastedTableIsAppendedSelectedAndKeptAfterARestart) {
+    const ModelEntryReport report = evaluateModelEntry(pastedForm("My HD"), m_logic->table(), m_logic->texts());
+    ASSERT_TRUE(report.usable()) << report.refusal();
+    EXPECT_EQ(report.rows.rows.size(), 10u);
+    EXPECT_LT(report.fit.maxPercent, 0.5);
+    EXPECT_NE(report.summary.find("Largest difference: "), std::string::npos);
+
+    ASSERT_TRUE(m_logic->addModel(pastedForm("My HD")));
+    EXPECT_TRUE(m_dialogs.messages.empty()) << m_dialogs.messages.front().text;
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue + report.fit.line + "\r\n");
+    EXPECT_EQ(m_dir.read("OLD.ini"), TestCatalogue);
+    ASSERT_EQ(m_view.modelList.size(), 6u);
+    EXPECT_EQ(m_view.modelList.back(), "My HD");
+    EXPECT_EQ(m_view.listIndex, 5);
+    EXPECT_EQ(m_logic->table().current(), *report.fit.record);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 200);
+    EXPECT_TRUE(m_logic->loaded());
+
+    // Typed into the window, the table's 100-inch row comes back as the manual's 3.02 m.
+    m_logic->chooseAspect({16, 9});
+    type(Box::Diagonal, "100");
+    EXPECT_NEAR(m_logic->state().projectionDistance * 2.54 / 100, 3.02, 0.006);
+
+    m_logic->shutDown();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_view.modelList.back(), "My HD");
+}
+
+TEST_F(ModelEntryTest, AFormThatMakesNoModelIsRefusedAndTheDiskKeepsItsCatalogue) {
+    struct Case {
+        const char* what;
+        ModelEntryForm form;
+        const char* reason;
+    };
+    ModelEntryForm oneRow = pastedForm("One"), badRow = pastedForm("Bad"), ratio = pastedForm("Ratio");
+    oneRow.rows = "100 3.02 4.53\n";
+    badRow.rows = PastedTable + "250 7.58 eleven\n";
+    ratio.source = ModelSource::ThrowRatio;
+    ratio.wideThrow = "1.5";
+    const Case cases[] = {
+        {"a duplicate name", pastedForm("Both"), "already lists a model named \"Both\""},
+        {"a comma in the name", pastedForm("A,B"), "comma"},
+        {"no name", pastedForm(" "), "needs a name"},
+        {"one row", oneRow, "two or more"},
+        {"a row that isn't numbers", badRow, "line 7: not a number: \"eleven\""},
+        {"a throw ratio without the screens", ratio, "smallest and largest screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_dialogs.messages.clear();
+        EXPECT_FALSE(m_logic->addModel(c.form));
+        ASSERT_EQ(m_dialogs.messages.size(), 1u);
+        EXPECT_EQ(m_dialogs.messages[0].text.rfind("The model can't be added: ", 0), 0u);
+        EXPECT_NE(m_dialogs.messages[0].text.find(c.reason), std::string::npos) << m_dialogs.messages[0].text;
+        expectDiskUnchanged();
+        EXPECT_EQ(m_view.modelList.size(), 5u);
+    }
+}
+
+TEST_F(ModelEntryTest, RemoveAsksFirstAndKeepsTheLineInTheBackup) {
+    m_logic->modelPicked(1);
+    m_logic->removeSelectedModel();  // answered no
+    ASSERT_EQ(m_dialogs.questions.size(), 1u);
+    EXPECT_NE(m_dialogs.questions[0].find("\"WideOnly\""), std::string::npos);
+    expectDiskUnchanged();
+
+    m_dialogs.confirmations.push_back(true);
+    m_logic->removeSelectedModel();
+    EXPECT_TRUE(m_dialogs.messages.empty());
+    EXPECT_EQ(m_view.modelList, (std::vector<std::string>{"Both", "TeleOnly", "ZeroSlope", "NoEnds"}));
+    EXPECT_EQ(m_view.listIndex, 1);
+    EXPECT_EQ(m_dir.read("OLD.ini"), TestCatalogue);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini").find("WideOnly"), std::string::npos);
+}
+
+TEST_F(ModelEntryTest, TheLastModelAndARowFromACalculationFileStay) {
+    m_dir.write("ModelInfo.ini", "Model\r\nOnly,40,300,0,0,0.5,0,0,0,0,0,0,0\r\n");
+    ASSERT_TRUE(start());
+    m_dialogs.confirmations.push_back(true);
+    m_logic->removeSelectedModel();
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].text, "The last model can't be removed: a catalogue needs one.");
+    EXPECT_TRUE(m_dialogs.questions.empty());
+
+    // A calculation file brings back a model the catalogue file no longer has.
+    m_dir.write("ModelInfo.ini", TestCatalogue);
+    ASSERT_TRUE(start());
+    m_dialogs.fileAnswers.push_back(m_dir.file("both.cf"));
+    m_logic->menuSaveAs();
+    m_dialogs.confirmations.push_back(true);
+    m_logic->removeSelectedModel();
+    m_dialogs.fileAnswers.push_back(m_dir.file("both.cf"));
+    const Failure opened = m_logic->openCalculation();
+    ASSERT_FALSE(opened) << opened->description;
+    ASSERT_EQ(m_view.modelList.back(), "Both");
+    const std::string catalogue = m_dir.read("ModelInfo.ini");
+    m_dialogs.messages.clear();
+    m_logic->removeSelectedModel();
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_NE(m_dialogs.messages[0].text.find("not a line of ModelInfo.ini"), std::string::npos);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), catalogue);
+}
+
+// The lens axis inside the image: the boxes and the printed details keep the minus sign.
+TEST_F(ModelEntryTest, ANegativeOffsetKeepsItsSignInTheBoxesAndTheDetails) {
+    m_dir.write("ModelInfo.ini", "Model\r\nInside,40,300,0,0,0.5,0,0,0,-0.1,0,-0.3,0\r\n");
+    ASSERT_TRUE(start());
+    type(Box::Diagonal, "100");
+    EXPECT_EQ(m_view.offsets, (std::array<std::string, 2>{"-6.0", "-18.0"}));
+    const auto details = printDetails(*m_logic, "24/12/2026");
+    const auto offsets = std::find_if(details.begin(), details.end(),
+                                      [](const DetailLine& l) { return l.value.rfind("-6.0 ", 0) == 0; });
+    ASSERT_NE(offsets, details.end());
+    EXPECT_NE(offsets->value.find("~ -18.0 "), std::string::npos) << offsets->value;
+    EXPECT_NE(offsets->value.find("-15.2"), std::string::npos) << offsets->value;  // centimeters
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calc/geometry.h"
+#include "calc/model_fit.h"
+#include "calc/result_display.h"
+#include "common/text.h"
+
+namespace pdc {
+namespace {
+
+constexpr AspectTerms FourThree{4, 3}, Hd{16, 9}, Wide{16, 10};
+
+ModelRecord knownLine(AspectTerms panel) {
+    ModelRecord r;
+    r.modelName = "Known";
+    r.panel = panel;
+    r.wideSlope = 0.8125;
+    r.wideIntercept = 1.7;
+    r.teleSlope = 0.5317;
+    r.teleIntercept = -0.9;
+    r.wideMaxDiagonal = r.teleMaxDiagonal = 1000;
+    return r;
+}
+
+std::string fixed(double v, int decimals) { return formatFixed(v, decimals); }
+
+// The throw table a manual would print for the known line: sizes in inches, distances rounded
+// to the unit's last digit.
+std::string manualTable(const ModelRecord& known, AspectTerms aspect, TableUnit unit, int decimals) {
+    std::string text = "Screen size\tWIDE\tTELE\n";
+    for (double size = 60; size <= 300; size += 40) {
+        auto distance = [&](ZoomEnd end) {
+            return fixed(inTableUnit(distanceFromSize(known, size, end, aspect), unit), decimals);
+        };
+        text += fixed(size, 0) + "\t" + distance(ZoomEnd::Wide) + "\t" + distance(ZoomEnd::Tele) + "\n";
+    }
+    return text;
+}
+
+ModelFitRequest tableRequest(const std::string& text, AspectTerms panel, AspectTerms aspect, TableUnit unit) {
+    ModelFitRequest req;
+    req.name = "Mine";
+    req.panel = panel;
+    req.source = ThrowTableSource{parseThrowTable(text).lines, aspect, unit};
+    return req;
+}
+
+struct RoundedTable {
+    TableUnit unit;
+    int decimals;
+};
+
+// Every panel, every table ratio, every unit: the known line comes back and each row is
+// reproduced within one unit of its last digit.
+TEST(ModelFit, ATableOfAKnownLineGivesItBack) {
+    for (const AspectTerms panel : {FourThree, Hd, Wide}) {
+        for (const AspectTerms aspect : {FourThree, Hd, Wide}) {
+            for (const RoundedTable t : {RoundedTable{TableUnit::Meters, 2},
+                                         {TableUnit::Feet, 1},
+                                         {TableUnit::Inches, 0},
+                                         {TableUnit::Centimeters, 0},
+                                         {TableUnit::Millimeters, 0}}) {
+                SCOPED_TRACE(aspectText(panel, ":") + " panel, " + aspectText(aspect, ":") + " table, " +
+                             TableUnitWords[static_cast<int>(t.unit)]);
+                const ModelRecord known = knownLine(panel);
+                const ModelFit fit =
+                    fitModel(tableRequest(manualTable(known, aspect, t.unit, t.decimals), panel, aspect, t.unit));
+                ASSERT_TRUE(fit.usable()) << fit.refusal();
+                EXPECT_NEAR(fit.record->wideSlope, known.wideSlope, known.wideSlope * 0.003);
+                EXPECT_NEAR(fit.record->teleSlope, known.teleSlope, known.teleSlope * 0.003);
+                EXPECT_NEAR(fit.record->wideIntercept, known.wideIntercept, 1.5);
+                EXPECT_EQ(fit.record->panel, panel);
+                EXPECT_EQ(fit.record->wideMinDiagonal, 60);
+                EXPECT_EQ(fit.record->teleMaxDiagonal, 300);
+                ASSERT_EQ(fit.rows.size(), 14u);
+                const double lastDigit = std::pow(10, -t.decimals);
+                for (const FittedRow& row : fit.rows) EXPECT_LE(std::fabs(row.difference), lastDigit) << row.lineNumber;
+            }
+        }
+    }
+}
+
+TEST(ModelFit, TheLineIsWhatTheCatalogueReadsBack) {
+    const std::string table = "60,70.5\n100,116.3\n";
+    ModelFitRequest req = tableRequest(table, Hd, Hd, TableUnit::Inches);
+    req.lumens = 3100;
+    const ModelFit fit = fitModel(req);
+    ASSERT_TRUE(fit.usable()) << fit.refusal();
+    EXPECT_EQ(fit.line.rfind("Mine,60,100,0,0,", 0), 0u) << fit.line;
+    EXPECT_NE(fit.line.find(",16:9,3100"), std::string::npos) << fit.line;
+    // Two rows make the line exactly: the rows come back to the sixth decimal of the line.
+    for (const FittedRow& row : fit.rows) EXPECT_NEAR(row.difference, 0, 1e-3);
+    EXPECT_FALSE(fit.record->supportsTele());
+}
+
+// Distance = throw ratio x the width of the panel's whole image.
+TEST(ModelFit, ThrowRatiosAreOfThePanelsWholeImage) {
+    for (const AspectTerms panel : {FourThree, Hd}) {
+        ModelFitRequest req;
+        req.name = "Ratio";
+        req.panel = panel;
+        req.source = ThrowRatioSource{1.39, 2.09};
+        req.minDiagonal = 30;
+        req.maxDiagonal = 300;
+        const ModelFit fit = fitModel(req);
+        ASSERT_TRUE(fit.usable()) << fit.refusal();
+        const double width = 100 * std::cos(std::atan(1 / panel.ratio()));  // a 100-inch screen of the panel's ratio
+        EXPECT_NEAR(distanceFromSize(*fit.record, 100, ZoomEnd::Wide, panel), 1.39 * width, 1e-3);
+        EXPECT_NEAR(distanceFromSize(*fit.record, 100, ZoomEnd::Tele, panel), 2.09 * width, 1e-3);
+        EXPECT_EQ(fit.record->teleMinDiagonal, 30);
+    }
+}
+
+// A 16 : 9 screen on a 4 : 3 panel whose lens axis passes 10 % of the screen's height above its
+// bottom edge: the panel's image (4/3 of the screen's height) reaches a sixth of that height below
+// the screen, so the catalogue factor is -0.2 of the panel's image.
+TEST(ModelFit, BothOffsetConventionsGiveTheSameFactorAndANegativeOffsetShowsItsSign) {
+    std::string above = "size,wide,tele,offset\n", below = above;
+    for (double size : {80.0, 120.0, 160.0}) {
+        const double height = size * std::sin(std::atan(9.0 / 16)), panelHeight = height * 4 / 3;
+        const double axisAbove = 0.2 * panelHeight - (panelHeight - height) / 2;
+        const std::string row = fixed(size, 0) + "," + fixed(size * 1.4, 1) + ",-,";
+        above += row + fixed(axisAbove, 3) + "\n";
+        below += row + fixed(-axisAbove, 3) + "\n";
+    }
+    ModelFitRequest aboveReq = tableRequest(above, FourThree, Hd, TableUnit::Inches);
+    aboveReq.offsetConvention = OffsetConvention::AboveBottomEdge;
+    const ModelFit fromAbove = fitModel(aboveReq);
+    const ModelFit fromBelow = fitModel(tableRequest(below, FourThree, Hd, TableUnit::Inches));
+    ASSERT_TRUE(fromAbove.usable()) << fromAbove.refusal();
+    ASSERT_TRUE(fromBelow.usable()) << fromBelow.refusal();
+    EXPECT_NEAR(fromAbove.record->wideOffsetFactor1, -0.2, 1e-5);
+    EXPECT_EQ(fromAbove.record->wideOffsetFactor1, fromBelow.record->wideOffsetFactor1);
+
+    CalcState st;
+    st.aspect = Hd;
+    const auto out = calcScreenSize(st, *fromAbove.record, CalcMode::Diagonal, 120, false, RangeTexts{});
+    ASSERT_TRUE(out.inRange);
+    EXPECT_NEAR(st.offset1, -0.1 * 120 * std::sin(std::atan(9.0 / 16)), 0.01);
+    EXPECT_EQ(formatResults(st, *fromAbove.record).offsets[0].front(), '-');
+
+    // The same model from percentages of the panel's whole image.
+    ModelFitRequest percent = tableRequest("80,112\n120,168\n", FourThree, Hd, TableUnit::Inches);
+    percent.offsetPercent = {20, 35};
+    percent.offsetConvention = OffsetConvention::AboveBottomEdge;
+    const ModelFit fromPercent = fitModel(percent);
+    ASSERT_TRUE(fromPercent.usable()) << fromPercent.refusal();
+    EXPECT_EQ(fromPercent.record->wideOffsetFactor1, -0.2);
+    EXPECT_EQ(fromPercent.record->wideOffsetFactor2, -0.35);
+    percent.offsetConvention = OffsetConvention::FromAxis;
+    EXPECT_EQ(fitModel(percent).record->wideOffsetFactor1, 0.2);
+}
+
+TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
+    std::string huge;
+    for (int i = 0; i <= 10000; ++i) huge += std::to_string(40 + i) + " " + std::to_string(50 + i) + "\n";
+    struct Case {
+        const char* what;
+        std::string table;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"one row", "100 120 150\n", "two or more"},
+        {"equal sizes", "100 120\n100 121\n", "sizes must differ"},
+        {"a negative distance", "80 -96\n100 120\n", "line 1: a distance must be above 0"},
+        {"a zero distance", "80 96\n100 0\n", "line 2: a distance must be above 0"},
+        {"TELE shorter than WIDE", "80 96 90\n100 120 150\n", "line 1: the TELE distance is shorter"},
+        {"a word among the rows", "size wide\n80 96\n100 abc\n120 144\n", "line 3: not a number: \"abc\""},
+        {"distances that shrink", "80 120\n100 96\n", "must grow"},
+        {"one TELE distance", "80 96 -\n100 120 150\n", "TELE column needs two"},
+        {"an absurd size", "80 96\n1e300 120\n", "too large"},
+        {"a huge table", huge, "more than 10000 rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ThrowTableText parsed = parseThrowTable(c.table);
+        ModelFitRequest req = tableRequest(c.table, FourThree, FourThree, TableUnit::Inches);
+        const ModelFit fit = fitModel(req);
+        const std::string reason = parsed.fault.empty() ? fit.refusal() : parsed.fault;
+        EXPECT_FALSE(parsed.fault.empty() && fit.usable());
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+    std::string tenThousand;
+    for (int i = 0; i < 10000; ++i) tenThousand += std::to_string(40 + i) + " " + std::to_string(50 + i) + "\n";
+    EXPECT_TRUE(parseThrowTable(tenThousand).fault.empty());
+
+    ModelFitRequest ratio;
+    ratio.source = ThrowRatioSource{2.0, 1.5};
+    ratio.minDiagonal = 40;
+    ratio.maxDiagonal = 200;
+    EXPECT_NE(fitModel(ratio).refusal().find("TELE throw ratio is smaller"), std::string::npos);
+    ratio.source = ThrowRatioSource{1.5, std::nullopt};
+    ratio.panel = {5, 4};
+    EXPECT_NE(fitModel(ratio).refusal().find("at least as wide as 4 : 3"), std::string::npos);
+    ratio.panel = FourThree;
+    ratio.maxDiagonal = 40;
+    EXPECT_NE(fitModel(ratio).refusal().find("smaller than the largest"), std::string::npos);
+}
+
+TEST(ThrowTableText, ColumnsByTabCommaOrSpaceAHeaderAndMissingCells) {
+    const ThrowTableText t =
+        parseThrowTable("Size (in)\tWide (m)\tTele (m)\r\n\r\n60\t1.8\t2.7\n80, 2.4, -\n100  3.0\n");
+    ASSERT_TRUE(t.fault.empty());
+    ASSERT_EQ(t.lines.size(), 3u);
+    EXPECT_EQ(t.lines[0].lineNumber, 3);
+    EXPECT_EQ(t.lines[0].row->tele, 2.7);
+    EXPECT_FALSE(t.lines[1].row->tele);
+    EXPECT_EQ(t.lines[2].row->wide, 3.0);
+    // Only the first line may be a header.
+    const ThrowTableText later = parseThrowTable("60 1.8\nsize wide\n");
+    ASSERT_EQ(later.lines.size(), 2u);
+    EXPECT_FALSE(later.lines[1].row);
+    const auto offsetOnly = parseThrowTable("60,1.8,,0.1\n").lines[0].row;
+    EXPECT_FALSE(offsetOnly->tele);
+    EXPECT_EQ(offsetOnly->offset, 0.1);
+    EXPECT_NE(parseThrowTable("60 1 2 3 4\n").lines[0].fault.find("2 to 4 columns"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pdc

@@ -1,0 +1,137 @@
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "report/residual_columns.h"
+#include "window/model_entry_window.h"
+#include "window/started_window.h"
+
+namespace pdc {
+
+namespace {
+// A manual's five-row table for a 16 : 9 screen, as it comes off the clipboard.
+const QString ManualRows = QStringLiteral(
+    "Screen size\tWide (m)\tTele (m)\n60\t1.80\t2.71\n80\t2.41\t3.62\n100\t3.02\t4.53\n150\t4.54\t6.81\n"
+    "200\t6.06\t9.09\n");
+
+// What projcalc shows for the model picked on the folder's catalogue, one box a line.
+QStringList projcalcBoxes(const std::string& folder, const QString& model) {
+    QProcess p;
+    p.start(QStringLiteral(PROJCALC),
+            {QStringLiteral("--folder"), QString::fromStdString(folder), QStringLiteral("--model"), model});
+    p.waitForFinished();
+    QStringList boxes;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        for (const char* box : {"distance: ", "diagonal: ", "width: ", "height: ", "offset: "}) {
+            if (line.startsWith(QLatin1String(box))) boxes << line.mid(static_cast<int>(qstrlen(box)));
+        }
+    }
+    return boxes;
+}
+}  // namespace
+
+class ModelEntryWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::StartedWindow> m_s;
+    MainWindow* w() const { return m_s->w.get(); }
+
+    ModelEntryWindow* openAddWindow() {
+        w()->mnuOptionAddModel->trigger();
+        ModelEntryWindow* add = w()->modelEntryWindow();
+        return add && QTest::qWaitForWindowExposed(add) ? add : nullptr;
+    }
+    static QString cell(ModelEntryWindow* add, int row, ResidualColumn column) {
+        return add->tblRows->model()->index(row, static_cast<int>(column)).data().toString();
+    }
+    QStringList listed() const {
+        QStringList names;
+        for (int i = 0; i < w()->cboModel->count(); ++i) names << w()->cboModel->itemText(i);
+        return names;
+    }
+
+private slots:
+    void init() {
+        m_s = std::make_unique<testing::StartedWindow>();
+        QVERIFY(m_s->started);
+    }
+    void cleanup() { m_s.reset(); }
+
+    void aPastedTableBecomesASelectedModelThatProjcalcAgreesWith() {
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("My HD"));
+        add->cboPanel->setCurrentText(QStringLiteral("16:9"));
+        add->cboTableAspect->setCurrentText(QStringLiteral("16:9"));
+        QApplication::clipboard()->setText(ManualRows);
+        QTest::mouseClick(add->cmdPaste, Qt::LeftButton);
+        QCOMPARE(add->tblRows->model()->rowCount(), 10);
+        QVERIFY(add->lblSummary->text().startsWith(QStringLiteral("Largest difference: ")));
+        QVERIFY(add->lblProblem->text().isEmpty());
+        QVERIFY(add->txtLine->text().startsWith(QStringLiteral("My HD,60,200,60,200,")));
+        QCOMPARE(cell(add, 4, ResidualColumn::Published), QStringLiteral("3.020"));
+
+        const QString line = add->txtLine->text();
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QVERIFY(m_s->dialogs.messages.empty());
+        QCOMPARE(w()->cboModel->currentText(), QStringLiteral("My HD"));
+        const auto b = m_s->boxes();
+        QCOMPARE(projcalcBoxes(m_s->dir.path(), QStringLiteral("My HD")),
+                 (QStringList{b[0], b[1], b[2], b[3], w()->txtOffset[0]->text()}));
+        QCOMPARE(b[1], QStringLiteral("200"));
+
+        // After a restart it is still there; Remove takes it away, the backup keeps it.
+        m_s->w.reset();
+        m_s->w = std::make_unique<MainWindow>(m_s->dialogs);
+        m_s->dialogs.setOwner(w());
+        QVERIFY(w()->startUp(m_s->dir.path()));
+        w()->show();
+        QCOMPARE(listed().last(), QStringLiteral("My HD"));
+        w()->cboModel->setCurrentIndex(static_cast<int>(listed().size()) - 1);
+        emit w()->cboModel->activated(w()->cboModel->currentIndex());  // as a pick from the list
+        m_s->dialogs.confirmations.push_back(true);
+        w()->mnuOptionRemoveModel->trigger();
+        QVERIFY(!listed().contains(QStringLiteral("My HD")));
+        QVERIFY(QString::fromStdString(m_s->dir.read("OLD.ini")).contains(line + QStringLiteral("\r\n")));
+    }
+
+    void anUnusableTableIsMarkedAndAddRefuses() {
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("Both"));
+        add->txtRows->setPlainText(QStringLiteral("60 1.8\n80 abc\n100 3.0\n"));
+        QCOMPARE(add->tblRows->model()->rowCount(), 3);
+        QCOMPARE(cell(add, 1, ResidualColumn::Fault), QStringLiteral("not a number: \"abc\""));
+        QVERIFY(add->lblProblem->text().contains(QStringLiteral("already lists a model named \"Both\"")));
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QCOMPARE(m_s->dialogs.boxes.size(), std::size_t{1});
+        QVERIFY(m_s->dialogs.boxes[0].text.startsWith(QStringLiteral("The model can't be added: ")));
+        QVERIFY(w()->modelEntryWindow());
+        QCOMPARE(m_s->dir.read("ModelInfo.ini"), testing::TestCatalogue);
+        QVERIFY(!m_s->dir.exists("OLD.ini"));
+        add->reject();
+    }
+
+    void aNegativeOffsetShowsItsSignAndTheTipSaysWhatItIs() {
+        // The lens axis 10 % of the panel image's height inside the image.
+        m_s.reset();
+        m_s = std::make_unique<testing::StartedWindow>("Model\r\nInside,40,300,0,0,0.5,0,0,0,-0.1,0,0,0\r\n");
+        QVERIFY(m_s->started);
+        QVERIFY(w()->txtOffset[0]->text().startsWith(QLatin1Char('-')));
+        QVERIFY(w()->txtOffset[0]->toolTip().contains(QStringLiteral("negative: the axis crosses the image")));
+    }
+};
+
+}  // namespace pdc
+
+QTEST_MAIN(pdc::ModelEntryWindowTest)
+#include "model_entry_window_test.moc"

@@ -154,6 +154,7 @@ private:
     void selectModelListEntry(int listIndex);
     void cboModelClick();
     void selectModel(int row);
+    void fitScaleToFourThreeScreen();
     void entry(Box box);
     void keepBoxTexts();
 

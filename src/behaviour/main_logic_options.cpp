@@ -138,6 +138,7 @@ void MainLogic::selectModel(int rowIndex) {
     const double previousDiagonal = m_state.screenDiagonal;
     m_state.screenDiagonal = m_state.zoomMode == ZoomEnd::Tele ? row.teleMaxDiagonal : row.wideMaxDiagonal;
     if (!m_loaded) return;
+    fitScaleToFourThreeScreen();
     // A model that can't be calculated keeps the boxes of the last calculation, all of a piece.
     if (calcScreenSize(CalcMode::StoredDiagonal, 0).faulted) m_state.screenDiagonal = previousDiagonal;
     showResultsAndDiagrams();

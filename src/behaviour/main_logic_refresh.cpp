@@ -32,6 +32,23 @@ void MainLogic::drawScreen1() {
     m_view.showIsometric(layout);
 }
 
+// The model's scale is fitted to its drawing at 4 : 3, as when the model is picked there and a
+// wider ratio chosen after: the scale must not depend on the order of the two choices.
+void MainLogic::fitScaleToFourThreeScreen() {
+    if (aspectOptionOf(aspectTerms())) return;
+    CalcState fourThree = m_state;
+    fourThree.aspect = AspectTerms{4, 3};
+    const CalcOutcome out =
+        pdc::calcScreenSize(fourThree, m_table.current(), CalcMode::StoredDiagonal, 0, false, RangeTexts{});
+    if (out.fault) return;
+    IsometricInput in = m_view.isometricSizes();
+    in.screenWidth = fourThree.screenWidth;
+    in.screenHeight = fourThree.screenHeight;
+    in.projectionDistance = fourThree.projectionDistance;
+    in.maxDistance = m_state.maxDistance;
+    m_state.maxDistance = layoutIsometric(in).maxDistance;
+}
+
 void MainLogic::drawScreen2() {
     SideInput in = m_view.sideSizes();
     in.screenPosition = m_state.screenPosition;

@@ -132,5 +132,25 @@ TEST_F(AspectMenuTest, AFileKeepsItsRatioAndItsModelsPanelAfterTheModelLeftTheCa
     EXPECT_EQ(m_view.offsets, offsets);
 }
 
+// A one-ended model on a 16 : 9 panel, whose 1 : 1 screen lies beyond its 4 : 3 and 5 : 4 scale.
+TEST_F(AspectMenuTest, TheScaleDoesNotDependOnWhetherTheModelOrTheRatioWasChosenFirst) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Fixed Wide,30,200,0,0,0.85,0,0,0,0.5,0,0,0,16:9\r\n");
+    m_view = HeadlessView{};
+    ASSERT_TRUE(start());
+    constexpr int FixedWide = 5;
+    for (const AspectTerms terms : {AspectTerms{1, 1}, AspectTerms{16, 9}, AspectTerms{2.39, 1}}) {
+        SCOPED_TRACE(terms.width);
+        m_logic->chooseAspect({4, 3});
+        m_logic->modelPicked(FixedWide);
+        m_logic->chooseAspect(terms);
+        const double ratioAfter = m_logic->state().maxDistance;
+        const IsometricLayout viewAfter = m_view.isometric;
+        m_logic->modelPicked(FixedWide);  // the same screen, the model picked again
+        EXPECT_EQ(m_logic->state().maxDistance, ratioAfter);
+        EXPECT_EQ(m_view.isometric.scale, viewAfter.scale);
+        EXPECT_EQ(m_view.isometric.P, viewAfter.P);
+    }
+}
+
 }  // namespace
 }  // namespace pdc::testing

@@ -20,16 +20,20 @@ bool usableAspect(const AspectTerms& t) {
 
 Failure MainLogic::saveCalculation(const std::string& requested) {
     std::string path = requested;
-    if (path.empty() || !fileExists(path)) {
+    const bool chosen = path.empty() || !fileExists(path);
+    if (chosen) {
         path = m_dialogs.chooseFileToSave(CalculationFilter, "cf");
         if (path.empty()) return std::nullopt;
-        m_currentFile = path;
-        setTitleFor(path);
     }
     const CalculationFile file{m_table.current(), m_state};
     if (Failure err = saveCalculationFile(path, file)) {
         reportError(*err);
         return err;
+    }
+    // Only a file that now holds the calculation becomes the window's file.
+    if (chosen) {
+        m_currentFile = path;
+        setTitleFor(path);
     }
     return std::nullopt;
 }

@@ -208,10 +208,18 @@ TEST_F(CalculationFilesTest, SavesThatCantBeDoneAreReportedAndKeepTheFile) {
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : 75\r\n", 0), 0u) << m_dialogs.messages[0].text;
     EXPECT_EQ(m_dir.read("a.cf"), saved);
+    // Save As into a missing folder: named as such, and the window keeps the file it had.
+    const std::string title = m_view.title;
     m_dialogs.fileAnswers.push_back(m_dir.file("gone/b.cf"));
     EXPECT_TRUE(m_logic->saveCalculation({}).has_value());
     EXPECT_EQ(m_dialogs.messages.back().text.rfind("Err : 76\r\nPath not found", 0), 0u)
         << m_dialogs.messages.back().text;
+    EXPECT_EQ(m_logic->currentFile(), m_dir.file("a.cf"));
+    EXPECT_EQ(m_view.title, title);
+    m_dialogs.fileAnswers.push_back(m_dir.file("b.cf"));
+    EXPECT_EQ(m_logic->saveCalculation({}), std::nullopt);
+    EXPECT_EQ(m_logic->currentFile(), m_dir.file("b.cf"));
+    EXPECT_EQ(m_view.title, "Projection Distance Calculator [b]");
 }
 
 TEST_F(CalculationFilesTest, OptionIndexOutsideItsGroupIsError340AndTheWindowGoesOn) {

@@ -425,6 +425,22 @@ private slots:
         QVERIFY(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
 
+    // One fault, one answer: Save As and Export into a folder that is not there are both Err 76,
+    // and the window keeps its title.
+    void aMissingFolderIsPathNotFoundAndLeavesTheTitle() {
+        const QString title = m_w->windowTitle();
+        const std::string gone = m_dir->file("gone");
+        m_dialogs->fileAnswers.push_back(gone + "/hall.cf");
+        m_w->mnuFileSaveAs->trigger();
+        m_dialogs->fileAnswers.push_back(gone + "/hall.pdf");
+        m_w->mnuFileExportPdf->trigger();
+        QCOMPARE(m_dialogs->messages.size(), std::size_t{2});
+        for (const auto& m : m_dialogs->messages)
+            QVERIFY2(m.text.rfind("Err : 76\r\nPath not found", 0) == 0, m.text.c_str());
+        QCOMPARE(m_w->windowTitle(), title);
+        QVERIFY(m_w->logic().currentFile().empty());
+    }
+
     void paperFollowsTheLocaleWithFifteenMillimetreMargins_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("paper");

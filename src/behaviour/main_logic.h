@@ -25,6 +25,7 @@
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
 #include "calc/geometry.h"
+#include "calc/model_comparison.h"
 #include "calc/room.h"
 #include "calc/sizes_at_distance.h"
 #include "catalogue/catalogue_files.h"
@@ -90,8 +91,8 @@ public:
     // Called after every result display, so that other windows follow this one.
     void setResultsListener(std::function<void()> listener) { m_resultsListener = std::move(listener); }
     // Picks a model as the model list does, then shows the given screen (exact diagonal, inches)
-    // at the zoom end where it is in range.
-    void selectComparedModel(int listIndex, double diagonalInches);
+    // at the zoom end where it is in range, inside the distance range when one is given.
+    void selectComparedModel(int listIndex, double diagonalInches, const std::optional<DistanceRange>& range = {});
 
     // The shipped catalogue and languages sit in the shipped folder, apart from the data folder's
     // files that are read at start-up.

@@ -144,12 +144,13 @@ void MainLogic::selectModel(int rowIndex) {
     showResultsAndDiagrams();
 }
 
-void MainLogic::selectComparedModel(int listIndex, double diagonal) {
+void MainLogic::selectComparedModel(int listIndex, double diagonal, const std::optional<DistanceRange>& range) {
     if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return;
     ++m_listenerHeld;
     modelPicked(listIndex);
     const ComparedScreen screen{CalcMode::Diagonal, diagonal, m_state.aspect, m_state.unitIndex};
-    const auto zoom = preferredZoom(compareModel(m_table.current(), m_table.currentModel(), screen));
+    const auto zoom =
+        preferredZoom(compareModel(m_table.current(), m_table.currentModel(), screen), range, m_state.unitIndex);
     if (zoom && *zoom != m_state.zoomMode && m_zoomEnabled) {
         // The zoom end's own recalculation then starts from the compared screen, in range there.
         m_state.screenDiagonal = diagonal;

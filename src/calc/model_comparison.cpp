@@ -80,4 +80,15 @@ std::optional<ZoomEnd> preferredZoom(const ComparedModel& model) {
     return std::nullopt;
 }
 
+std::optional<ZoomEnd> preferredZoom(const ComparedModel& model, const std::optional<DistanceRange>& range, Unit unit) {
+    if (range) {
+        const double f = unitFactor(unit);
+        for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+            const EndFigures& e = model.ends[static_cast<std::size_t>(numberOf(zoom))];
+            if (e.inRange && e.distance * f >= range->from && e.distance * f <= range->to) return zoom;
+        }
+    }
+    return preferredZoom(model);
+}
+
 }  // namespace pdc

@@ -67,5 +67,9 @@ std::vector<ComparedModel> fittingModels(const ModelTable& table, const Compared
 // The zoom end the main window should take for the compared screen: WIDE when both are in range,
 // the one in range otherwise, nothing when neither is.
 std::optional<ZoomEnd> preferredZoom(const ComparedModel& model);
+// With a distance range (in the display unit): the end whose distance lies inside it, WIDE when
+// both do; when neither does, or without a range, the end above.
+std::optional<ZoomEnd> preferredZoom(const ComparedModel& model, const std::optional<DistanceRange>& range,
+                                     Unit unit);
 
 }  // namespace pdc

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
+#include "language/number_style.h"
 #include "window/companion_place.h"
 #include "window/compare_table_model.h"
 
@@ -36,15 +38,18 @@ constexpr int InitialHeight = 440;
 // Below this the table shows too few rows to compare: the window then rather overlaps the main one.
 constexpr int UsefulHeight = 320;
 
-std::optional<double> numberIn(const QLineEdit* box) {
+std::optional<double> numberIn(const QLineEdit* box, const NumberStyle& style) {
     bool ok = false;
-    const double v = QLocale::c().toDouble(box->text().trimmed(), &ok);
+    const QString typed = QString::fromStdString(style.typed(box->text().trimmed().toStdString()));
+    const double v = QLocale::c().toDouble(typed, &ok);
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
+
+void markBad(QLineEdit* box, bool bad) { box->setStyleSheet(bad ? QStringLiteral("color: red") : QString()); }
 }  // namespace
 
 CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, std::function<void()> openRoom)
-    : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs) {
+    : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs), m_rangeUnit(logic.state().unitIndex) {
     lblScreen = new QLabel(this);
     lblRange = new QLabel(this);
     txtFrom = new QLineEdit(this);
@@ -138,11 +143,66 @@ void CompareWindow::applyTexts() {
     cmdClose->setText(QString::fromStdString(t.text(compare_texts::Close)));
 }
 
-std::optional<DistanceRange> CompareWindow::range() const {
-    const auto from = numberIn(txtFrom);
-    const auto to = numberIn(txtTo);
-    if (!from || !to || *to < *from) return std::nullopt;
-    return DistanceRange{*from, *to};
+std::optional<double> CompareWindow::endValue(std::size_t end, Unit unit) const {
+    const QLineEdit* box = end == 0 ? txtFrom : txtTo;
+    const std::optional<ConvertedEnd>& converted = m_convertedEnds[end];
+    if (converted && box->text() == converted->shown) return converted->inches * unitFactor(unit);
+    return numberIn(box, numberStyleOf(m_logic.texts()));
+}
+
+CompareWindow::RangeReading CompareWindow::readRange() const {
+    const TextStore& t = m_logic.texts();
+    RangeReading r;
+    const bool fromTyped = !txtFrom->text().trimmed().isEmpty();
+    const bool toTyped = !txtTo->text().trimmed().isEmpty();
+    const auto from = endValue(0, m_rangeUnit);
+    const auto to = endValue(1, m_rangeUnit);
+    r.badFrom = fromTyped && !from;
+    r.badTo = toTyped && !to;
+    if (r.badFrom) {
+        r.fault = t.text(compare_texts::FromNotNumber);
+    } else if (r.badTo) {
+        r.fault = t.text(compare_texts::ToNotNumber);
+    } else if (from && to && *to < *from) {
+        r.badFrom = r.badTo = true;
+        r.fault = t.text(compare_texts::FromAboveTo);
+    } else if (from && to) {
+        r.range = DistanceRange{*from, *to};
+    }
+    return r;
+}
+
+// The range is a length: a new unit shows it converted, to one decimal, and keeps its exact ends.
+void CompareWindow::convertRange(Unit to) {
+    const NumberStyle style = numberStyleOf(m_logic.texts());
+    for (std::size_t end : {std::size_t{0}, std::size_t{1}}) {
+        QLineEdit* box = end == 0 ? txtFrom : txtTo;
+        const auto value = endValue(end, m_rangeUnit);
+        if (!value) continue;  // not a number: left as typed, and marked
+        const double inches = *value / unitFactor(m_rangeUnit);
+        const QString shown = QString::fromStdString(style.shown(formatFixed(inches * unitFactor(to), 1)));
+        const QSignalBlocker quiet(box);
+        box->setText(shown);
+        m_convertedEnds[end] = ConvertedEnd{shown, inches};
+    }
+    m_rangeUnit = to;
+}
+
+// The count, or why there is none, in a place as wide as the longest of them: the boxes before it
+// stay where they are.
+void CompareWindow::showRangeReading(const RangeReading& reading, int fitting, int models) {
+    const TextStore& t = m_logic.texts();
+    markBad(txtFrom, reading.badFrom);
+    markBad(txtTo, reading.badTo);
+    auto count = [&](int n) {
+        return std::to_string(n) + " / " + std::to_string(models) + " " + t.text(compare_texts::FitCount);
+    };
+    int widest = 0;
+    for (const std::string& text : {count(models), t.text(compare_texts::FromNotNumber),
+                                    t.text(compare_texts::ToNotNumber), t.text(compare_texts::FromAboveTo)})
+        widest = std::max(widest, lblFits->fontMetrics().horizontalAdvance(QString::fromStdString(text)));
+    lblFits->setFixedWidth(widest + lblFits->fontMetrics().averageCharWidth());
+    lblFits->setText(QString::fromStdString(reading.range ? count(fitting) : reading.fault));
 }
 
 void CompareWindow::showEvent(QShowEvent* event) {
@@ -184,8 +244,9 @@ void CompareWindow::refresh() {
     const TextStore& t = m_logic.texts();
     const CalcState& st = m_logic.state();
     const Unit unit = st.unitIndex;
-    const auto r = range();
-    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, r, m_logic.room());
+    if (unit != m_rangeUnit) convertRange(unit);
+    const RangeReading reading = readRange();
+    CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
     const std::string unitWord = pdc::unitWord(unit);
     lblScreen->setText(QString::fromStdString(
         t.text(compare_texts::Screen) + ": " + formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +
@@ -196,9 +257,7 @@ void CompareWindow::refresh() {
     lblRoom->setText(QString::fromStdString(roomSummary(m_logic.room(), t)));
     int fitting = 0;
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
-    lblFits->setText(r ? QString::fromStdString(std::to_string(fitting) + " / " + std::to_string(table.rows.size()) +
-                                                " " + t.text(compare_texts::FitCount))
-                       : QString());
+    showRangeReading(reading, fitting, static_cast<int>(table.rows.size()));
     const int current = m_logic.table().currentModel();
     m_model->setTable(std::move(table), current);
     tblModels->resizeColumnsToContents();
@@ -213,7 +272,7 @@ void CompareWindow::pickViewRow(int viewRow) {
     const CompareTable& table = m_model->table();
     const int row = table.rows[static_cast<std::size_t>(source.row())].row;
     const double diagonal = table.screen.inches;
-    m_logic.selectComparedModel(row, diagonal);
+    m_logic.selectComparedModel(row, diagonal, table.range);
 }
 
 std::string CompareWindow::csv() const {

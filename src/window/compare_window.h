@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "behaviour/main_logic.h"
 #include "calc/model_comparison.h"
@@ -51,7 +53,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::optional<DistanceRange> range() const;
+    // The range boxes read: the range, or why there is none.
+    struct RangeReading {
+        std::optional<DistanceRange> range;
+        std::string fault;  // empty when the boxes are a range or not filled in
+        bool badFrom = false;
+        bool badTo = false;
+    };
+    // A range end the unit conversion wrote: exact, so that the marking stays what it was.
+    struct ConvertedEnd {
+        QString shown;
+        double inches = 0;
+    };
+    RangeReading readRange() const;
+    std::optional<double> endValue(std::size_t end, Unit unit) const;
+    void convertRange(Unit to);
+    void showRangeReading(const RangeReading& reading, int fitting, int models);
     void applyTexts();
     void placeBesideOwner();
 
@@ -60,6 +77,8 @@ private:
     CompareTableModel* m_model;
     QSortFilterProxyModel* m_sorted;
     bool m_placed = false;
+    Unit m_rangeUnit;
+    std::array<std::optional<ConvertedEnd>, 2> m_convertedEnds;
 };
 
 }  // namespace pdc

@@ -137,6 +137,73 @@ private slots:
         QCOMPARE(table()->currentIndex().row(), viewRowOf(QStringLiteral("Both")));
     }
 
+    void aUnitChangeConvertsTheRangeAndKeepsItsMarks() {
+        testing::StartedWindow::clickOption(w()->optUnits[2]);
+        setRange(QStringLiteral("500"), QStringLiteral("800"));
+        const QStringList fits = column(8);
+        QCOMPARE(m_c->lblFits->text(), QStringLiteral("4 / 5 models fit"));
+        struct Case {
+            int unit;
+            const char* from;
+            const char* to;
+        };
+        for (const Case c : {Case{1, "16.4", "26.2"}, Case{0, "196.9", "315.0"}, Case{2, "500.0", "800.0"}}) {
+            testing::StartedWindow::clickOption(w()->optUnits[static_cast<std::size_t>(c.unit)]);
+            QCOMPARE(m_c->txtFrom->text(), QString::fromUtf8(c.from));
+            QCOMPARE(m_c->txtTo->text(), QString::fromUtf8(c.to));
+            QCOMPARE(column(8), fits);
+            QCOMPARE(m_c->lblFits->text(), QStringLiteral("4 / 5 models fit"));
+        }
+    }
+
+    // At 100 inches Both is 200 inches away at WIDE and 250 at TELE.
+    void aPickTakesTheZoomEndInsideTheRange() {
+        struct Case {
+            const char* from;
+            const char* to;
+            int zoom;
+            const char* distance;
+        };
+        for (const Case c : {Case{"240", "260", 1, "250"}, Case{"150", "260", 0, "200"}, Case{"300", "400", 0, "200"},
+                             Case{"", "", 0, "200"}}) {
+            w()->logic().optionClicked(c.zoom == 0 ? ZoomEnd::Tele : ZoomEnd::Wide);
+            setRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+            const QPoint at =
+                table()->visualRect(table()->model()->index(viewRowOf(QStringLiteral("Both")), 0)).center();
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY2(w()->optWIDE[static_cast<std::size_t>(c.zoom)]->isChecked(), c.from);
+            QCOMPARE(w()->txtValue[0]->text(), QString::fromUtf8(c.distance));
+            QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("100"));
+        }
+        QVERIFY(m_s->dialogs.messages.empty());
+    }
+
+    void rangeBoxesMarkWhatTheyCantTakeAndSayWhyWithoutMoving() {
+        QCoreApplication::processEvents();
+        const QPoint fromAt = m_c->txtFrom->pos();
+        const QPoint toAt = m_c->txtTo->pos();
+        struct Case {
+            const char* from;
+            const char* to;
+            bool badFrom;
+            bool badTo;
+            const char* said;
+        };
+        for (const Case c :
+             {Case{"350,5", "400", true, false, "from is not a number"},
+              Case{"250", "abc", false, true, "to is not a number"}, Case{"400", "250", true, true, "from is above to"},
+              Case{"250", "400", false, false, "3 / 5 models fit"}, Case{"", "400", false, false, ""}}) {
+            setRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+            QCoreApplication::processEvents();
+            QCOMPARE(m_c->lblFits->text(), QString::fromUtf8(c.said));
+            QCOMPARE(!m_c->txtFrom->styleSheet().isEmpty(), c.badFrom);
+            QCOMPARE(!m_c->txtTo->styleSheet().isEmpty(), c.badTo);
+            QCOMPARE(m_c->txtFrom->pos(), fromAt);
+            QCOMPARE(m_c->txtTo->pos(), toAt);
+        }
+    }
+
     void itFollowsTheMainWindow() {
         QTest::mouseClick(w()->optUnits[2], Qt::LeftButton, {}, QPoint(6, w()->optUnits[2]->height() / 2));
         QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));

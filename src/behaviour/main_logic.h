@@ -151,6 +151,7 @@ public:
 private:
     void selectOption(OptionButton button);
     void runOptionHandler(OptionButton button);
+    void chooseAspectRatio(const AspectTerms& terms);
     void setAspect(const AspectTerms& terms);
     void selectModelListEntry(int listIndex);
     void cboModelClick();
@@ -194,6 +195,8 @@ private:
     std::vector<int> m_listItemData;
     int m_listIndex = -1;
     bool m_inEntry = false;
+    std::optional<Box> m_focusedBox;  // the value box between its got-focus and its entry
+    std::optional<Box> m_heldBox;     // the box whose typed text a recalculation leaves alone
     std::function<void()> m_resultsListener;
     int m_listenerHeld = 0;
     bool m_ended = false;

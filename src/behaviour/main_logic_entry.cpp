@@ -13,6 +13,7 @@ void MainLogic::showEnterButton(std::optional<Box> shown) {
 }
 
 void MainLogic::gotFocus(Box box) {
+    m_focusedBox = box;
     showEnterButton(box);
     m_previousText[box] = m_view.valueText(box);
     m_view.selectAllValueText(box);
@@ -48,6 +49,7 @@ void MainLogic::entry(Box box) {
         }
     }
     keepBoxTexts();
+    m_focusedBox.reset();
     showEnterButton(std::nullopt);
     if (m_loaded) showResultsAndDiagrams();
     m_inEntry = false;
@@ -55,7 +57,14 @@ void MainLogic::entry(Box box) {
 
 void MainLogic::showResults() {
     const ResultTexts t = formatResults(m_state, m_table.current());
-    for (Box box : {Box::Width, Box::Height, Box::Diagonal, Box::Distance}) m_view.setValueText(box, t.values[box]);
+    for (Box box : {Box::Width, Box::Height, Box::Diagonal, Box::Distance}) {
+        // The box being typed into keeps its text; entering it later enters the typed value.
+        if (box == m_heldBox) {
+            m_previousText[box] = t.values[box];
+        } else {
+            m_view.setValueText(box, t.values[box]);
+        }
+    }
     m_view.setOffsetText(0, t.offsets[0]);
     m_view.setOffsetText(1, t.offsets[1]);
     if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();

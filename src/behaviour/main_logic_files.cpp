@@ -80,7 +80,7 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
     const AspectTerms aspect = saved.aspect;
     // Terms that make no ratio reopen as 5 : 4; the others as the aspect menu takes them.
     if (usableAspect(aspect)) {
-        chooseAspect(aspect);
+        chooseAspectRatio(aspect);
     } else {
         selectOption(AspectOption::FiveFour);
     }

@@ -1,6 +1,7 @@
 #include "behaviour/main_logic.h"
 
 #include <cmath>
+#include <utility>
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/design_sizes.h"
@@ -50,6 +51,14 @@ void MainLogic::runOptionHandler(OptionButton button) {
 }
 
 void MainLogic::chooseAspect(const AspectTerms& terms) {
+    // A menu leaves the focus where it is: a box with a typed, not entered, text keeps it.
+    const bool typing = m_focusedBox && m_view.valueText(*m_focusedBox) != m_previousText[*m_focusedBox];
+    const std::optional<Box> held = std::exchange(m_heldBox, typing ? m_focusedBox : std::nullopt);
+    chooseAspectRatio(terms);
+    m_heldBox = held;
+}
+
+void MainLogic::chooseAspectRatio(const AspectTerms& terms) {
     if (const auto option = aspectOptionOf(terms)) {
         optionClicked(*option);
         return;

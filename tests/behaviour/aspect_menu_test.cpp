@@ -38,13 +38,23 @@ TEST_F(AspectMenuTest, AWideRatioRecalculatesFromTheDiagonalAndLeavesBothButtons
     EXPECT_EQ(m_view.aspectBox.width, 1380);
 }
 
-TEST_F(AspectMenuTest, TheMenuRunsNoEntryOfTheFocusedBox) {
+TEST_F(AspectMenuTest, TheMenuRunsNoEntryOfTheFocusedBoxAndLeavesItsTypedText) {
     m_logic->gotFocus(Box::Diagonal);
     m_view.values[Box::Diagonal] = "150";  // typed, not entered
-    m_logic->chooseAspect({2.39, 1});
+    m_logic->chooseAspect({16, 9});
     EXPECT_EQ(m_logic->state().screenDiagonal, 100);
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_TRUE(m_view.enterVisible[Box::Diagonal]);
+    EXPECT_EQ(boxes(), (Boxes{"218", "150", "88", "49"}));  // 100 inches at 16 : 9, but the typed box
+    // Enter then enters the typed value under the new ratio.
+    m_logic->keyDown(Box::Diagonal, true);
+    EXPECT_EQ(m_logic->state().screenDiagonal, 150);
+    EXPECT_EQ(m_logic->aspectTerms(), (AspectTerms{16, 9}));
+
+    // A focused box nobody typed into shows the recalculation.
+    m_logic->gotFocus(Box::Distance);
+    m_logic->chooseAspect({4, 3});
+    EXPECT_EQ(boxes(), (Boxes{"300", "150", "120", "90"}));
 }
 
 TEST_F(AspectMenuTest, ThePreviewTakesEachRatiosShapeInsideTheDesignedBox) {

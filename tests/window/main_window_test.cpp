@@ -303,9 +303,18 @@ private slots:
         QVERIFY(m_w->mnuOptionAspectChoice[0]->isChecked());
 
         typeInto(Box::Diagonal, "150");  // typed into the focused box, not entered
+        m_w->txtValue[1]->setCursorPosition(1);
         m_w->mnuOptionAspectChoice[2]->trigger();
         QVERIFY(m_w->txtValue[1]->hasFocus());
         QCOMPARE(m_w->logic().state().screenDiagonal, 300.0);
+        // The typed text and its cursor stay; the other boxes show 300 inches at 16 : 9.
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("150"));
+        QCOMPARE(m_w->txtValue[1]->cursorPosition(), 1);
+        QCOMPARE(m_w->txtValue[2]->text(), QStringLiteral("262"));
+        QCOMPARE(m_w->txtValue[3]->text(), QStringLiteral("147"));
+        QTest::keyClick(m_w->txtValue[1], Qt::Key_Return);
+        QCOMPARE(m_w->logic().state().screenDiagonal, 150.0);
+        QCOMPARE(m_w->txtValue[3]->text(), QStringLiteral("74"));
         QVERIFY(!m_w->optAspect[0]->isChecked() && !m_w->optAspect[1]->isChecked());
         QCOMPARE(m_w->lblAspect->text(), QStringLiteral("16 : 9"));
         QCOMPARE(m_w->lblAspectBox->geometry(), QRect(8, 19, 113, 64));  // 1695 x 953 twips, centred

@@ -47,7 +47,7 @@ std::string compareTableCsv(const CompareTable& table, const std::vector<int>& r
 }
 
 bool saveCompareCsv(UserDialogs& dialogs, const std::string& csv) {
-    const std::string path = dialogs.chooseFileToSave({"CSV file (*.csv)", "*.csv"}, "csv");
+    const std::string path = dialogs.chooseFileToSave({"CSV file (*.csv)", "*.csv"}, "csv", {});
     if (path.empty()) return false;
     if (const Failure err = writeFileAtomically(path, csv)) {
         dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);

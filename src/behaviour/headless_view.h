@@ -78,8 +78,9 @@ public:
         messages.push_back({text, icon, detail});
     }
     std::string chooseFileToOpen(const FileFilter& f) override { return answer(f); }
-    std::string chooseFileToSave(const FileFilter& f, const std::string& suffix) override {
+    std::string chooseFileToSave(const FileFilter& f, const std::string& suffix, const SaveSuggestion& s) override {
         suffixesAsked.push_back(suffix);
+        suggestionsAsked.push_back(s);
         return answer(f);
     }
     std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts&) override {
@@ -102,6 +103,7 @@ public:
     std::deque<std::string> fileAnswers;
     std::vector<FileFilter> filtersAsked;
     std::vector<std::string> suffixesAsked;
+    std::vector<SaveSuggestion> suggestionsAsked;
     std::deque<AspectEntry> aspectAnswers;  // the aspect dialog's answers; cancel when none is left
     std::vector<AspectEntry> aspectAsked;
     std::deque<bool> confirmations;  // the answers to questions; no when none is left

@@ -22,7 +22,7 @@ Failure MainLogic::saveCalculation(const std::string& requested) {
     std::string path = requested;
     const bool chosen = path.empty() || !fileExists(path);
     if (chosen) {
-        path = m_dialogs.chooseFileToSave(CalculationFilter, "cf");
+        path = m_dialogs.chooseFileToSave(CalculationFilter, "cf", {});
         if (path.empty()) return std::nullopt;
     }
     const CalculationFile file{m_table.current(), m_state};

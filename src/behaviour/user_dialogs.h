@@ -25,6 +25,14 @@ struct FileFilter {
     std::string pattern;      // "*.cf"
 };
 
+// What a save chooser starts from; an empty field leaves the chooser's own: its title, the folder
+// where the last file was chosen, no name.
+struct SaveSuggestion {
+    std::string title;
+    std::string folder;
+    std::string fileName;
+};
+
 // Message boxes, file choosers and the program's end, so that tests record instead of block.
 class UserDialogs {
 public:
@@ -34,7 +42,8 @@ public:
     virtual void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) = 0;
     // Full path of the chosen file, or "" on cancel.
     virtual std::string chooseFileToOpen(const FileFilter& filter) = 0;
-    virtual std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) = 0;
+    virtual std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix,
+                                         const SaveSuggestion& suggestion) = 0;
     // Asks for the terms of a ratio, starting from the ones given; nothing on cancel.
     virtual std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) = 0;
     // Asks a yes-or-no question; true for yes.

@@ -2,18 +2,22 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
 #include "common/version.h"
+#include "files/paths.h"
 #include "printing/print_module.h"
 #include "window/compare_window.h"
 #include "window/picture_box.h"
@@ -153,9 +157,22 @@ PrintPage MainWindow::printPage() {
 }
 
 void MainWindow::exportPdf() {
-    const std::string path = m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf");
+    const TextStore& t = m_logic.texts();
+    const std::string& current = m_logic.currentFile();
+    const std::string name = current.empty() ? t.text(UntitledText) : stripExtension(fileNameOf(current));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !m_exportFolder.isEmpty()  ? m_exportFolder
+                           : QDir(documents).exists() ? documents
+                                                      : QDir::homePath();
+    const std::string path =
+        m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf",
+                                   {t.text(ExportPdfTitle), folder.toStdString(), name + ".pdf"});
     if (path.empty()) return;
-    if (Failure err = writePdf(path, printPage())) m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
+    if (Failure err = writePdf(path, printPage())) {
+        m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
+        return;
+    }
+    m_exportFolder = QFileInfo(QString::fromStdString(path)).absolutePath();
 }
 
 }  // namespace pdc

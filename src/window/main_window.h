@@ -11,6 +11,7 @@
 #include "behaviour/main_view.h"
 #include "window/diagram_painter.h"
 #include "window/drawing_objects.h"
+#include "window/drawn_picture.h"
 #include "window/print_page.h"
 
 class QAction;
@@ -27,6 +28,7 @@ namespace pdc {
 
 // The Export PDF menu entry's text, set by the menus and by the texts' refresh.
 inline constexpr OptionalText ExportPdfMenuText{"mnuFileExportPdf", "&Export PDF..."};
+inline constexpr OptionalText ExportPdfTitle{"dlgExportPdfTitle", "Export PDF"};
 
 class CompareWindow;
 class ModelEntryWindow;
@@ -92,7 +94,7 @@ public:
     std::array<QLabel*, 4> lblValue{};
     std::array<QLineEdit*, 2> txtOffset{};
     QLabel* lblOffset;
-    QLabel* imgKara;
+    DrawnPicture* imgKara;
     QGroupBox* fraUnits;
     QGroupBox* fraWIDE;
     QGroupBox* fraPosition;
@@ -104,7 +106,7 @@ public:
     QLabel* lblAspectBox;
     QLabel* lblAspect;
     QWidget* picLogo;
-    QLabel* imgLogo;
+    DrawnPicture* imgLogo;
 
     QMenu* nmuFile;
     QAction* mnuFileOpen;
@@ -144,6 +146,7 @@ private:
 
     MainLogic m_logic;
     UserDialogs& m_dialogs;
+    QString m_exportFolder;  // where the last export went
     QWidget* m_client;
     std::array<QButtonGroup*, OptionGroupCount> m_groups{};
     QAction* m_languageSeparator = nullptr;

@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "window/drawn_picture.h"
 #include "window/frame.h"
 #include "window/layout_font.h"
+#include "window/model_list.h"
 #include "window/picture_box.h"
 #include "window/pictures.h"
 #include "window/twip_placement.h"
@@ -36,7 +38,7 @@ void MainWindow::buildModelRow(QWidget* client) {
     lblModel = textLabel(QStringLiteral("Model"), client);
     lblModel->move(pixels(60), pixels(120));
     lblModel->adjustSize();
-    cboModel = new QComboBox(client);
+    cboModel = new ModelList(client);
     cboModel->setGeometry(twRect(600, 60, 8235, 315));
     cboModel->setEditable(false);
     connect(cboModel, &QComboBox::activated, this, [this](int index) { m_logic.modelPicked(index); });
@@ -101,9 +103,9 @@ void MainWindow::buildDiagrams(QWidget* client) {
     pal.setColor(QPalette::WindowText, CaptionBlue);
     lblOffset->setPalette(pal);
     lblOffset->adjustSize();
-    imgKara = new QLabel(s2);
+    imgKara = new DrawnPicture(
+        pictures::rangeSign(), [](QPainter& p, QSize) { pictures::paintRangeSign(p); }, s2);
     imgKara->setGeometry(rectOf(sidePlaces.imgKara));
-    imgKara->setPixmap(QPixmap::fromImage(pictures::rangeSign()));
     imgKara->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -167,9 +169,11 @@ void MainWindow::buildOptions(QWidget* client) {
     picLogo->setGeometry(twRect(6900, 5100, 1935, 675));
     picLogo->setAutoFillBackground(true);
     picLogo->setBackgroundRole(QPalette::Base);  // white, as the logo picture
-    imgLogo = new QLabel(picLogo);
-    imgLogo->setGeometry(twRect(0, 60, 1800, 555));
-    imgLogo->setPixmap(QPixmap::fromImage(pictures::logo(imgLogo->width(), imgLogo->height())));
+    const QRect logoPlace = twRect(0, 60, 1800, 555);
+    imgLogo = new DrawnPicture(
+        pictures::logo(logoPlace.width(), logoPlace.height()),
+        [](QPainter& p, QSize size) { pictures::paintLogo(p, size.width(), size.height()); }, picLogo);
+    imgLogo->setGeometry(logoPlace);
     // Centred in its box, two pixels left of the middle.
     imgLogo->move((picLogo->width() - imgLogo->width()) / 2 - 2, (picLogo->height() - imgLogo->height()) / 2);
 }

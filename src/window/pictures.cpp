@@ -78,13 +78,18 @@ QImage rangeSign() {
     QImage img = canvas(32, 32, Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    paintRangeSign(p);
+    return img;
+}
+
+void paintRangeSign(QPainter& p) {
     QPainterPath tilde;
     tilde.moveTo(6, 18);
     tilde.cubicTo(10, 9, 14, 11, 16, 15);
     tilde.cubicTo(18, 19, 22, 22, 26, 13);
     p.setPen(QPen(Qt::black, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(tilde);
-    return img;
 }
 
 QImage enterArrow() {
@@ -99,11 +104,9 @@ QImage enterArrow() {
     return img;
 }
 
-QImage programIcon(int size) {
-    QImage img = canvas(size, size, Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
+namespace {
+// The icon in 32 x 32 coordinates.
+void paintIcon(QPainter& p) {
     // A light cone from a small projector onto a screen.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 220, 90, 200));
@@ -116,6 +119,24 @@ QImage programIcon(int size) {
     p.drawRoundedRect(QRectF(1.5, 15.5, 11, 9), 1.5, 1.5);
     p.setBrush(LensGlass);
     p.drawEllipse(QPointF(12, 20), 1.8, 2.8);
+}
+
+QFont logoFont(int height) {
+    QFont f("Liberation Sans");
+    f.setBold(true);
+    f.setPixelSize(std::max(8, height * 2 / 5));
+    return f;
+}
+
+QString logoText(int height) { return height >= 30 ? QStringLiteral("Projection\nCalculator") : QStringLiteral("PDC"); }
+}  // namespace
+
+QImage programIcon(int size) {
+    QImage img = canvas(size, size, Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    paintIcon(p);
     return img;
 }
 
@@ -125,14 +146,24 @@ QImage logo(int width, int height) {
     p.setRenderHint(QPainter::Antialiasing);
     const QImage icon = programIcon().scaled(height, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.drawImage(QPointF(0, (height - icon.height()) / 2.0), icon);
-    QFont f("Liberation Sans");
-    f.setBold(true);
-    f.setPixelSize(std::max(8, height * 2 / 5));
-    p.setFont(f);
+    p.setFont(logoFont(height));
     p.setPen(QColor(0, 0, 128));
     p.drawText(QRectF(icon.width() + 2, 0, width - icon.width() - 2, height), Qt::AlignVCenter | Qt::AlignLeft,
-               height >= 30 ? QStringLiteral("Projection\nCalculator") : QStringLiteral("PDC"));
+               logoText(height));
     return img;
+}
+
+void paintLogo(QPainter& p, int width, int height) {
+    p.save();
+    p.fillRect(QRectF(0, 0, width, height), Qt::white);
+    p.save();
+    p.scale(height / 32.0, height / 32.0);
+    paintIcon(p);
+    p.restore();
+    p.setFont(logoFont(height));
+    p.setPen(QColor(0, 0, 128));
+    p.drawText(QRectF(height + 2, 0, width - height - 2, height), Qt::AlignVCenter | Qt::AlignLeft, logoText(height));
+    p.restore();
 }
 
 }  // namespace pdc::pictures

@@ -57,11 +57,14 @@ std::string QtDialogs::chooseFileToOpen(const FileFilter& filter) {
     return remember(dialog.selectedFiles().first());
 }
 
-std::string QtDialogs::chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) {
-    QFileDialog dialog(m_owner, QString(), m_folder, filterText(filter));
+std::string QtDialogs::chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix,
+                                        const SaveSuggestion& suggestion) {
+    const QString folder = suggestion.folder.empty() ? m_folder : QString::fromStdString(suggestion.folder);
+    QFileDialog dialog(m_owner, QString::fromStdString(suggestion.title), folder, filterText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+    if (!suggestion.fileName.empty()) dialog.selectFile(QString::fromStdString(suggestion.fileName));
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     returnToOwner();
     if (!chosen) return {};

@@ -19,7 +19,8 @@ public:
     // The detail also goes to standard error, for a start from a terminal or a desktop log.
     void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override;
     std::string chooseFileToOpen(const FileFilter& filter) override;
-    std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
+    std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix,
+                                 const SaveSuggestion& suggestion) override;
     std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override;
     bool askConfirmation(const std::string& question) override;
     void endProgram() override;

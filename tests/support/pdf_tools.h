@@ -38,12 +38,11 @@ inline QList<PdfImage> pdfImages(const QString& pdf) {
     return images;
 }
 
-// The window's lines and text are drawn, not pasted as a screen picture: every bitmap larger than
-// a strip of a control's frame or the logo is at 300 pixels per inch or more.
+// The window's lines and text are drawn, not pasted as a screen picture: every bitmap on the page,
+// the smallest included, is at 300 pixels per inch or more.
 inline bool pdfHasNoCoarseBitmap(const QString& pdf) {
     for (const PdfImage& image : pdfImages(pdf)) {
-        if (image.size.isEmpty()) return false;
-        if (std::min(image.size.width(), image.size.height()) > 40 && image.ppi < 300) return false;
+        if (image.size.isEmpty() || image.ppi < 300) return false;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <memory>
 
@@ -364,6 +365,8 @@ private slots:
         QCOMPARE(file.at(file.indexOf(m_w->mnuFilePrint) + 1), m_w->mnuFileExportPdf);
         QCOMPARE(m_w->mnuFileExportPdf->text(), QStringLiteral("&Export PDF..."));
         typeInto(Box::Diagonal, QStringLiteral("100\r"));
+        clickOption(m_w->optWIDE[1]);  // two offsets: the range sign is on the page too
+        QVERIFY(m_w->imgKara->isVisible());
         // An earlier export is replaced whole.
         const std::string pdf = m_dir->write("hall.pdf", "an earlier export");
         m_dialogs->fileAnswers.push_back(pdf);
@@ -432,6 +435,37 @@ private slots:
         QVERIFY(m_dialogs->messages[0].text.rfind("Err : 75\r\n", 0) == 0);
         struct stat st {};
         QVERIFY(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+
+    // The export chooser says what it is for and suggests the calculation's name, first in the
+    // documents folder, then where the last export went.
+    void exportChooserSuggestsANameAndAFolder() {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString firstFolder = QDir(documents).exists() ? documents : QDir::homePath();
+        QString title, name, openedIn;
+        m_dialogs->fileScripts.push_back([&](QFileDialog& d) {
+            title = d.windowTitle();
+            name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            openedIn = d.directory().absolutePath();
+            d.reject();
+        });
+        m_w->mnuFileExportPdf->trigger();
+        QCOMPARE(title, QStringLiteral("Export PDF"));
+        QCOMPARE(name, QStringLiteral("Untitled.pdf"));
+        QCOMPARE(openedIn, QDir(firstFolder).absolutePath());
+
+        const std::string exports = m_dir->file("exports");
+        QVERIFY(QDir().mkpath(QString::fromStdString(exports)));
+        m_dialogs->fileAnswers.push_back(m_dir->file("hall.cf"));
+        m_w->mnuFileSaveAs->trigger();
+        m_dialogs->fileAnswers.push_back(exports + "/first.pdf");
+        m_w->mnuFileExportPdf->trigger();
+        m_dialogs->fileAnswers.push_back({});
+        m_w->mnuFileExportPdf->trigger();
+        const SaveSuggestion& next = m_dialogs->suggestionsAsked.back();
+        QCOMPARE(next.folder, exports);
+        QCOMPARE(next.fileName, std::string("hall.pdf"));
+        QVERIFY(m_dialogs->messages.empty());
     }
 
     // One fault, one answer: Save As and Export into a folder that is not there are both Err 76,

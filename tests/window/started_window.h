@@ -52,10 +52,10 @@ public:
         const ModalWatch watch = scripted();
         return m_real.chooseFileToOpen(f);
     }
-    std::string chooseFileToSave(const FileFilter& f, const std::string& suffix) override {
-        if (fileScripts.empty()) return RecordingDialogs::chooseFileToSave(f, suffix);
+    std::string chooseFileToSave(const FileFilter& f, const std::string& suffix, const SaveSuggestion& s) override {
+        if (fileScripts.empty()) return RecordingDialogs::chooseFileToSave(f, suffix, s);
         const ModalWatch watch = scripted();
-        return m_real.chooseFileToSave(f, suffix);
+        return m_real.chooseFileToSave(f, suffix, s);
     }
 
     std::vector<Box> boxes;

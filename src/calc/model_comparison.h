@@ -69,7 +69,6 @@ std::vector<ComparedModel> fittingModels(const ModelTable& table, const Compared
 std::optional<ZoomEnd> preferredZoom(const ComparedModel& model);
 // With a distance range (in the display unit): the end whose distance lies inside it, WIDE when
 // both do; when neither does, or without a range, the end above.
-std::optional<ZoomEnd> preferredZoom(const ComparedModel& model, const std::optional<DistanceRange>& range,
-                                     Unit unit);
+std::optional<ZoomEnd> preferredZoom(const ComparedModel& model, const std::optional<DistanceRange>& range, Unit unit);
 
 }  // namespace pdc

@@ -5,10 +5,10 @@
 
 namespace pdc {
 
-// Where a window that accompanies another goes on the screen, all as frame rectangles: to the
-// right of the owner when it fits there whole, else below it, else on the side with the most
-// room, shrunk to it but not below minimum. Only when no side holds even the minimum does it
-// overlap the owner.
+// Where a window that accompanies another goes on the screen, all as frame rectangles. It keeps
+// its wanted size as far as the screen holds it: beside the owner where a side has room for it
+// (right, below, left, above, in that order), else on a side that holds its whole width and at
+// least the minimum height, else over the owner, always on the screen.
 QRect companionPlace(const QRect& owner, const QSize& wanted, const QSize& minimum, const QRect& area);
 
 }  // namespace pdc

@@ -211,8 +211,8 @@ void CompareWindow::showEvent(QShowEvent* event) {
     if (!m_placed) placeBesideOwner();
 }
 
-// Beside the main window where the screen has room, so that both stay in sight; on a small screen
-// shrunk to the room there (the table scrolls) rather than over the main window.
+// As wide as every column where the screen can show them, which wins over keeping the main window
+// in sight: beside it where a side has room, else over it, always on the screen.
 void CompareWindow::placeBesideOwner() {
     m_placed = true;
     const QWidget* owner = parentWidget();

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -30,10 +31,11 @@ class CompareWindowTest : public QObject {
 
     MainWindow* w() const { return m_s->w.get(); }
     // The main window on `catalogue` with a 100-inch screen, and the compare window open.
-    void start(const std::string& catalogue) {
+    void start(const std::string& catalogue, bool centred = false) {
         m_s.reset();
         m_s = std::make_unique<testing::StartedWindow>(catalogue);
         QVERIFY(m_s->started);
+        if (centred) w()->move(w()->screen()->availableGeometry().center() - w()->rect().center());
         typeInto(Box::Diagonal, QStringLiteral("100"));
         w()->mnuOptionCompare->trigger();
         m_c = w()->compareWindow();
@@ -202,6 +204,18 @@ private slots:
             QCOMPARE(m_c->txtFrom->pos(), fromAt);
             QCOMPARE(m_c->txtTo->pos(), toAt);
         }
+    }
+
+    // Every column in sight, as far as the screen is wide, and the window on the screen. Run on a
+    // 1920 x 1080 screen less a panel too: with the main window in its middle, no side has room for
+    // the window whole.
+    void itOpensWideEnoughForEveryColumn() {
+        start(testing::TestCatalogue, true);
+        const QRect area = m_c->screen()->availableGeometry();
+        QVERIFY(area.contains(m_c->frameGeometry()));
+        const int columns = table()->horizontalHeader()->length();
+        QVERIFY2(table()->viewport()->width() >= columns || m_c->frameGeometry().width() == area.width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(table()->viewport()->width()).arg(columns)));
     }
 
     void itFollowsTheMainWindow() {

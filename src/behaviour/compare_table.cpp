@@ -22,6 +22,15 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
     out.screen = screen;
     out.range = range;
     out.headers = reportHeaders(columns, c);
+    // Two lines at the first space, but a zoom end's name of two words ("Gran angular") stays whole.
+    for (const std::string& header : out.headers) {
+        std::size_t at = header.find(' ');
+        for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+            const std::string& name = texts.caption(captionOf(zoom));
+            if (header.rfind(name + " ", 0) == 0) at = name.size();
+        }
+        out.headerBreaks.push_back(at);
+    }
     const std::vector<ComparedModel> models = compareModels(table, screen);
     out.rows.reserve(models.size());
     for (const ComparedModel& m : models) {

@@ -27,6 +27,9 @@ struct CompareTable {
     ComparedScreen screen;
     std::optional<DistanceRange> range;
     std::vector<std::string> headers;
+    // Where each header breaks when shown on two lines: the space after the zoom end's name, else
+    // the first space; npos for one line.
+    std::vector<std::size_t> headerBreaks;
     std::vector<CompareRow> rows;
 };
 

@@ -77,6 +77,7 @@ public:
     void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override {
         messages.push_back({text, icon, detail});
     }
+    void setMessageTitle(const std::string& title) override { messageTitle = title; }
     std::string chooseFileToOpen(const FileFilter& f) override { return answer(f); }
     std::string chooseFileToSave(const FileFilter& f, const std::string& suffix, const SaveSuggestion& s) override {
         suffixesAsked.push_back(suffix);
@@ -100,6 +101,7 @@ public:
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
+    std::string messageTitle;
     std::deque<std::string> fileAnswers;
     std::vector<FileFilter> filtersAsked;
     std::vector<std::string> suffixesAsked;

@@ -9,6 +9,10 @@
 
 namespace pdc {
 
+namespace {
+constexpr OptionalText MessageTitleText{"msgTitle", "Projection Distance Calculator"};
+}  // namespace
+
 MainLogic::MainLogic(MainView& view, UserDialogs& dialogs) : m_view(view), m_dialogs(dialogs) {}
 
 bool MainLogic::startUp(const std::string& dataFolder) {
@@ -25,8 +29,7 @@ bool MainLogic::startUp(const std::string& dataFolder) {
         endProgram();
         return false;
     }
-    m_texts = language.texts;
-    m_view.applyTexts(m_texts);
+    useTexts(std::move(language.texts));
     m_view.setTitle(m_texts.baseCaption);
 
     m_clampToRange = false;
@@ -93,6 +96,12 @@ void MainLogic::reportError(const RunError& error) {
 void MainLogic::endProgram() {
     m_ended = true;
     m_dialogs.endProgram();
+}
+
+void MainLogic::useTexts(TextStore texts) {
+    m_texts = std::move(texts);
+    m_view.applyTexts(m_texts);
+    m_dialogs.setMessageTitle(m_texts.text(MessageTitleText));
 }
 
 void MainLogic::setTitleFor(const std::string& path) {

@@ -174,6 +174,8 @@ private:
     void reportError(const RunError& error);
     void endProgram();
     void setTitleFor(const std::string& path);
+    // The language's texts in the window, its views and its message boxes.
+    void useTexts(TextStore texts);
     std::string dataFile(const char* name) const { return m_appPath + name; }
 
     Failure applyCalculation(const struct CalculationFile& file);

@@ -34,8 +34,7 @@ Failure MainLogic::chooseLanguage(std::string_view code) {
         reportError(*err);
         return err;
     }
-    m_texts = std::move(language.texts);
-    m_view.applyTexts(m_texts);
+    useTexts(std::move(language.texts));
     if (m_currentFile.empty()) {
         m_view.setTitle(m_texts.baseCaption);
     } else {

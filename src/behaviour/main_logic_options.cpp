@@ -9,6 +9,7 @@
 #include "calc/model_comparison.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
@@ -71,12 +72,14 @@ void MainLogic::chooseAspectRatio(const AspectTerms& terms) {
 }
 
 void MainLogic::chooseOtherAspect() {
-    AspectEntry typed{formatGeneral(m_state.aspectWidth()), formatGeneral(m_state.aspectHeight())};
+    const NumberStyle numbers = numberStyleOf(m_texts);
+    AspectEntry typed{numbers.shown(formatGeneral(m_state.aspectWidth())),
+                      numbers.shown(formatGeneral(m_state.aspectHeight()))};
     const AspectDialogTexts texts{m_texts.text(AspectDialogTitle), m_texts.text(AspectDialogWidth),
                                   m_texts.text(AspectDialogHeight)};
     while (const auto answer = m_dialogs.askAspectTerms(typed, texts)) {
         typed = *answer;
-        const TypedAspect read = readTypedAspect(typed.width, typed.height);
+        const TypedAspect read = readTypedAspect(numbers.typed(typed.width), numbers.typed(typed.height));
         if (read.terms) {
             chooseAspect(*read.terms);
             return;

@@ -7,25 +7,29 @@
 #include "common/text.h"
 #include "common/units.h"
 #include "files/paths.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
 namespace {
-// Captions may break over lines in the window; on the page they are one line.
-std::string oneLine(const std::string& caption) { return replaceText(caption, "\r\n", " "); }
+// Captions may break over lines in the window; on the page they are one line, and a word the
+// window hyphenates is whole again ("Projektions-<BR>abstand").
+std::string oneLine(const std::string& caption) { return replaceText(replaceText(caption, "-\r\n", ""), "\r\n", " "); }
 
 const std::string& unitWord(const TextStore& texts, Unit unit) { return texts.caption(captionOf(unit)); }
 }  // namespace
 
-std::string lengthInAllUnits(const std::string& shown, double inches, Unit shownUnit, const TextStore& texts) {
-    std::string out = shown + " " + unitWord(texts, shownUnit) + " (";
+std::string lengthInAllUnits(const std::string& shown, double inches, Unit shownUnit, const TextStore& texts,
+                             const NumberStyle& numbers) {
+    std::string out = numbers.shown(shown) + " " + unitWord(texts, shownUnit) + " (";
     bool first = true;
     for (const Unit unit : {Unit::Inches, Unit::Feet, Unit::Centimeters}) {
         if (unit == shownUnit) continue;
         if (!first) out += ", ";
         first = false;
         // Halves round up, as a tape measure is read: 15 inches are 1.3 feet.
-        out += formatFixed(std::round(inches * unitFactor(unit) * 10) / 10, 1) + " " + unitWord(texts, unit);
+        out += numbers.shown(formatFixed(std::round(inches * unitFactor(unit) * 10) / 10, 1)) + " " +
+               unitWord(texts, unit);
     }
     return out + ")";
 }
@@ -36,6 +40,7 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     const ResultTexts shown = formatResults(st, logic.table().current());
     const Unit unit = st.unitIndex;
     const std::size_t zoom = st.zoomMode == ZoomEnd::Tele ? 1 : 0;
+    const NumberStyle numbers = numberStyleOf(texts);
 
     std::vector<DetailLine> lines;
     lines.push_back({"", logic.currentFile().empty() ? texts.text(UntitledText) : fileNameOf(logic.currentFile())});
@@ -49,24 +54,24 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     const PerBox<double> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
     for (Box box : AllBoxes) {
         lines.push_back(
-            {oneLine(caption(captionOf(box))), lengthInAllUnits(shown.values[box], inches[box], unit, texts)});
+            {oneLine(caption(captionOf(box))), lengthInAllUnits(shown.values[box], inches[box], unit, texts, numbers)});
     }
-    std::string offsets = lengthInAllUnits(shown.offsets[0], shown.offsetInches[0], unit, texts);
+    std::string offsets = lengthInAllUnits(shown.offsets[0], shown.offsetInches[0], unit, texts, numbers);
     // The window shows the second offset box only for a lens with two.
     if (st.offsetCount[zoom] != 1) {
-        offsets += " ~ " + lengthInAllUnits(shown.offsets[1], shown.offsetInches[1], unit, texts);
+        offsets += " ~ " + lengthInAllUnits(shown.offsets[1], shown.offsetInches[1], unit, texts, numbers);
     }
     lines.push_back({oneLine(caption(Caption::Offset)), offsets});
 
     const RoomFigures room = logic.roomFigures();
-    for (const RoomLine& l : brightnessLines(room, texts)) lines.push_back({l.label, l.value});
+    for (const RoomLine& l : brightnessLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
     for (const auto& [caption, inches] :
          {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
-        lines.push_back(
-            {texts.text(caption), lengthInAllUnits(formatFixed(inches * unitFactor(unit), 1), inches, unit, texts)});
+        lines.push_back({texts.text(caption),
+                         lengthInAllUnits(formatFixed(inches * unitFactor(unit), 1), inches, unit, texts, numbers)});
     }
-    for (const RoomLine& l : seatAngleLines(room, texts)) lines.push_back({l.label, l.value});
-    lines.push_back({texts.text(room_texts::Sizes), sizesValue(logic.sizesAtDistance(), unit, texts)});
+    for (const RoomLine& l : seatAngleLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
+    lines.push_back({texts.text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "behaviour/main_logic.h"
+#include "common/number_style.h"
 
 namespace pdc {
 
@@ -22,7 +23,9 @@ inline constexpr OptionalText DateText{"PrintDate", "Date"};
 std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& shortDate);
 
 // A length as a box shows it with its unit, then in the other two units with one decimal,
-// computed from the inches: "120 inches (10.0 Feet, 304.8 centimeters)".
-std::string lengthInAllUnits(const std::string& shown, double inches, Unit unit, const TextStore& texts);
+// computed from the inches: "120 inches (10.0 Feet, 304.8 centimeters)"; the decimals written
+// the language's way.
+std::string lengthInAllUnits(const std::string& shown, double inches, Unit unit, const TextStore& texts,
+                             const NumberStyle& numbers = {});
 
 }  // namespace pdc

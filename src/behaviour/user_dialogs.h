@@ -37,6 +37,8 @@ struct SaveSuggestion {
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
+    // The title of the message boxes from now on, in the language of the texts.
+    virtual void setMessageTitle(const std::string& title) = 0;
     virtual void showMessage(const std::string& text, MessageIcon icon) = 0;
     // A message whose text is fixed, with what it is about beneath it (a path, a cause).
     virtual void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) = 0;

@@ -54,10 +54,11 @@ QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < 0 || section >= columnCount()) return {};
     // Two lines, so that the columns stay narrow.
-    QString header = QString::fromStdString(m_table.headers[static_cast<std::size_t>(section)]);
-    const qsizetype space = header.indexOf(QLatin1Char(' '));
-    if (space > 0) header[space] = QLatin1Char('\n');
-    return header;
+    const auto i = static_cast<std::size_t>(section);
+    std::string header = m_table.headers[i];
+    if (i < m_table.headerBreaks.size() && m_table.headerBreaks[i] < header.size())
+        header[m_table.headerBreaks[i]] = '\n';
+    return QString::fromStdString(header);
 }
 
 }  // namespace pdc

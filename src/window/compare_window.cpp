@@ -23,7 +23,7 @@
 #include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
-#include "language/number_style.h"
+#include "language/language_style.h"
 #include "window/companion_place.h"
 #include "window/compare_table_model.h"
 

@@ -18,6 +18,7 @@
 #include "calc/exact_lengths.h"
 #include "common/version.h"
 #include "files/paths.h"
+#include "language/language_style.h"
 #include "printing/print_module.h"
 #include "window/compare_window.h"
 #include "window/picture_box.h"
@@ -122,20 +123,21 @@ void MainWindow::resultsShown() {
 void MainWindow::showExactValues() {
     const CalcState& st = m_logic.state();
     const PerBox<double> lengths{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
-    for (Box box : AllBoxes) valueBox(box)->setToolTip(QString::fromStdString(exactLengthText(lengths[box])));
+    auto shown = [this](const std::string& numbers) { return QString::fromStdString(m_numbers.shown(numbers)); };
+    for (Box box : AllBoxes) valueBox(box)->setToolTip(shown(exactLengthText(lengths[box])));
     auto addTip = [this](Box box, const std::string& tip) {
         valueBox(box)->setToolTip(valueBox(box)->toolTip() + QStringLiteral("\n") + QString::fromStdString(tip));
     };
-    const std::string ratio = throwRatioText(st.projectionDistance / st.screenWidth);
+    const std::string ratio = m_numbers.shown(throwRatioText(st.projectionDistance / st.screenWidth));
     if (!ratio.empty()) addTip(Box::Distance, m_logic.texts().text(ThrowRatioTip) + " " + ratio);
     // An offset's sign needs saying: the tooltip gives the convention after the figures.
     const std::string convention = "\n" + m_logic.texts().text(model_texts::OffsetTip);
-    txtOffset[0]->setToolTip(QString::fromStdString(exactLengthText(st.offset1) + convention));
-    txtOffset[1]->setToolTip(QString::fromStdString(exactLengthText(st.offset2) + convention));
+    txtOffset[0]->setToolTip(shown(exactLengthText(st.offset1)) + QString::fromStdString(convention));
+    txtOffset[1]->setToolTip(shown(exactLengthText(st.offset2)) + QString::fromStdString(convention));
     const RoomFigures room = m_logic.roomFigures();
-    addTip(Box::Diagonal, brightnessTip(room, m_logic.texts()));
-    addTip(Box::Width, seatingTip(room, m_logic.texts()));
-    addTip(Box::Distance, sizesTip(m_logic.sizesAtDistance(), st.unitIndex, m_logic.texts()));
+    addTip(Box::Diagonal, m_numbers.shown(brightnessTip(room, m_logic.texts())));
+    addTip(Box::Width, m_numbers.shown(seatingTip(room, m_logic.texts())));
+    addTip(Box::Distance, m_numbers.shown(sizesTip(m_logic.sizesAtDistance(), st.unitIndex, m_logic.texts())));
 }
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }
@@ -150,7 +152,10 @@ void MainWindow::renderClientArea(QPainter& painter, const QRectF& target) {
 }
 
 PrintPage MainWindow::printPage() {
-    const std::string date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    // The language's own short date where its file names a locale, else the system's.
+    const std::string localeName = m_logic.texts().text(LocaleKey);
+    const QLocale locale = localeName.empty() ? QLocale() : QLocale(QString::fromStdString(localeName));
+    const std::string date = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
     return composePrintPage([this](QPainter& p, const QRectF& target) { renderClientArea(p, target); },
                             m_client->size(), printDetails(m_logic, date),
                             QString::fromStdString(m_logic.texts().uiFontName));
@@ -164,9 +169,8 @@ void MainWindow::exportPdf() {
     const QString folder = !m_exportFolder.isEmpty()  ? m_exportFolder
                            : QDir(documents).exists() ? documents
                                                       : QDir::homePath();
-    const std::string path =
-        m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf",
-                                   {t.text(ExportPdfTitle), folder.toStdString(), name + ".pdf"});
+    const std::string path = m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf",
+                                                        {t.text(ExportPdfTitle), folder.toStdString(), name + ".pdf"});
     if (path.empty()) return;
     if (Failure err = writePdf(path, printPage())) {
         m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);

@@ -9,6 +9,7 @@
 
 #include "behaviour/main_logic.h"
 #include "behaviour/main_view.h"
+#include "common/number_style.h"
 #include "window/diagram_painter.h"
 #include "window/drawing_objects.h"
 #include "window/drawn_picture.h"
@@ -147,6 +148,7 @@ private:
     MainLogic m_logic;
     UserDialogs& m_dialogs;
     QString m_exportFolder;  // where the last export went
+    NumberStyle m_numbers;   // the language's decimal separator in the boxes
     QWidget* m_client;
     std::array<QButtonGroup*, OptionGroupCount> m_groups{};
     QAction* m_languageSeparator = nullptr;

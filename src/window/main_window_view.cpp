@@ -2,6 +2,8 @@
 // layouts.
 #include "window/main_window.h"
 
+#include "language/language_style.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/model_entry.h"
@@ -90,6 +93,14 @@ void MainWindow::applyTexts(const TextStore& t) {
     lblOffset->setText(brokenCaption(Caption::Offset));
     for (QLabel* l : lblValue) l->adjustSize();
     for (QLabel* l : {lblModel, lblOffset}) l->adjustSize();
+
+    // The boxes keep what they hold, written the new language's way.
+    const NumberStyle before = std::exchange(m_numbers, numberStyleOf(t));
+    const std::array<QLineEdit*, 6> boxes{txtValue[0], txtValue[1],  txtValue[2],
+                                          txtValue[3], txtOffset[0], txtOffset[1]};
+    for (QLineEdit* box : boxes) {
+        box->setText(QString::fromStdString(m_numbers.shown(before.typed(box->text().toStdString()))));
+    }
 }
 
 // The entries are made once, when the shipped languages are known; the check follows the file in
@@ -135,14 +146,17 @@ void MainWindow::deleteDrawingObjects() {
     m_drawingObjects.reset();
 }
 
-std::string MainWindow::valueText(Box box) const { return txtValue[boxIndex(box)]->text().toStdString(); }
+// The behaviour reads and writes numbers with the period; the boxes show the language's separator.
+std::string MainWindow::valueText(Box box) const {
+    return m_numbers.typed(txtValue[boxIndex(box)]->text().toStdString());
+}
 
 void MainWindow::setValueText(Box box, const std::string& text) {
-    txtValue[boxIndex(box)]->setText(QString::fromStdString(text));
+    txtValue[boxIndex(box)]->setText(QString::fromStdString(m_numbers.shown(text)));
 }
 
 void MainWindow::setOffsetText(int i, const std::string& text) {
-    txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(text));
+    txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(m_numbers.shown(text)));
 }
 
 void MainWindow::setEnterButtonVisible(Box box, bool visible) { cmdEnter[boxIndex(box)]->setVisible(visible); }

@@ -19,12 +19,13 @@ const QString AppTitle = QString::fromLatin1(version::ProgramTitle);
 QString filterText(const FileFilter& f) { return QString::fromStdString(f.description); }
 }  // namespace
 
-QtDialogs::QtDialogs(std::function<void()> exitPath) : m_exitPath(std::move(exitPath)), m_folder(QDir::currentPath()) {}
+QtDialogs::QtDialogs(std::function<void()> exitPath)
+    : m_exitPath(std::move(exitPath)), m_messageTitle(AppTitle), m_folder(QDir::currentPath()) {}
 
 void QtDialogs::showMessage(const std::string& text, MessageIcon icon) { showMessageWithDetail(text, {}, icon); }
 
 void QtDialogs::showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, AppTitle,
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, m_messageTitle,
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace("\r\n", "\n"),
                     QMessageBox::Ok, m_owner);
     box.setTextFormat(Qt::PlainText);

@@ -15,6 +15,7 @@ public:
     explicit QtDialogs(std::function<void()> exitPath);
     void setOwner(QWidget* owner) { m_owner = owner; }
 
+    void setMessageTitle(const std::string& title) override { m_messageTitle = QString::fromStdString(title); }
     void showMessage(const std::string& text, MessageIcon icon) override;
     // The detail also goes to standard error, for a start from a terminal or a desktop log.
     void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override;
@@ -31,7 +32,8 @@ private:
 
     std::function<void()> m_exitPath;
     QWidget* m_owner = nullptr;
-    QString m_folder;  // where the next chooser opens: where the last file was chosen
+    QString m_messageTitle;  // the program's title until a language file gives one
+    QString m_folder;        // where the next chooser opens: where the last file was chosen
 };
 
 }  // namespace pdc

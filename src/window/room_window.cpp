@@ -11,6 +11,7 @@
 
 #include "behaviour/room_texts.h"
 #include "common/units.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
@@ -121,8 +122,9 @@ void RoomWindow::showValues() {
     m_showing = true;
     const RoomSettings& room = m_logic.room();
     const Unit unit = m_logic.state().unitIndex;
+    const NumberStyle numbers = numberStyleOf(m_logic.texts());
     for (RoomField field : TypedFields) {
-        boxOf(field)->setText(fromText(roomFieldText(room, field, unit)));
+        boxOf(field)->setText(fromText(numbers.shown(roomFieldText(room, field, unit))));
         boxOf(field)->setStyleSheet(QString());
     }
     cboContent->setCurrentIndex(static_cast<int>(room.content));
@@ -147,7 +149,8 @@ void RoomWindow::refresh() {
 
 bool RoomWindow::take(RoomField field) {
     QLineEdit* box = boxOf(field);
-    const RoomEdit edit = editRoomField(m_logic.room(), field, box->text().toStdString(), m_logic.state().unitIndex);
+    const std::string typed = numberStyleOf(m_logic.texts()).typed(box->text().toStdString());
+    const RoomEdit edit = editRoomField(m_logic.room(), field, typed, m_logic.state().unitIndex);
     box->setStyleSheet(edit.refusal == RoomRefusal::None ? QString() : QStringLiteral("color: red"));
     if (edit.refusal != RoomRefusal::None) {
         lblMessage->setText(fromText(refusalText(edit.refusal, m_logic.texts())));

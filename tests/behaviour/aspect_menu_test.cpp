@@ -162,5 +162,17 @@ TEST_F(AspectMenuTest, TheScaleDoesNotDependOnWhetherTheModelOrTheRatioWasChosen
     }
 }
 
+TEST_F(AspectMenuTest, OtherReadsADecimalCommaInALanguageThatWritesOne) {
+    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    m_view = HeadlessView{};
+    ASSERT_TRUE(start());
+    m_logic->chooseAspect({2.39, 1});
+    m_dialogs.aspectAnswers = {{"2,35", "1"}};
+    m_logic->chooseOtherAspect();
+    EXPECT_EQ(m_dialogs.aspectAsked.at(0).width, "2,39");
+    EXPECT_EQ(m_logic->aspectTerms(), (AspectTerms{2.35, 1}));
+    EXPECT_TRUE(m_dialogs.messages.empty());
+}
+
 }  // namespace
 }  // namespace pdc::testing

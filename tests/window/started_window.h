@@ -31,10 +31,15 @@ public:
         QString text;
         Qt::TextFormat format;
         QString detail;
+        QString title;
     };
     using FileScript = std::function<void(QFileDialog&)>;
 
     void setOwner(QWidget* owner) { m_real.setOwner(owner); }
+    void setMessageTitle(const std::string& title) override {
+        RecordingDialogs::setMessageTitle(title);
+        m_real.setMessageTitle(title);
+    }
     void showMessage(const std::string& text, MessageIcon icon) override {
         RecordingDialogs::showMessage(text, icon);
         const ModalWatch watch = answered();
@@ -66,7 +71,8 @@ private:
     ModalWatch answered() {
         return ModalWatch([this](QDialog* shown) {
             auto* box = qobject_cast<QMessageBox*>(shown);
-            if (box) boxes.push_back({box->icon(), box->text(), box->textFormat(), box->detailedText()});
+            if (box)
+                boxes.push_back({box->icon(), box->text(), box->textFormat(), box->detailedText(), box->windowTitle()});
             QTest::keyClick(shown, Qt::Key_Return);
         });
     }

@@ -9,10 +9,11 @@ namespace {
 const QColor FitsColour(200, 240, 200);
 }  // namespace
 
-void CompareTableModel::setTable(CompareTable table, int currentRow) {
+void CompareTableModel::setTable(CompareTable table, int currentRow, NumberStyle numbers) {
     beginResetModel();
     m_table = std::move(table);
     m_currentRow = currentRow;
+    m_numbers = numbers;
     endResetModel();
 }
 
@@ -30,7 +31,7 @@ QVariant CompareTableModel::data(const QModelIndex& index, int role) const {
     const CompareCell& cell = row.cells[static_cast<std::size_t>(index.column())];
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(cell.text);
+            return QString::fromStdString(cell.numeric ? m_numbers.shown(cell.text) : cell.text);
         case SortRole:
             return cell.numeric ? QVariant(cell.sortKey) : QVariant(QString::fromStdString(cell.text));
         case Qt::TextAlignmentRole:

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 
 #include "behaviour/compare_table.h"
+#include "common/number_style.h"
 
 namespace pdc {
 
@@ -14,7 +15,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setTable(CompareTable table, int currentRow);
+    // The figures are shown with the language's decimal separator; the table keeps them as CSV has them.
+    void setTable(CompareTable table, int currentRow, NumberStyle numbers = {});
     const CompareTable& table() const { return m_table; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -25,6 +27,7 @@ public:
 private:
     CompareTable m_table;
     int m_currentRow = -1;
+    NumberStyle m_numbers;
 };
 
 }  // namespace pdc

@@ -249,8 +249,9 @@ void CompareWindow::refresh() {
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
     const std::string unitWord = pdc::unitWord(unit);
     lblScreen->setText(QString::fromStdString(
-        t.text(compare_texts::Screen) + ": " + formatFixed(st.screenDiagonal * unitFactor(unit), 1) + " " + unitWord +
-        " " + t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
+        t.text(compare_texts::Screen) + ": " +
+        numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord + " " +
+        t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
         formatGeneral(st.aspectHeight())));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
     lblRangeUnit->setText(QString::fromStdString(unitWord));
@@ -259,7 +260,7 @@ void CompareWindow::refresh() {
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
     showRangeReading(reading, fitting, static_cast<int>(table.rows.size()));
     const int current = m_logic.table().currentModel();
-    m_model->setTable(std::move(table), current);
+    m_model->setTable(std::move(table), current, numberStyleOf(t));
     tblModels->resizeColumnsToContents();
     // The main window's model stays the current row, wherever the sorting put it.
     const QModelIndex at = m_sorted->mapFromSource(m_model->index(current, 0));

@@ -88,6 +88,10 @@ private slots:
         c->txtTo->setText(QStringLiteral("250.5"));
         QVERIFY(c->txtFrom->styleSheet().isEmpty() && c->txtTo->styleSheet().isEmpty());
         QCOMPARE(c->lblFits->text(), QStringLiteral("4 / 5 Modelle passen"));
+        // The table shows the comma too; its CSV keeps the period.
+        QVERIFY(c->lblScreen->text().contains(QStringLiteral("100,0 in")));
+        QCOMPARE(c->tblModels->model()->index(0, 3).data().toString(), QStringLiteral("2,50"));
+        QVERIFY(QString::fromStdString(c->csv()).contains(QStringLiteral(",2.50,")));
         testing::StartedWindow::clickOption(w()->optUnits[2]);
         QCOMPARE(c->txtFrom->text(), QStringLiteral("506,7"));
         QCOMPARE(c->txtTo->text(), QStringLiteral("636,3"));

@@ -248,11 +248,11 @@ void CompareWindow::refresh() {
     const RangeReading reading = readRange();
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
     const std::string unitWord = pdc::unitWord(unit);
-    lblScreen->setText(QString::fromStdString(
-        t.text(compare_texts::Screen) + ": " +
-        numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord + " " +
-        t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
-        formatGeneral(st.aspectHeight())));
+    lblScreen->setText(
+        QString::fromStdString(t.text(compare_texts::Screen) + ": " +
+                               numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " +
+                               unitWord + " " + t.text(compare_texts::Diagonal) + ", " +
+                               formatGeneral(st.aspectWidth()) + " : " + formatGeneral(st.aspectHeight())));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
     lblRangeUnit->setText(QString::fromStdString(unitWord));
     lblRoom->setText(QString::fromStdString(roomSummary(m_logic.room(), t)));

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
 #include "calc/room.h"
+#include "common/aspect_terms.h"
 #include "common/text.h"
 #include "common/text_file.h"
 #include "common/units.h"
@@ -22,6 +24,12 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
     out.screen = screen;
     out.range = range;
     out.headers = reportHeaders(columns, c);
+    out.fileHeaders = reportFieldHeaders(columns, c);
+    const std::string unit = unitWord(screen.unit);
+    out.screenHeaders = {texts.text(compare_texts::Screen) + " " + texts.text(compare_texts::Diagonal) + " " + unit,
+                         texts.caption(Caption::Aspect), texts.caption(Caption::Units), texts.text(room_texts::Gain)};
+    out.screenFields = {formatFixed(screen.inches * unitFactor(screen.unit), 1), aspectText(screen.aspect, " : "), unit,
+                        formatGeneral(room.gain)};
     // Two lines at the first space, but a zoom end's name of two words ("Gran angular") stays whole.
     for (const std::string& header : out.headers) {
         std::size_t at = header.find(' ');
@@ -45,12 +53,12 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
 
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder) {
     constexpr std::string_view LineEnd = "\r\n";
-    std::string out = csvLine(table.headers, LineEnd);
+    std::string out = csvLine(table.screenHeaders, LineEnd) + csvLine(table.screenFields, LineEnd);
+    out.append(LineEnd);
+    out += csvLine(table.fileHeaders, LineEnd);
     for (int index : rowOrder) {
         if (index < 0 || index >= static_cast<int>(table.rows.size())) continue;
-        std::vector<std::string> fields;
-        for (const CompareCell& cell : table.rows[static_cast<std::size_t>(index)].cells) fields.push_back(cell.text);
-        out += csvLine(fields, LineEnd);
+        out += csvLine(fieldsOf(table.rows[static_cast<std::size_t>(index)].cells), LineEnd);
     }
     return out;
 }

@@ -27,6 +27,10 @@ struct CompareTable {
     ComparedScreen screen;
     std::optional<DistanceRange> range;
     std::vector<std::string> headers;
+    std::vector<std::string> fileHeaders;  // the CSV's, where a column takes several fields
+    // What the figures are for, as the CSV starts: the screen's diagonal, ratio and unit, and the gain.
+    std::vector<std::string> screenHeaders;
+    std::vector<std::string> screenFields;
     // Where each header breaks when shown on two lines: the space after the zoom end's name, else
     // the first space; npos for one line.
     std::vector<std::size_t> headerBreaks;
@@ -41,7 +45,8 @@ ComparedScreen comparedScreenOf(const CalcState& state);
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
                                const std::optional<DistanceRange>& range, const RoomSettings& room = {});
 
-// The table as CSV: the header line, then one line per row in the given order, CR LF endings.
+// The table as CSV: the screen and the gain (a header line and a line of values), an empty line,
+// the header line, then one line per row in the given order; CR LF endings.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);
 
 // Save CSV...: asks for a file and writes the text whole or not at all; false on cancel or

@@ -1,6 +1,9 @@
 #include "cli/report.h"
 
+#include <cmath>
+
 #include "behaviour/room_texts.h"
+#include "calc/exact_lengths.h"
 #include "cli/option_words.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
@@ -46,6 +49,12 @@ std::string roomJson(const RoomSettings& settings, const RoomFigures& room) {
            "}}";
 }
 
+// Distance over width, exact; nothing for a screen of no width.
+std::optional<double> throwRatioOf(const CalcState& st) {
+    const double ratio = st.projectionDistance / st.screenWidth;
+    return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
+}
+
 // A length in the display unit, to a tenth.
 std::string lengthText(double inches, Unit unitIndex, const char* unit) {
     return formatFixed(inches * unitFactor(unitIndex), 1) + " " + unit;
@@ -80,6 +89,8 @@ std::string textReport(const Session& s) {
     line("width", v.values[Box::Width]);
     line("height", v.values[Box::Height]);
     line("offset", v.shownOffset());
+    const auto ratio = throwRatioOf(s.logic().state());
+    line("throw ratio", ratio ? throwRatioText(*ratio) : "none");
     const RoomFigures room = s.logic().roomFigures();
     const Unit unitIndex = s.logic().state().unitIndex;
     line("brightness", room.footLamberts
@@ -122,6 +133,7 @@ std::string jsonReport(const Session& s) {
     field("offset1", jsonString(v.offsets[0]));
     field("offset2", jsonString(v.offsets[1]));
     field("offset2Visible", v.side.secondOffsetVisible ? "true" : "false");
+    field("throwRatio", optionalNumber(throwRatioOf(st)));
     std::string messages = "[";
     for (const auto& m : s.messages()) messages += (messages.size() > 1 ? ", " : "") + jsonString(m.text);
     field("messages", messages + "]");

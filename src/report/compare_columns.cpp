@@ -59,17 +59,30 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                             }});
         }
     }
+    // A file gives the span's two ends as two fields.
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Span) + " " + unitWord(c); },
                     [](const Context& c, const ComparedModel& m) {
-                        if (!m.span) return outside(c);
+                        if (!m.span) {
+                            ReportCell cell = outside(c);
+                            cell.fields = {c.outOfRange, c.outOfRange};
+                            return cell;
+                        }
                         const std::string from = oneDecimal(c, m.span->from);
                         const std::string to = oneDecimal(c, m.span->to);
-                        return ReportCell{from == to ? from : from + " - " + to, m.span->from};
+                        return ReportCell{from == to ? from : from + " - " + to, m.span->from, true, {}, {from, to}};
+                    },
+                    {},
+                    [](const Context& c) {
+                        const std::string span = c.texts.text(compare_texts::Span) + " ";
+                        return std::vector<std::string>{span + c.texts.text(compare_texts::From) + " " + unitWord(c),
+                                                        span + c.texts.text(compare_texts::To) + " " + unitWord(c)};
                     }});
+    // The table marks the fitting ones; a file says yes or no.
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Fits); },
                     [](const Context& c, const ComparedModel& m) {
                         const bool yes = fitsRange(c, m);
-                        return ReportCell{yes ? c.texts.text(compare_texts::Yes) : "", yes ? 0.0 : 1.0};
+                        const std::string word = c.texts.text(yes ? compare_texts::Yes : compare_texts::No);
+                        return ReportCell{yes ? word : "", yes ? 0.0 : 1.0, true, {}, {word}};
                     }});
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
                     [](const Context& c, const ComparedModel& m) {

@@ -44,6 +44,7 @@ inline constexpr OptionalText ThrowRatio{"cmpThrowRatio", "throw ratio"};
 inline constexpr OptionalText Span{"cmpSpan", "distances"};
 inline constexpr OptionalText Fits{"cmpFits", "fits the range"};
 inline constexpr OptionalText Yes{"cmpYes", "yes"};
+inline constexpr OptionalText No{"cmpNo", "no"};
 inline constexpr OptionalText OutOfRange{"cmpOutOfRange", "out of range"};
 inline constexpr OptionalText Screen{"cmpScreen", "Screen"};
 inline constexpr OptionalText Diagonal{"cmpDiagonal", "diagonal"};

@@ -46,6 +46,18 @@ std::string csvLine(const std::vector<std::string>& fields, std::string_view lin
     return line.append(lineEnd);
 }
 
+std::vector<std::string> fieldsOf(const std::vector<ReportCell>& cells) {
+    std::vector<std::string> fields;
+    for (const ReportCell& cell : cells) {
+        if (cell.fields.empty()) {
+            fields.push_back(cell.text);
+        } else {
+            fields.insert(fields.end(), cell.fields.begin(), cell.fields.end());
+        }
+    }
+    return fields;
+}
+
 std::string csvText(const Report& report, std::string_view lineEnd) {
     std::string out;
     for (const auto& line : linesOf(report)) out += csvLine(line, lineEnd);

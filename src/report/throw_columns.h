@@ -10,10 +10,11 @@
 namespace pdc {
 
 // One zoom end's figures for a diagonal as the window shows them; not made when the end lacks the
-// size or the model lacks the end.
+// size or the model lacks the end. The throw ratio to two decimals; no footLamberts for unknown
+// lumens.
 struct ThrowEnd {
     bool made = false;
-    std::string width, height, distance, offset, footLamberts;
+    std::string width, height, distance, offset, throwRatio, footLamberts;
 };
 
 // One row of the throw table: a model at a diagonal, at both zoom ends.
@@ -30,7 +31,8 @@ struct ThrowContext {
     std::optional<double> gain;  // adds the brightness on the screen at this gain
 };
 
-// The throw table's columns, lengths in the display unit.
+// The throw table's columns, lengths in the display unit; "out of range" where an end does not make
+// the screen, "unknown" for the brightness without the model's lumens.
 ReportColumns<ThrowContext, ThrowRow> throwColumns(const ThrowContext& context);
 
 }  // namespace pdc

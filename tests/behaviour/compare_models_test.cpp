@@ -59,14 +59,33 @@ TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
     }
 }
 
-TEST_F(CompareModelsTest, CsvHasTheShownColumnsInTheShownOrder) {
+// The CSV says what its figures are for: the screen and the gain first; a span as its two ends,
+// and yes or no for every model.
+TEST_F(CompareModelsTest, CsvHasTheScreenThenTheShownColumnsInTheShownOrder) {
     type(Box::Diagonal, "100");
-    const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow});
+    const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow, NoEndsRow});
     EXPECT_EQ(csv,
+              "Screen diagonal in,Aspect Ratio,Units,Screen gain\r\n"
+              "100.0,4 : 3,in,1\r\n"
+              "\r\n"
               "Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,TELE offset in,"
-              "TELE throw ratio,distances in,fits the range,brightness fL,contrast\r\n"
-              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,,unknown,\r\n"
-              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0 - 250.0,,unknown,\r\n");
+              "TELE throw ratio,distances from in,distances to in,fits the range,brightness fL,contrast\r\n"
+              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,200.0,no,unknown,\r\n"
+              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0,250.0,no,unknown,\r\n"
+              "NoEnds,out of range,out of range,out of range,out of range,out of range,out of range,out of range,"
+              "out of range,no,out of range,out of range\r\n");
+    m_logic->optionClicked(Unit::Centimeters);
+    RoomSettings room;
+    room.gain = 1.5;
+    const CompareTable cm = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(),
+                                              DistanceRange{500, 600}, room);
+    EXPECT_EQ(compareTableCsv(cm, {BothRow}),
+              "Screen diagonal cm,Aspect Ratio,Units,Screen gain\r\n"
+              "254.0,4 : 3,cm,1.5\r\n"
+              "\r\n"
+              "Model,WIDE distance cm,WIDE offset cm,WIDE throw ratio,TELE distance cm,TELE offset cm,"
+              "TELE throw ratio,distances from cm,distances to cm,fits the range,brightness fL,contrast\r\n"
+              "Both,510,77,2.50,630,38 ~ 53,3.12,508.0,635.0,yes,unknown,\r\n");
 }
 
 TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {

@@ -146,6 +146,22 @@ double jsonValue(const std::string& json, const std::string& key) {
     return at == std::string::npos ? std::nan("") : std::strtod(json.c_str() + at + key.size() + 4, nullptr);
 }
 
+// The throw ratio of the calculation, exact in JSON, as the window's tooltip gives it in the text.
+TEST_F(ProjcalcTest, ACalculationGivesItsThrowRatio) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--diagonal", "100"},
+                                                 std::vector<std::string>{"--diagonal", "100", "--aspect", "16:9"},
+                                                 std::vector<std::string>{"--tele", "--diagonal", "100"}}) {
+        std::vector<std::string> json = args;
+        json.push_back("--json");
+        const Result r = run(json);
+        SCOPED_TRACE(r.out);
+        EXPECT_EQ(jsonValue(r.out, "throwRatio"),
+                  jsonValue(r.out, "ProjectionDistance") / jsonValue(r.out, "ScreenWidth"));
+    }
+    EXPECT_NE(run({"--diagonal", "100"}).out.find("\noffset: 30.0\nthrow ratio: 2.50 : 1\n"), std::string::npos);
+    EXPECT_NE(run({"--tele", "--diagonal", "100"}).out.find("\nthrow ratio: 3.12 : 1\n"), std::string::npos);
+}
+
 TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
     m_dir.write("ModelInfo.ini", TestCatalogue + "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,2000\r\n");
     // 80 x 60 inches at 2000 lumens: 60 fL at gain 1; the seats do not need the lumens.
@@ -175,11 +191,13 @@ TEST_F(ProjcalcTest, RoomFiguresForTheScreenAndTheGain) {
     EXPECT_EQ(table.status, 0);
     EXPECT_EQ(table.out,
               "model,diagonal in,width in,height in,distance WIDE in,distance TELE in,offset WIDE in,offset TELE in,"
-              "fL at gain 1.5\n"
-              "Bright,100,80,60,200,250,30.0,15.0 ~ 21.0,90.0\n"
-              "Bright,400,,,,,,,\n"
-              "Both,100,80,60,200,250,30.0,15.0 ~ 21.0,\n"
-              "Both,400,,,,,,,\n");
+              "throw ratio WIDE,throw ratio TELE,fL at gain 1.5\n"
+              "Bright,100,80,60,200,250,30.0,15.0 ~ 21.0,2.50,3.12,90.0\n"
+              "Bright,400,out of range,out of range,out of range,out of range,out of range,out of range,out of range,"
+              "out of range,out of range\n"
+              "Both,100,80,60,200,250,30.0,15.0 ~ 21.0,2.50,3.12,unknown\n"
+              "Both,400,out of range,out of range,out of range,out of range,out of range,out of range,out of range,"
+              "out of range,out of range\n");
 }
 
 // A 16 : 9 panel at 3000 lumens, able to make 100 and 120 inches of 16 : 9.
@@ -334,15 +352,21 @@ TEST_F(ProjcalcTest, StartUpFailuresPrintTheirMessage) {
     EXPECT_EQ(r.out.rfind("message: Err : 53\r\nFile not found", 0), 0u) << r.out;
 }
 
-TEST_F(ProjcalcTest, ThrowTableLeavesCellsEmptyOutsideTheRange) {
+// No blank cells: an end that can't make the screen says so, and each end has its throw ratio.
+TEST_F(ProjcalcTest, ThrowTableSaysOutOfRangeAndGivesTheThrowRatios) {
     const Result r = run({"table", "--model", "Both", "--model", "WideOnly", "--diagonals", "240:260:20", "--csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "model,diagonal in,width in,height in,distance WIDE in,distance TELE in,offset WIDE in,offset TELE in\n"
-              "Both,240,192,144,480,600,72.0,36.0 ~ 50.4\n"
-              "Both,260,208,156,520,,78.0,\n"
-              "WideOnly,240,192,144,480,,72.0,\n"
-              "WideOnly,260,208,156,520,,78.0,\n");
+              "model,diagonal in,width in,height in,distance WIDE in,distance TELE in,offset WIDE in,offset TELE in,"
+              "throw ratio WIDE,throw ratio TELE\n"
+              "Both,240,192,144,480,600,72.0,36.0 ~ 50.4,2.50,3.12\n"
+              "Both,260,208,156,520,out of range,78.0,out of range,2.50,out of range\n"
+              "WideOnly,240,192,144,480,out of range,72.0,out of range,2.50,out of range\n"
+              "WideOnly,260,208,156,520,out of range,78.0,out of range,2.50,out of range\n");
+    const Result text = run({"table", "--model", "WideOnly", "--diagonals", "240:240:20"});
+    EXPECT_EQ(text.out.substr(text.out.find('\n') + 1),
+              "WideOnly          240       192        144               480      out of range            72.0    "
+              "out of range              2.50      out of range\n");
 }
 
 // Each diagonal from its index: no drift, and the last one is TO.
@@ -377,7 +401,7 @@ TEST_F(ProjcalcTest, HelpSaysTheUnitAndWhatARefusedValueDoes) {
 TEST_F(ProjcalcTest, ThrowTableTakesAnyRatio) {
     const Result r = run({"table", "--model", "Both", "--diagonals", "100:100:10", "--aspect", "16:9", "--csv"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "Both,100,88,49,218,272,40.9,24.5 ~ 31.0\n");
+    EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "Both,100,88,49,218,272,40.9,24.5 ~ 31.0,2.50,3.13\n");
 }
 
 TEST_F(ProjcalcTest, FitListsTheModelsWhoseDistancesMeetTheRange) {

@@ -232,11 +232,12 @@ private slots:
                           QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
         m_c->cmdCopy->click();
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines[0],
-                 QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
-                                "TELE offset in,TELE throw ratio,distances in,fits the range,brightness fL,contrast"));
-        QCOMPARE(lines[1].section(',', 0, 0), QStringLiteral("Both"));
-        QCOMPARE(lines[2].section(',', 0, 0), QStringLiteral("NoEnds"));
+        QCOMPARE(lines[1], QStringLiteral("100.0,4 : 3,in,1"));
+        QCOMPARE(lines[3], QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
+                                          "TELE offset in,TELE throw ratio,distances from in,distances to in,"
+                                          "fits the range,brightness fL,contrast"));
+        QCOMPARE(lines[4].section(',', 0, 0), QStringLiteral("Both"));
+        QCOMPARE(lines[5].section(',', 0, 0), QStringLiteral("NoEnds"));
 
         const std::string path = m_s->dir.file("models.csv");
         m_s->dialogs.fileAnswers.push_back(path);

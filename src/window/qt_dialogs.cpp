@@ -92,7 +92,7 @@ std::optional<AspectEntry> QtDialogs::askAspectTerms(const AspectEntry& start, c
 }
 
 bool QtDialogs::askConfirmation(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, AppTitle, QString::fromStdString(question),
+    QMessageBox box(QMessageBox::Question, m_messageTitle, QString::fromStdString(question),
                     QMessageBox::Yes | QMessageBox::No, m_owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);

@@ -64,6 +64,21 @@ private slots:
         for (const auto& box : m_s->dialogs.boxes) QCOMPARE(box.title, title);
     }
 
+    // A question (removing a model) has the language's title as every message box has.
+    void questionsAreTitledInTheLanguageToo() {
+        start("de");
+        QtDialogs dialogs{[] {}};
+        dialogs.setOwner(w());
+        dialogs.setMessageTitle(m_s->dialogs.messageTitle);
+        QString title;
+        const testing::ModalWatch watch([&title](QDialog* shown) {
+            title = shown->windowTitle();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        QVERIFY(!dialogs.askConfirmation("?"));
+        QCOMPARE(title, QStringLiteral("Projektionsabstandsrechner"));
+    }
+
     // 100 inches at WIDE: distance 200, offset 30; a typed "150,5" or "150.5" is a hundred and fifty and a half,
     // rounded up as every typed value is.
     void aDecimalCommaIsShownAndBothSeparatorsAreRead() {

@@ -1,10 +1,10 @@
 #include "calc/room.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "calc/geometry.h"
+#include "common/number_text.h"
 #include "common/text.h"
 
 namespace pdc {
@@ -33,12 +33,9 @@ bool isValidScreenGain(double gain) { return gain > 0 && gain <= MaxScreenGain; 
 
 std::optional<double> parseRoomNumber(std::string_view text) {
     const std::string t = trimBlanks(text);
-    double v = 0;
-    const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-    if (t.empty() || res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
+    const DecimalRead read = readDecimal(t, DecimalSyntax::General);
+    if (read.outcome != DecimalOutcome::Read || read.length != t.size()) return std::nullopt;
+    return read.value;
 }
 
 std::optional<double> parseScreenGain(std::string_view text) {

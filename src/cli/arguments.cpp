@@ -1,6 +1,5 @@
 #include "cli/arguments.h"
 
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "calc/room.h"
 #include "cli/option_words.h"
+#include "common/number_text.h"
 #include "files/data_folder.h"
 
 namespace pdc::cli {
@@ -49,12 +49,9 @@ pdc::AspectTerms aspectOf(const std::string& value) {
 }
 
 int rowNumber(const std::string& v) {
-    int row = -1;
-    const auto res = std::from_chars(v.data(), v.data() + v.size(), row);
-    if (v.empty() || v.front() == '-' || res.ec != std::errc() || res.ptr != v.data() + v.size()) {
-        throw UsageError{"--row takes a row number, not \"" + v + "\""};
-    }
-    return row;
+    const auto row = pdc::readWholeNumber(v);
+    if (!row || v.front() == '-') throw UsageError{"--row takes a row number, not \"" + v + "\""};
+    return *row;
 }
 
 double gainOf(const std::string& text) {
@@ -98,10 +95,9 @@ std::optional<double> number(const std::string& text) {
     const bool negative = !s.empty() && s.front() == '-';
     if (negative || (!s.empty() && s.front() == '+')) s.remove_prefix(1);
     if (s.empty() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) return std::nullopt;
-    double v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (res.ptr != s.data() + s.size() || res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-    return negative ? -v : v;
+    const pdc::DecimalRead read = pdc::readDecimal(s, pdc::DecimalSyntax::General);
+    if (read.length != s.size() || read.outcome != pdc::DecimalOutcome::Read) return std::nullopt;
+    return negative ? -read.value : read.value;
 }
 
 double positiveNumber(const std::string& option, const std::string& v, bool zeroAllowed) {

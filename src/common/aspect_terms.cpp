@@ -1,7 +1,6 @@
 #include "common/aspect_terms.h"
 
-#include <charconv>
-
+#include "common/number_text.h"
 #include "common/text.h"
 
 namespace pdc {
@@ -26,10 +25,9 @@ std::optional<double> term(std::string_view t) {
     const auto digits = [](std::string_view d) { return !d.empty() && d.find_first_not_of("0123456789") == d.npos; };
     if (!digits(t.substr(0, point))) return std::nullopt;
     if (point != t.npos && !digits(t.substr(point + 1))) return std::nullopt;
-    double v = 0;
-    const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::fixed);
-    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
-    return v;
+    const DecimalRead read = readDecimal(t, DecimalSyntax::Fixed);
+    if (read.outcome != DecimalOutcome::Read || read.length != t.size()) return std::nullopt;
+    return read.value;
 }
 }  // namespace
 
@@ -56,14 +54,9 @@ TypedAspect readTypedAspect(std::string_view widthText, std::string_view heightT
     return out;
 }
 
-namespace {
-std::string exactTerm(double v) {
-    char buf[400];  // the longest fixed-point double
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed).ptr);
+std::string exactAspectText(const AspectTerms& t) {
+    return shortestFixedText(t.width) + ":" + shortestFixedText(t.height);
 }
-}  // namespace
-
-std::string exactAspectText(const AspectTerms& t) { return exactTerm(t.width) + ":" + exactTerm(t.height); }
 
 std::string aspectText(const AspectTerms& t, std::string_view separator) {
     return formatGeneral(t.width) + std::string(separator) + formatGeneral(t.height);

@@ -1,9 +1,10 @@
 #include "common/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "common/number_text.h"
 
 namespace pdc {
 
@@ -27,9 +28,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double unsignedDecimal(std::string_view number) {
-    double value = 0.0;
-    const auto res = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-    if (res.ec != std::errc::result_out_of_range) return value;
+    const DecimalRead read = readDecimal(number, DecimalSyntax::General);
+    if (read.outcome != DecimalOutcome::OutOfRange) return read.value;
     // Out of range either way: the decimal exponent of the first significant digit tells which.
     const auto e = number.find_first_of("eE");
     const std::string_view mantissa = number.substr(0, e);
@@ -89,9 +89,7 @@ std::string formatGeneral(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0.0) return "0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string out(buf, res.ptr);
+    std::string out = significantText(value, 15);
     for (char& c : out) {
         if (c == 'e') c = 'E';
     }
@@ -100,10 +98,9 @@ std::string formatGeneral(double value) {
 
 std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
-    std::string out(512, '\0');
-    auto res = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc()) return formatGeneral(value);
-    out.resize(static_cast<std::size_t>(res.ptr - out.data()));
+    std::string out = decimalsText(value, decimals);
+    // Past 512 characters a fixed figure means nothing to read.
+    if (out.size() > 512) return formatGeneral(value);
     // A value that rounds to zero is shown without its sign.
     if (!out.empty() && out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
     return out;

@@ -1,10 +1,10 @@
 #include "files/calculation_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "common/aspect_terms.h"
+#include "common/number_text.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/text_file.h"
@@ -57,12 +57,11 @@ public:
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
         const bool negative = !s.empty() && s.front() == '-';
         if (negative) s.remove_prefix(1);
-        double value = 0;
-        const auto res = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-        if (s.empty() || res.ptr != s.data() + s.size() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) {
+        const DecimalRead read = readDecimal(s, DecimalSyntax::General);
+        if (s.empty() || read.length != s.size() || (s.front() != '.' && (s.front() < '0' || s.front() > '9'))) {
             return errors::typeMismatch("line " + std::to_string(m_next) + " is not a number");
         }
-        if (res.ec == std::errc::result_out_of_range) value = unsignedDecimal(s);
+        const double value = read.outcome == DecimalOutcome::OutOfRange ? unsignedDecimal(s) : read.value;
         if (!std::isfinite(value)) {
             return errors::overflow("line " + std::to_string(m_next) + " is out of range");
         }

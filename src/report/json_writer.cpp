@@ -1,8 +1,8 @@
 #include "report/json_writer.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "common/number_text.h"
 
 namespace pdc {
 
@@ -41,9 +41,7 @@ std::string jsonString(std::string_view s) {
         } else if (c == '\t') {
             out += "\\t";
         } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
+            out += "\\u" + pdc::hexText(c, 4);
         } else {
             out += static_cast<char>(c);
         }
@@ -54,9 +52,7 @@ std::string jsonString(std::string_view s) {
 
 std::string jsonNumber(double v) {
     if (!std::isfinite(v)) return "null";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    std::string out(buf, res.ptr);
+    std::string out = pdc::shortestText(v);
     // Keep it a JSON number that reads as a real.
     if (out.find_first_of(".e") == std::string::npos) out += ".0";
     return out;

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/number_text.h"
+
+// The bytes every file, JSON document and figure was written with before the number libraries
+// came in; each row is where a library's own default differs.
+namespace pdc {
+namespace {
+
+TEST(NumberText, ShortestAndShortestFixed) {
+    struct Case {
+        double value;
+        const char* shortest;
+        const char* fixed;
+    };
+    for (const Case& c : {
+             Case{1e6, "1e+06", "1000000"},
+             Case{1e-5, "1e-05", "0.00001"},
+             Case{1e-4, "1e-04", "0.0001"},
+             Case{0.001, "0.001", "0.001"},
+             Case{100, "100", "100"},
+             Case{1.0 / 3, "0.3333333333333333", "0.3333333333333333"},
+             Case{-2.5, "-2.5", "-2.5"},
+             Case{1e15, "1e+15", "1000000000000000"},
+             Case{1.5e16, "1.5e+16", "15000000000000000"},
+             Case{1.2345678901234568e+20, "123456789012345683968", "123456789012345683968"},
+             Case{1e23, "1e+23", "99999999999999991611392"},
+             Case{-0.0, "-0", "-0"},
+             Case{0.1 + 0.2, "0.30000000000000004", "0.30000000000000004"},
+         }) {
+        EXPECT_EQ(shortestText(c.value), c.shortest) << c.value;
+        EXPECT_EQ(shortestFixedText(c.value), c.fixed) << c.value;
+    }
+    EXPECT_EQ(shortestText(5e-324), "5e-324");
+    EXPECT_EQ(shortestFixedText(5e-324), "0." + std::string(323, '0') + "5");
+    EXPECT_EQ(shortestText(1.7976931348623157e308), "1.7976931348623157e+308");
+}
+
+TEST(NumberText, SignificantAndDecimals) {
+    EXPECT_EQ(significantText(1e20, 15), "1e+20");
+    EXPECT_EQ(significantText(1e-5, 15), "1e-05");
+    EXPECT_EQ(significantText(1.2345678901234568e+17, 15), "1.23456789012346e+17");
+    EXPECT_EQ(significantText(1e15, 15), "1e+15");
+    EXPECT_EQ(significantText(999999999999999, 15), "999999999999999");
+    EXPECT_EQ(significantText(2.0 / 3, 15), "0.666666666666667");
+    EXPECT_EQ(decimalsText(2.5, 0), "2");  // exact value, ties to even
+    EXPECT_EQ(decimalsText(0.125, 2), "0.12");
+    EXPECT_EQ(decimalsText(1.005, 2), "1.00");  // 1.00499999...
+    EXPECT_EQ(decimalsText(-0.04, 1), "-0.0");
+    EXPECT_EQ(decimalsText(1e21, 1), "1000000000000000000000.0");
+    EXPECT_EQ(decimalsText(0.1, 20), "0.10000000000000000555");
+    EXPECT_EQ(hexText(0x1f, 4), "001f");
+}
+
+TEST(NumberText, ReadDecimalKeepsTheOldRefusals) {
+    struct Case {
+        const char* text;
+        DecimalSyntax syntax;
+        DecimalOutcome outcome;
+        std::size_t length;
+    };
+    const auto G = DecimalSyntax::General, F = DecimalSyntax::Fixed;
+    const auto Read = DecimalOutcome::Read, None = DecimalOutcome::NotANumber, Out = DecimalOutcome::OutOfRange;
+    for (const Case& c : {
+             Case{"12.5", G, Read, 4},   Case{"-.5", G, Read, 3},
+             Case{"5.", G, Read, 2},     Case{"1e5", G, Read, 3},
+             Case{"1e5", F, Read, 1},    Case{"1e", G, Read, 1},
+             Case{"0x10", G, Read, 1},   Case{"12abc", G, Read, 2},
+             Case{"1e-310", G, Read, 6},  // subnormal, still a value
+             Case{"inf", G, None, 0},    Case{"-infinity", G, None, 0},
+             Case{"nan", G, None, 0},    Case{"NaN", F, None, 0},
+             Case{"+1", G, None, 0},     Case{" 1", G, None, 0},
+             Case{".", G, None, 0},      Case{"-", G, None, 0},
+             Case{"", G, None, 0},       Case{"1e400", G, Out, 5},
+             Case{"-1e400", G, Out, 6},  Case{"1e-400", G, Out, 6},
+             Case{"2e-324", G, Out, 6},  Case{"1.7976931348623159e308", G, Out, 22},
+         }) {
+        const DecimalRead r = readDecimal(c.text, c.syntax);
+        EXPECT_EQ(r.outcome, c.outcome) << c.text;
+        EXPECT_EQ(r.length, c.length) << c.text;
+    }
+    EXPECT_EQ(readDecimal("1e-310", DecimalSyntax::General).value, 1e-310);
+    EXPECT_EQ(readDecimal("0." + std::string(400, '0'), DecimalSyntax::Fixed).outcome, DecimalOutcome::Read);
+    EXPECT_EQ(readDecimal("1" + std::string(400, '0'), DecimalSyntax::Fixed).outcome, DecimalOutcome::OutOfRange);
+    EXPECT_EQ(readWholeNumber("42"), 42);
+    EXPECT_EQ(readWholeNumber("-3"), -3);
+    for (const char* bad : {"", "+1", "1.5", " 1", "99999999999"}) EXPECT_FALSE(readWholeNumber(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace pdc

@@ -10,7 +10,8 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 # Naming only (.clang-tidy); the GCC-only warning options of the build mean nothing to clang.
 log=$(mktemp)
 status=0
-git ls-files 'src/*.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
+# The page's bindings compile with emscripten only.
+git ls-files 'src/*.cpp' ':!src/web/bindings.cpp' | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
   --extra-arg=-Wno-unknown-warning-option --header-filter='.*' --warnings-as-errors='*' > "$log" 2>&1 || status=$?
 grep -v -e 'warnings\? generated\.$' -e '^Suppressed ' -e '^Use -header-filter' "$log" || true
 rm -f "$log"

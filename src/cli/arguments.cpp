@@ -10,10 +10,18 @@
 #include "common/number_text.h"
 #include "files/data_folder.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace pdc::cli {
 
 namespace {
 std::string executableFolder() {
+#ifdef __EMSCRIPTEN__
+    // Under node the program is its script, and /proc/self/exe is node itself.
+    return emscripten_run_script_string("require('path').dirname(require('fs').realpathSync(__filename))");
+#endif
     std::error_code ec;
     const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();

@@ -14,8 +14,7 @@
 
 #include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
-#include "behaviour/room_texts.h"
-#include "calc/exact_lengths.h"
+#include "behaviour/value_tips.h"
 #include "common/version.h"
 #include "files/paths.h"
 #include "language/language_style.h"
@@ -30,8 +29,6 @@
 namespace pdc {
 
 namespace {
-constexpr OptionalText ThrowRatioTip{"tipThrowRatio", "Throw ratio"};
-
 // While it lives, both picture boxes draw their views instead of showing their images.
 class DrawingViews {
 public:
@@ -121,23 +118,9 @@ void MainWindow::resultsShown() {
 
 // The boxes keep their display rounding; their tooltips give the exact figures.
 void MainWindow::showExactValues() {
-    const CalcState& st = m_logic.state();
-    const PerBox<double> lengths{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
-    auto shown = [this](const std::string& numbers) { return QString::fromStdString(m_numbers.shown(numbers)); };
-    for (Box box : AllBoxes) valueBox(box)->setToolTip(shown(exactLengthText(lengths[box])));
-    auto addTip = [this](Box box, const std::string& tip) {
-        valueBox(box)->setToolTip(valueBox(box)->toolTip() + QStringLiteral("\n") + QString::fromStdString(tip));
-    };
-    const std::string ratio = m_numbers.shown(throwRatioText(st.projectionDistance / st.screenWidth));
-    if (!ratio.empty()) addTip(Box::Distance, m_logic.texts().text(ThrowRatioTip) + " " + ratio);
-    // An offset's sign needs saying: the tooltip gives the convention after the figures.
-    const std::string convention = "\n" + m_logic.texts().text(model_texts::OffsetTip);
-    txtOffset[0]->setToolTip(shown(exactLengthText(st.offset1)) + QString::fromStdString(convention));
-    txtOffset[1]->setToolTip(shown(exactLengthText(st.offset2)) + QString::fromStdString(convention));
-    const RoomFigures room = m_logic.roomFigures();
-    addTip(Box::Diagonal, m_numbers.shown(brightnessTip(room, m_logic.texts())));
-    addTip(Box::Width, m_numbers.shown(seatingTip(room, m_logic.texts())));
-    addTip(Box::Distance, m_numbers.shown(sizesTip(m_logic.sizesAtDistance(), st.unitIndex, m_logic.texts())));
+    const ValueTips tips = valueTips(m_logic, m_numbers);
+    for (Box box : AllBoxes) valueBox(box)->setToolTip(QString::fromStdString(tips.boxes[box]));
+    for (std::size_t i = 0; i < 2; ++i) txtOffset[i]->setToolTip(QString::fromStdString(tips.offsets[i]));
 }
 
 QImage MainWindow::grabClientArea() { return m_client->grab().toImage(); }

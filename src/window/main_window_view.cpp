@@ -21,6 +21,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/model_entry.h"
 #include "behaviour/room_texts.h"
+#include "behaviour/menu_texts.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
 #include "window/picture_box.h"
@@ -33,9 +34,6 @@ namespace pdc {
 using namespace twip_placement;
 
 namespace {
-constexpr OptionalText RestoreMenuText{"mnuOptionRestore", "Restore shipped catalogue"};
-constexpr OptionalText CompareMenuText{"mnuOptionCompare", "Compare models\u2026"};
-constexpr OptionalText LanguageMenuText{"mnuOptionLanguage", "&Language"};
 ControlBox sizeOf(const QWidget* w) {
     return {static_cast<float>(w->x()), static_cast<float>(w->y()), static_cast<float>(w->width()),
             static_cast<float>(w->height())};

@@ -1,0 +1,616 @@
+// The page: the window's controls in HTML, driven by the same behaviour as the desktop through the
+// WebAssembly module. Every call into the module returns the view's state, shown by show().
+import createCalculator from './calculator.mjs';
+import { View1, View2, drawIsometric, drawSide, prepare } from './diagrams.js';
+import { KeptFiles, keep, loadKept } from './storage.js';
+
+const $ = (id) => document.getElementById(id);
+const ShippedFiles = ['ModelInfo.ini', 'Language.ini', 'Language.de.ini', 'Language.fr.ini', 'Language.es.ini'];
+const DataFolder = '/data/';
+const ShippedFolder = '/shipped/';
+const PickedFolder = '/picked/';
+const SavedFolder = '/saved/';
+// The aspect ratio menu's entries, as the behaviour numbers them; "Other…" follows.
+const AspectEntries = ['4 : 3', '5 : 4', '16 : 9', '16 : 10', '2.35 : 1', '2.39 : 1'];
+const OptionGroups = [
+  { frame: 'fra-units', captions: [2, 3, 4] },
+  { frame: 'fra-zoom', captions: [6, 7] },
+  { frame: 'fra-position', captions: [9, 10] },
+  { frame: 'fra-aspect', fixed: ['4 : 3', '5 : 4'] },
+];
+
+let M;
+let session;
+let view = null;
+let texts = null;
+let messageQueue = Promise.resolve();
+
+// Menu captions carry the window's access keys: "&Open" shows as "Open", "&&" as "&".
+const plain = (caption) => caption.replace(/&(&?)/g, '$1');
+const lines = (caption) => caption.replace(/\r\n/g, '\n');
+
+// ---- Module and files -------------------------------------------------------------------------
+
+function writeFile(path, bytes) {
+  M.FS.writeFile(path, bytes);
+}
+
+function readFile(path) {
+  try {
+    return M.FS.readFile(path);
+  } catch {
+    return null;
+  }
+}
+
+function ensureFolder(path) {
+  try {
+    M.FS.mkdir(path);
+  } catch {
+    // already there
+  }
+}
+
+async function fetchShipped() {
+  const files = {};
+  await Promise.all(
+    ShippedFiles.map(async (name) => {
+      const response = await fetch(`data/${name}`);
+      if (!response.ok) throw new Error(`data/${name}: ${response.status}`);
+      files[name] = new Uint8Array(await response.arrayBuffer());
+    }),
+  );
+  return files;
+}
+
+// The first of the browser's languages that is shipped, English otherwise.
+function browserLanguage() {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const code = String(tag).slice(0, 2).toLowerCase();
+    if (['en', 'de', 'fr', 'es'].includes(code)) return code;
+  }
+  return 'en';
+}
+
+// The data folder as the desktop's: what storage kept, the shipped files where nothing was kept.
+function seedDataFolder(shipped) {
+  const kept = loadKept();
+  for (const [name, bytes] of Object.entries(kept)) writeFile(DataFolder + name, bytes);
+  if (!kept['ModelInfo.ini']) writeFile(DataFolder + 'ModelInfo.ini', shipped['ModelInfo.ini']);
+  if (!kept['Language.ini']) {
+    const code = browserLanguage();
+    writeFile(DataFolder + 'Language.ini', shipped[code === 'en' ? 'Language.ini' : `Language.${code}.ini`]);
+  }
+}
+
+// After a change of catalogue or language: the data folder's files into storage. A full quota is
+// said, and storage keeps what it had.
+function keepDataFolder() {
+  const files = {};
+  for (const name of KeptFiles) {
+    const bytes = readFile(DataFolder + name);
+    if (bytes) files[name] = bytes;
+  }
+  try {
+    keep(files);
+  } catch (error) {
+    const full = error && (error.name === 'QuotaExceededError' || error.code === 22);
+    message(
+      full
+        ? "The browser's storage is full: the catalogue and the language now in use stay until this page is " +
+            'closed, and the ones kept before come back at the next visit.'
+        : `The catalogue and the language could not be kept in the browser's storage: ${error}`,
+    );
+  }
+}
+
+// ---- Showing the state ------------------------------------------------------------------------
+
+function setPlace(element, box) {
+  element.classList.add('placed');
+  element.style.setProperty('--l', box[0]);
+  element.style.setProperty('--t', box[1]);
+  element.style.setProperty('--w', box[2]);
+  element.style.setProperty('--h', box[3]);
+}
+
+function applyTexts(t) {
+  texts = t;
+  document.documentElement.lang = { Deutsch: 'de', Français: 'fr', Español: 'es' }[t.optional.LanguageName] ?? 'en';
+  for (const el of document.querySelectorAll('[data-menu]')) el.textContent = plain(t.menus[Number(el.dataset.menu)]);
+  for (const el of document.querySelectorAll('[data-text]')) el.textContent = plain(t.optional[el.dataset.text]);
+  for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[Number(el.dataset.caption)]);
+  OptionGroups.forEach((group, g) => {
+    if (!group.captions) return;
+    group.captions.forEach((c, i) => {
+      $(`opt-${g}-${i}`).nextElementSibling.textContent = t.captions[c];
+    });
+  });
+  for (let i = 0; i < 4; i++) $(`lbl-${i}`).textContent = lines(t.captions[12 + i]);
+  $('aspect-menu').lastElementChild.textContent = plain(t.optional.mnuOptionAspectOther);
+  $('cmp-title').textContent = t.optional.cmpTitle;
+  $('cmp-close').textContent = t.optional.cmpClose;
+  $('cmp-range-caption').textContent = t.optional.cmpRange;
+  $('cmp-from').placeholder = t.optional.cmpFrom;
+  $('cmp-to').placeholder = t.optional.cmpTo;
+  $('cmp-from').title = $('cmp-to').title = t.optional.cmpRangeTip;
+  $('cmp-gain-caption').textContent = t.optional.cmpGain;
+  $('cmp-gain').title = t.optional.cmpGainTip;
+  $('cmp-save').textContent = plain(t.optional.cmpSave);
+}
+
+function showLanguages(languages) {
+  const menu = $('language-menu');
+  if (menu.childElementCount === 0) {
+    for (const language of languages) {
+      const entry = document.createElement('button');
+      entry.type = 'button';
+      entry.setAttribute('role', 'menuitemradio');
+      entry.dataset.language = language.code;
+      entry.textContent = language.name;
+      entry.addEventListener('click', () => {
+        closeMenus();
+        act(() => session.chooseLanguage(language.code), { keep: true });
+      });
+      menu.append(entry);
+    }
+  }
+  for (const entry of menu.children) {
+    entry.setAttribute('aria-checked', String(entry.textContent === texts.optional.LanguageName));
+  }
+}
+
+function show(json) {
+  const s = JSON.parse(json);
+  view = s;
+  if (s.texts) applyTexts(s.texts);
+  if (s.languages) showLanguages(s.languages);
+  if (s.models) {
+    const list = $('model');
+    list.replaceChildren(...s.models.map((name, i) => new Option(name, String(i))));
+  }
+  document.title = s.title;
+  $('title').textContent = s.title;
+  $('model').selectedIndex = s.listIndex;
+  for (let i = 0; i < 4; i++) {
+    const box = $(`txt-${i}`);
+    if (box.value !== s.values[i]) box.value = s.values[i];
+    box.dataset.tip = s.tips[i];
+    $(`enter-${i}`).hidden = !s.enterVisible[i];
+    setPlace(box, s.isometric.txtValue[i]);
+    setPlace($(`enter-${i}`), s.isometric.cmdEnter[i]);
+    setPlace($(`lbl-${i}`), s.isometric.lblValue[i]);
+  }
+  for (let i = 0; i < 2; i++) {
+    $(`offset${i}`).textContent = s.offsets[i];
+    $(`offset${i}`).dataset.tip = s.tips[4 + i];
+    setPlace($(`offset${i}`), s.side[`txtOffset${i}`]);
+  }
+  $('offset1').hidden = $('kara').hidden = !s.side.secondOffsetVisible;
+  setPlace($('kara'), s.side.imgKara);
+  setPlace($('lbl-offset'), s.side.lblOffset);
+  s.checked.forEach((index, g) => {
+    for (const radio of document.getElementsByName(`group-${g}`)) radio.checked = Number(radio.value) === index;
+  });
+  for (const radio of document.getElementsByName('group-1')) radio.disabled = !s.zoomEnabled;
+  const [l, t, w, h] = s.aspectBox;
+  const box = $('aspect-box');
+  // The preview's box is in twips within its frame; the frame's caption takes the first 240.
+  box.style.left = `${(l - 120) / 15}px`;
+  box.style.top = `${(t - 240) / 15}px`;
+  box.style.width = `${w / 15}px`;
+  box.style.height = `${h / 15}px`;
+  $('aspect-caption').textContent = s.aspectCaption;
+  $('cmp-gain').classList.toggle('refused', !s.gainTaken);
+  draw();
+  if ($('compare-dialog').open) showCompare();
+  for (const m of s.messages) message(m.text);
+  if (s.askAspect) askAspect(s.askAspect);
+  if (s.ended) ended();
+  return s;
+}
+
+function draw() {
+  if (!view) return;
+  drawIsometric(prepare($('draw1'), View1), view.isometric);
+  drawSide(prepare($('draw2'), View2), view.side);
+  document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);
+}
+
+// One gesture: the module's call, then its state shown. keep: the data folder went to storage.
+function act(call, { keep: keepFiles = false } = {}) {
+  const state = show(call());
+  if (keepFiles) keepDataFolder();
+  return state;
+}
+
+// ---- Dialogs ----------------------------------------------------------------------------------
+
+// Messages one after another, each answered before the next, as the window's message boxes.
+function message(text) {
+  messageQueue = messageQueue.then(
+    () =>
+      new Promise((resolve) => {
+        const dialog = $('message-dialog');
+        $('message-text').textContent = text;
+        dialog.addEventListener('close', resolve, { once: true });
+        dialog.showModal();
+      }),
+  );
+}
+
+function askAspect(question) {
+  messageQueue = messageQueue.then(() => {
+    const dialog = $('aspect-dialog');
+    $('aspect-title').textContent = question.title;
+    $('aspect-width-caption').textContent = plain(question.widthCaption);
+    $('aspect-height-caption').textContent = plain(question.heightCaption);
+    $('aspect-width').value = question.width;
+    $('aspect-height').value = question.height;
+    return new Promise((resolve) => {
+      dialog.addEventListener(
+        'close',
+        () => {
+          resolve();
+          if (dialog.returnValue === 'ok') {
+            const w = $('aspect-width').value;
+            const h = $('aspect-height').value;
+            act(() => session.answerOtherAspect(w, h));
+          }
+        },
+        { once: true },
+      );
+      dialog.returnValue = '';
+      dialog.showModal();
+      $('aspect-width').select();
+    });
+  });
+}
+
+function askName(start) {
+  return new Promise((resolve) => {
+    const dialog = $('name-dialog');
+    $('file-name').value = start;
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? $('file-name').value.trim() : ''), {
+      once: true,
+    });
+    dialog.returnValue = '';
+    dialog.showModal();
+    $('file-name').select();
+  });
+}
+
+function ended() {
+  messageQueue = messageQueue.then(() => {
+    $('client').inert = true;
+    $('menubar').inert = true;
+  });
+}
+
+// ---- Files ------------------------------------------------------------------------------------
+
+function baseName(path) {
+  return path.slice(path.lastIndexOf('/') + 1);
+}
+
+// A picked file into the module's file system, under its own name.
+async function picked(input) {
+  const file = input.files[0];
+  input.value = '';
+  if (!file) return null;
+  ensureFolder(PickedFolder);
+  const path = PickedFolder + baseName(file.name.replace(/\\/g, '/'));
+  writeFile(path, new Uint8Array(await file.arrayBuffer()));
+  return path;
+}
+
+function download(bytes, name, type) {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+function withSuffix(name) {
+  return /\.cf$/i.test(name) ? name : `${name}.cf`;
+}
+
+// The file the behaviour saved, offered as a download of its name.
+function offerSaved(state) {
+  const path = state.currentFile;
+  const bytes = path && readFile(path);
+  if (bytes && !state.messages.length) download(bytes, baseName(path), 'application/octet-stream');
+}
+
+async function saveAs() {
+  const start = view.currentFile ? baseName(view.currentFile) : 'Calculate.cf';
+  const name = await askName(start);
+  if (!name) return;
+  ensureFolder(SavedFolder);
+  offerSaved(act(() => session.saveAs(SavedFolder + withSuffix(baseName(name)))));
+}
+
+function save() {
+  if (!view.currentFile) {
+    saveAs();
+    return;
+  }
+  offerSaved(act(() => session.save(view.currentFile)));
+}
+
+function printPage() {
+  const date = new Date().toLocaleDateString(document.documentElement.lang);
+  const details = JSON.parse(session.printDetails(date));
+  const table = document.createElement('table');
+  for (const line of details) {
+    const row = table.insertRow();
+    const label = document.createElement('th');
+    label.textContent = line.label;
+    row.append(label);
+    row.insertCell().textContent = line.value;
+  }
+  $('details').replaceChildren(table);
+  window.print();
+}
+
+// ---- Compare ----------------------------------------------------------------------------------
+
+const compareSort = { column: -1, descending: false };
+let compareRows = [];
+
+function sortedRows() {
+  const rows = [...compareRows];
+  const c = compareSort.column;
+  if (c < 0) return rows;
+  rows.sort((a, b) => {
+    const x = a.cells[c];
+    const y = b.cells[c];
+    let order;
+    if (x.numeric && y.numeric) order = (x.key ?? Infinity) - (y.key ?? Infinity) || 0;
+    else order = x.text.localeCompare(y.text);
+    return compareSort.descending ? -order : order;
+  });
+  return rows;
+}
+
+function showCompare() {
+  const from = $('cmp-from').value;
+  const to = $('cmp-to').value;
+  const table = JSON.parse(session.compareTable(from, to));
+  compareRows = table.rows;
+  $('cmp-screen').textContent = table.screen;
+  $('cmp-range-unit').textContent = ['in', 'ft', 'cm'][view.checked[0]] ?? '';
+  $('cmp-fits').textContent = table.fitCount;
+  $('cmp-reference').textContent = `${texts.optional.cmpReference}: 16 fL`;
+  const head = document.createElement('tr');
+  table.headers.forEach((header, c) => {
+    const th = document.createElement('th');
+    th.textContent = header;
+    th.scope = 'col';
+    if (c === compareSort.column) th.setAttribute('aria-sort', compareSort.descending ? 'descending' : 'ascending');
+    th.addEventListener('click', () => {
+      compareSort.descending = compareSort.column === c ? !compareSort.descending : false;
+      compareSort.column = c;
+      showCompare();
+    });
+    head.append(th);
+  });
+  $('cmp-table').tHead.replaceChildren(head);
+  const body = $('cmp-table').tBodies[0];
+  body.replaceChildren(
+    ...sortedRows().map((row) => {
+      const tr = document.createElement('tr');
+      tr.classList.toggle('fits', row.fits);
+      tr.classList.toggle('current', row.row === table.current);
+      for (const cell of row.cells) tr.insertCell().textContent = cell.text;
+      tr.addEventListener('click', () => act(() => session.pickComparedModel(row.row, table.diagonal)));
+      return tr;
+    }),
+  );
+}
+
+function compareCsv() {
+  const order = sortedRows()
+    .map((row) => row.row)
+    .join(',');
+  const csv = session.compareCsv($('cmp-from').value, $('cmp-to').value, order);
+  download(new TextEncoder().encode(csv), 'compare.csv', 'text/csv');
+}
+
+// ---- Controls ---------------------------------------------------------------------------------
+
+function buildValueBoxes() {
+  const values = $('values');
+  for (let i = 0; i < 4; i++) {
+    const group = document.createElement('div');
+    group.className = 'value';
+    group.innerHTML =
+      `<label class="caption" id="lbl-${i}" for="txt-${i}"></label>` +
+      `<input class="box" id="txt-${i}" inputmode="decimal" autocomplete="off" spellcheck="false">` +
+      `<button type="button" class="enter" id="enter-${i}" hidden tabindex="-1">` +
+      '<img src="enter-arrow.svg" alt="Enter" width="15" height="11"></button>';
+    values.append(group);
+    const box = group.querySelector('input');
+    box.addEventListener('focus', () => {
+      act(() => session.focusBox(i));
+      box.select();
+    });
+    box.addEventListener('input', () => act(() => session.typeText(i, box.value)));
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        act(() => session.typeText(i, box.value));
+        act(() => session.pressEnter(i));
+        box.select();
+      }
+    });
+    // The focus leaving for another control of the page, not the page losing it.
+    box.addEventListener('blur', () => {
+      if (document.hasFocus()) act(() => session.leaveBox(i));
+    });
+    const enter = group.querySelector('button');
+    enter.addEventListener('pointerdown', (event) => event.preventDefault());
+    enter.addEventListener('click', () => act(() => session.clickEnterButton(i)));
+  }
+}
+
+function buildOptions() {
+  OptionGroups.forEach((group, g) => {
+    const frame = $(group.frame);
+    const holder = document.createElement('div');
+    holder.className = 'radios';
+    const count = group.captions ? group.captions.length : group.fixed.length;
+    for (let i = 0; i < count; i++) {
+      const label = document.createElement('label');
+      label.className = 'radio';
+      label.innerHTML = `<input type="radio" name="group-${g}" id="opt-${g}-${i}" value="${i}"><span></span>`;
+      label.querySelector('span').textContent = group.fixed ? group.fixed[i] : '';
+      label.querySelector('input').addEventListener('click', (event) => {
+        event.preventDefault();
+        act(() => session.clickOption(g, i));
+      });
+      holder.append(label);
+    }
+    frame.append(holder);
+  });
+  const menu = $('aspect-menu');
+  [...AspectEntries, 'Other…'].forEach((caption, entry) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.setAttribute('role', 'menuitem');
+    button.textContent = caption;
+    button.addEventListener('click', () => {
+      closeMenus();
+      act(() => session.chooseAspectEntry(entry));
+    });
+    menu.append(button);
+  });
+}
+
+function closeMenus() {
+  for (const menu of document.querySelectorAll('.menu.open')) menu.classList.remove('open');
+}
+
+function buildMenus() {
+  for (const title of document.querySelectorAll('.menu-title')) {
+    title.addEventListener('click', (event) => {
+      event.stopPropagation();
+      const menu = title.parentElement;
+      const wasOpen = menu.classList.contains('open');
+      closeMenus();
+      menu.classList.toggle('open', !wasOpen);
+    });
+  }
+  document.addEventListener('click', (event) => {
+    if (!event.target.closest('.menu-items')) closeMenus();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') closeMenus();
+  });
+  const actions = {
+    open: () => $('pick-calculation').click(),
+    save,
+    'save-as': saveAs,
+    print: printPage,
+    catalogue: () => $('pick-catalogue').click(),
+    restore: () => act(() => session.restoreShippedCatalogue(), { keep: true }),
+    compare: () => {
+      showCompare();
+      $('compare-dialog').show();
+    },
+    about: () => $('about-dialog').showModal(),
+  };
+  for (const item of document.querySelectorAll('[data-action]')) {
+    item.addEventListener('click', () => {
+      closeMenus();
+      actions[item.dataset.action]();
+    });
+  }
+  $('pick-calculation').addEventListener('change', async (event) => {
+    const path = await picked(event.target);
+    if (path) act(() => session.open(path));
+  });
+  $('pick-catalogue').addEventListener('change', async (event) => {
+    const path = await picked(event.target);
+    if (path) act(() => session.installCatalogue(path), { keep: true });
+  });
+  $('model').addEventListener('change', () => act(() => session.pickModel($('model').selectedIndex)));
+  $('cmp-close').addEventListener('click', () => $('compare-dialog').close());
+  $('cmp-from').addEventListener('input', showCompare);
+  $('cmp-to').addEventListener('input', showCompare);
+  $('cmp-gain').addEventListener('input', () => act(() => session.setGain($('cmp-gain').value)));
+  $('cmp-save').addEventListener('click', compareCsv);
+}
+
+// Exact values: on hover with a mouse, on a long press with a finger.
+function buildTips() {
+  const tip = $('tip');
+  let timer = 0;
+  const showTip = (target, x, y) => {
+    if (!target.dataset.tip) return;
+    tip.textContent = target.dataset.tip;
+    tip.hidden = false;
+    const room = tip.getBoundingClientRect();
+    tip.style.left = `${Math.max(4, Math.min(x + 12, innerWidth - room.width - 4))}px`;
+    tip.style.top = `${Math.max(4, Math.min(y + 16, innerHeight - room.height - 4))}px`;
+  };
+  const hide = () => {
+    clearTimeout(timer);
+    tip.hidden = true;
+  };
+  for (const el of document.querySelectorAll('.box, .offset')) {
+    el.addEventListener('pointerenter', (event) => {
+      if (event.pointerType === 'mouse') timer = setTimeout(() => showTip(el, event.clientX, event.clientY), 500);
+    });
+    el.addEventListener('pointerleave', hide);
+    el.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'mouse') timer = setTimeout(() => showTip(el, event.clientX, event.clientY), 500);
+    });
+    el.addEventListener('pointerup', () => clearTimeout(timer));
+    el.addEventListener('contextmenu', (event) => {
+      if (!tip.hidden) event.preventDefault();
+    });
+  }
+  document.addEventListener('pointerdown', (event) => {
+    if (!event.target.closest('.box, .offset')) hide();
+  });
+}
+
+// A desktop shows the window's layout scaled to the room it has.
+function fitZoom() {
+  const phone = matchMedia('(max-width: 600px)').matches;
+  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - 24) / 596, (innerHeight - 24) / 436, 2));
+  document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
+  draw();
+}
+
+async function boot() {
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  buildValueBoxes();
+  buildOptions();
+  buildMenus();
+  buildTips();
+  const [module, shipped] = await Promise.all([createCalculator(), fetchShipped()]);
+  M = module;
+  for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);
+  for (const [name, bytes] of Object.entries(shipped)) writeFile(ShippedFolder + name, bytes);
+  seedDataFolder(shipped);
+  session = new M.WebSession();
+  fitZoom();
+  $('window').classList.remove('loading');
+  show(session.start(DataFolder, ShippedFolder));
+  addEventListener('resize', fitZoom);
+  document.body.dataset.ready = 'true';
+}
+
+boot().catch((error) => {
+  document.body.dataset.ready = 'failed';
+  $('window').classList.remove('loading');
+  $('client').replaceChildren(Object.assign(document.createElement('p'), { textContent: `The calculator could not start: ${error}` }));
+});

@@ -1,0 +1,358 @@
+#include "web/web_session.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "behaviour/aspect_choices.h"
+#include "behaviour/compare_table.h"
+#include "behaviour/print_details.h"
+#include "behaviour/room_texts.h"
+#include "behaviour/value_tips.h"
+#include "calc/room.h"
+#include "cli/json_writer.h"
+#include "common/aspect_terms.h"
+#include "common/number_text.h"
+#include "common/text.h"
+#include "files/paths.h"
+#include "web/web_texts.h"
+
+namespace pdc::web {
+
+using cli::jsonNumber;
+using cli::jsonString;
+
+namespace {
+
+// One JSON object, its fields in the order they are added.
+class JsonObject {
+public:
+    JsonObject& raw(std::string_view name, const std::string& json) {
+        m_text += (m_text.empty() ? "{" : ", ") + jsonString(name) + ": " + json;
+        return *this;
+    }
+    JsonObject& text(std::string_view name, const std::string& value) { return raw(name, jsonString(value)); }
+    JsonObject& number(std::string_view name, double value) { return raw(name, jsonNumber(value)); }
+    JsonObject& flag(std::string_view name, bool value) { return raw(name, value ? "true" : "false"); }
+    std::string done() const { return m_text.empty() ? "{}" : m_text + "}"; }
+
+private:
+    std::string m_text;
+};
+
+template <typename Range, typename Each>
+std::string jsonArray(const Range& items, Each each) {
+    std::string out = "[";
+    for (const auto& item : items) out += (out.size() > 1 ? ", " : "") + each(item);
+    return out + "]";
+}
+
+std::string stringJson(const std::string& s) { return jsonString(s); }
+std::string point(const PixelPoint& p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]"; }
+std::string box(const ControlBox& b) {
+    return "[" + jsonNumber(b.left) + ", " + jsonNumber(b.top) + ", " + jsonNumber(b.width) + ", " +
+           jsonNumber(b.height) + "]";
+}
+std::string optionalNumber(const std::optional<double>& v) { return v ? jsonNumber(*v) : "null"; }
+
+std::string isometricJson(const IsometricLayout& l) {
+    return JsonObject()
+        .raw("F", point(l.F))
+        .raw("M", point(l.M))
+        .raw("TL", point(l.TL))
+        .raw("TR", point(l.TR))
+        .raw("BR", point(l.BR))
+        .raw("BL", point(l.BL))
+        .raw("P", point(l.P))
+        .raw("projector", point(l.projectorTopLeft))
+        .raw("txtValue", jsonArray(l.txtValue, box))
+        .raw("cmdEnter", jsonArray(l.cmdEnter, box))
+        .raw("lblValue", jsonArray(l.lblValue, box))
+        .done();
+}
+
+std::string sideJson(const SideLayout& l) {
+    return JsonObject()
+        .number("X", l.X)
+        .number("YB", l.YB)
+        .number("YF", l.YF)
+        .number("A", l.A)
+        .number("E1", l.E1)
+        .number("E2", l.E2)
+        .number("B", l.B)
+        .flag("upsideDown", l.upsideDown)
+        .flag("secondOffsetVisible", l.secondOffsetVisible)
+        .raw("projector", point(l.projectorTopLeft))
+        .raw("txtOffset0", box(l.txtOffset0))
+        .raw("txtOffset1", box(l.txtOffset1))
+        .raw("imgKara", box(l.imgKara))
+        .raw("lblOffset", box(l.lblOffset))
+        .done();
+}
+
+std::optional<DistanceRange> rangeOf(const std::string& from, const std::string& to) {
+    // As the compare window's boxes: both ends numbers, the second not below the first.
+    const DecimalRead a = readDecimal(trimBlanks(from), DecimalSyntax::General);
+    const DecimalRead b = readDecimal(trimBlanks(to), DecimalSyntax::General);
+    if (a.outcome != DecimalOutcome::Read || b.outcome != DecimalOutcome::Read) return std::nullopt;
+    if (a.length != trimBlanks(from).size() || b.length != trimBlanks(to).size() || b.value < a.value) {
+        return std::nullopt;
+    }
+    return DistanceRange{a.value, b.value};
+}
+
+}  // namespace
+
+WebSession::WebSession() : m_logic(m_view, m_dialogs) {}
+
+std::string WebSession::start(const std::string& dataFolder, const std::string& shippedFolder) {
+    m_logic.setShippedFolder(shippedFolder);
+    m_logic.startUp(dataFolder);
+    return report(true);
+}
+
+std::string WebSession::state() { return report(true); }
+
+std::string WebSession::focusBox(int box) {
+    if (box < 0 || box > 3) return report(false);
+    if (m_focus >= 0 && m_focus != box) m_logic.lostFocus(m_focus);
+    m_focus = box;
+    m_logic.gotFocus(box);
+    return report(false);
+}
+
+std::string WebSession::typeText(int box, const std::string& text) {
+    if (box < 0 || box > 3) return report(false);
+    m_view.setValueText(box, text);
+    m_logic.keyDown(box, false);
+    return report(false);
+}
+
+std::string WebSession::pressEnter(int box) {
+    if (box < 0 || box > 3) return report(false);
+    m_logic.keyDown(box, true);
+    return report(false);
+}
+
+std::string WebSession::clickEnterButton(int box) {
+    if (box < 0 || box > 3) return report(false);
+    m_logic.enterClicked(box);
+    return report(false);
+}
+
+std::string WebSession::leaveBox(int box) {
+    if (box < 0 || box > 3 || m_focus != box) return report(false);
+    m_focus = -1;
+    m_logic.lostFocus(box);
+    return report(false);
+}
+
+std::string WebSession::pickModel(int listIndex) {
+    if (listIndex >= 0 && listIndex < static_cast<int>(m_view.modelList.size())) m_logic.modelPicked(listIndex);
+    return report(false);
+}
+
+std::string WebSession::clickOption(int group, int index) {
+    if (group < 0 || group >= OptionGroupCount) return report(false);
+    const auto g = static_cast<OptionGroup>(group);
+    if (index < 0 || index >= optionCount(g)) return report(false);
+    // A disabled zoom button takes no click.
+    if (g == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return report(false);
+    m_logic.optionClicked(g, index);
+    return report(false);
+}
+
+std::string WebSession::chooseAspectEntry(int entry) {
+    if (entry == static_cast<int>(AspectChoices.size())) {
+        m_logic.chooseOtherAspect();
+    } else if (entry >= 0 && entry < static_cast<int>(AspectChoices.size())) {
+        const AspectTerms terms = AspectChoices[static_cast<std::size_t>(entry)];
+        // 4 : 3 and 5 : 4 are their option buttons.
+        if (terms.isFourThree() || terms.isFiveFour()) {
+            m_logic.optionClicked(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+        } else {
+            m_logic.chooseAspect(terms);
+        }
+    }
+    return report(false);
+}
+
+std::string WebSession::answerOtherAspect(const std::string& width, const std::string& height) {
+    m_dialogs.aspectAnswer = AspectEntry{width, height};
+    m_logic.chooseOtherAspect();
+    return report(false);
+}
+
+std::string WebSession::open(const std::string& path) {
+    m_dialogs.fileAnswer = path;
+    m_logic.openCalculation();
+    return report(true);
+}
+
+std::string WebSession::save(const std::string& path) {
+    m_dialogs.fileAnswer = path;
+    m_logic.menuSave();
+    m_dialogs.fileAnswer.reset();
+    return report(false);
+}
+
+std::string WebSession::saveAs(const std::string& path) {
+    m_dialogs.fileAnswer = path;
+    m_logic.menuSaveAs();
+    return report(false);
+}
+
+std::string WebSession::installCatalogue(const std::string& path) {
+    m_dialogs.fileAnswer = path;
+    m_logic.replaceModelInfo();
+    return report(true);
+}
+
+std::string WebSession::restoreShippedCatalogue() {
+    m_logic.restoreShippedCatalogue();
+    return report(true);
+}
+
+std::string WebSession::chooseLanguage(const std::string& code) {
+    m_logic.chooseLanguage(code);
+    return report(true);
+}
+
+std::string WebSession::setGain(const std::string& text) {
+    const auto gain = parseScreenGain(text);
+    m_gainTaken = gain.has_value();
+    if (gain) m_logic.setScreenGain(*gain);
+    return report(false);
+}
+
+std::string WebSession::compareTable(const std::string& from, const std::string& to) {
+    const CalcState& st = m_logic.state();
+    const auto range = rangeOf(from, to);
+    const CompareTable table =
+        buildCompareTable(m_logic.table(), comparedScreenOf(st), m_logic.texts(), range, m_logic.screenGain());
+    int fitting = 0;
+    for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
+    const TextStore& t = m_logic.texts();
+    const std::string screen = t.text(compare_texts::Screen) + ": " +
+                               formatFixed(st.screenDiagonal * unitFactor(st.unitIndex), 1) + " " +
+                               unitWord(st.unitIndex) + " " + t.text(compare_texts::Diagonal) + ", " +
+                               formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight);
+    return JsonObject()
+        .text("screen", screen)
+        .number("diagonal", table.screen.inches)
+        .flag("ranged", range.has_value())
+        .text("fitCount", range ? std::to_string(fitting) + " / " + std::to_string(table.rows.size()) + " " +
+                                      t.text(compare_texts::FitCount)
+                                : std::string())
+        .number("current", m_logic.table().currentModel())
+        .raw("headers", jsonArray(table.headers, stringJson))
+        .raw("rows", jsonArray(table.rows,
+                               [](const CompareRow& r) {
+                                   return JsonObject()
+                                       .number("row", r.row)
+                                       .flag("fits", r.fits)
+                                       .raw("cells", jsonArray(r.cells,
+                                                               [](const CompareCell& c) {
+                                                                   return JsonObject()
+                                                                       .text("text", c.text)
+                                                                       .raw("key", c.numeric && std::isfinite(c.sortKey)
+                                                                                       ? jsonNumber(c.sortKey)
+                                                                                       : "null")
+                                                                       .flag("numeric", c.numeric)
+                                                                       .done();
+                                                               }))
+                                       .done();
+                               }))
+        .done();
+}
+
+std::string WebSession::compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder) {
+    const CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(m_logic.state()), m_logic.texts(),
+                                                 rangeOf(from, to), m_logic.screenGain());
+    // The order names catalogue rows; each is the table's index of that row.
+    std::vector<int> order;
+    std::stringstream rows(rowOrder);
+    for (std::string item; std::getline(rows, item, ',');) {
+        const auto row = readWholeNumber(item);
+        for (std::size_t i = 0; row && i < table.rows.size(); ++i) {
+            if (table.rows[i].row == *row) order.push_back(static_cast<int>(i));
+        }
+    }
+    return compareTableCsv(table, order);
+}
+
+std::string WebSession::pickComparedModel(int row, double diagonalInches) {
+    m_logic.selectComparedModel(row, diagonalInches);
+    return report(false);
+}
+
+std::string WebSession::printDetails(const std::string& shortDate) {
+    return jsonArray(pdc::printDetails(m_logic, shortDate), [](const DetailLine& line) {
+        return JsonObject().text("label", line.label).text("value", line.value).done();
+    });
+}
+
+std::string WebSession::texts() const { return webTexts(m_logic.texts()); }
+
+std::string WebSession::report(bool full) {
+    const CalcState& st = m_logic.state();
+    const RoomFigures room = m_logic.roomFigures();
+    JsonObject out;
+    out.flag("ended", m_logic.ended() || m_dialogs.ended)
+        .text("title", m_view.title)
+        .raw("values", jsonArray(m_view.values, stringJson))
+        .raw("offsets", jsonArray(m_view.offsets, stringJson))
+        .raw("enterVisible", jsonArray(m_view.enterVisible, [](bool v) { return std::string(v ? "true" : "false"); }))
+        .number("listIndex", m_view.listIndex)
+        .raw("checked", jsonArray(m_view.checked, [](int v) { return std::to_string(v); }))
+        .flag("zoomEnabled", m_view.zoomEnabled)
+        .text("aspect", aspectText(m_logic.aspectTerms(), " : "))
+        .raw("aspectBox", box(m_view.aspectBox))
+        .text("aspectCaption", m_view.aspectCaption)
+        .raw("isometric", isometricJson(m_view.isometric))
+        .raw("side", sideJson(m_view.side))
+        .raw("tips", jsonArray(valueTips(m_logic), stringJson))
+        .text("brightness", brightnessValue(room, m_logic.texts()))
+        .raw("room", JsonObject()
+                         .number("gain", room.gain)
+                         .raw("footLamberts", optionalNumber(room.footLamberts))
+                         .raw("nits", optionalNumber(room.nits))
+                         .number("seating30", room.seating30)
+                         .number("seating40", room.seating40)
+                         .done())
+        .flag("gainTaken", m_gainTaken)
+        .text("currentFile", m_logic.currentFile())
+        .raw("state", JsonObject()
+                          .number("ScreenWidth", st.screenWidth)
+                          .number("ScreenHeight", st.screenHeight)
+                          .number("ScreenDiagonal", st.screenDiagonal)
+                          .number("ProjectionDistance", st.projectionDistance)
+                          .number("Offset1", st.offset1)
+                          .number("Offset2", st.offset2)
+                          .number("MaxDistance", st.maxDistance)
+                          .done())
+        .raw("messages", jsonArray(m_dialogs.messages, [](const WebDialogs::Shown& m) {
+                 return JsonObject().text("text", m.text).flag("critical", m.icon == MessageIcon::Critical).done();
+             }));
+    if (m_dialogs.aspectAsked) {
+        out.raw("askAspect", JsonObject()
+                                 .text("width", m_dialogs.aspectAsked->width)
+                                 .text("height", m_dialogs.aspectAsked->height)
+                                 .text("title", m_dialogs.aspectTexts.title)
+                                 .text("widthCaption", m_dialogs.aspectTexts.width)
+                                 .text("heightCaption", m_dialogs.aspectTexts.height)
+                                 .done());
+        m_dialogs.aspectAsked.reset();
+    }
+    // The model list and the texts change with a catalogue, a file or a language only.
+    if (full) {
+        out.raw("models", jsonArray(m_view.modelList, stringJson));
+        out.raw("texts", webTexts(m_logic.texts()));
+        out.raw("languages", jsonArray(m_logic.shippedLanguages(), [](const ShippedLanguage& l) {
+                    return JsonObject().text("code", std::string(l.code)).text("name", std::string(l.name)).done();
+                }));
+    }
+    m_dialogs.messages.clear();
+    return out.done();
+}
+
+}  // namespace pdc::web

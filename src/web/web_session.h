@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "behaviour/headless_view.h"
+#include "behaviour/main_logic.h"
+#include "web/web_dialogs.h"
+
+namespace pdc::web {
+
+// The window's behaviour as the page drives it. The page's controls report the same events as
+// the window's widgets (focus in and out, a key, Enter, a click); every call returns the view's
+// state as one JSON object for the page to show: the boxes, the options, both diagrams' layouts,
+// the exact figures, the messages shown since the last call and a question left for the page.
+// Files are those of the module's file system: the page writes a picked file there first, and
+// reads a saved one from there to offer it as a download.
+class WebSession {
+public:
+    WebSession();
+
+    std::string start(const std::string& dataFolder, const std::string& shippedFolder);
+    std::string state();
+
+    std::string focusBox(int box);
+    // The box's text as typed so far; the key that typed it went to the box (no Enter).
+    std::string typeText(int box, const std::string& text);
+    std::string pressEnter(int box);
+    std::string clickEnterButton(int box);
+    // The focus leaves the box for another control of the page.
+    std::string leaveBox(int box);
+
+    std::string pickModel(int listIndex);
+    std::string clickOption(int group, int index);
+    // An entry of the Aspect ratio menu, in its order; the one past the last is "Other…".
+    std::string chooseAspectEntry(int entry);
+    // The answer to the "Other…" question; the question comes back when the terms are refused.
+    std::string answerOtherAspect(const std::string& width, const std::string& height);
+
+    std::string open(const std::string& path);
+    // Save writes to the file opened or saved last, or else to path; Save as always to path.
+    std::string save(const std::string& path);
+    std::string saveAs(const std::string& path);
+    std::string installCatalogue(const std::string& path);
+    std::string restoreShippedCatalogue();
+    std::string chooseLanguage(const std::string& code);
+    // False in "gainTaken" for anything but a positive number; the gain then stays.
+    std::string setGain(const std::string& text);
+
+    // The compare table for the current screen, and a distance range when both ends are numbers.
+    std::string compareTable(const std::string& from, const std::string& to);
+    // The table's rows in the given order (catalogue rows, comma-separated) as CSV.
+    std::string compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder);
+    std::string pickComparedModel(int row, double diagonalInches);
+
+    // The details block of the printed page.
+    std::string printDetails(const std::string& shortDate);
+    // The texts of the language in use that the page shows.
+    std::string texts() const;
+
+private:
+    std::string report(bool full);
+
+    HeadlessView m_view;
+    WebDialogs m_dialogs;
+    MainLogic m_logic;
+    int m_focus = -1;
+    bool m_gainTaken = true;
+};
+
+}  // namespace pdc::web

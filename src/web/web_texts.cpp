@@ -1,0 +1,65 @@
+#include "web/web_texts.h"
+
+#include <array>
+
+#include "behaviour/aspect_choices.h"
+#include "behaviour/compare_table.h"
+#include "behaviour/menu_texts.h"
+#include "behaviour/print_details.h"
+#include "behaviour/room_texts.h"
+#include "behaviour/value_tips.h"
+#include "cli/json_writer.h"
+#include "language/language_file.h"
+
+namespace pdc::web {
+
+using cli::jsonString;
+
+namespace {
+// Every text of a later feature that the page shows.
+const std::array PageTexts{
+    AspectMenuText,
+    AspectOtherText,
+    AspectDialogTitle,
+    AspectDialogWidth,
+    AspectDialogHeight,
+    RestoreMenuText,
+    CompareMenuText,
+    LanguageMenuText,
+    LanguageNameText,
+    ThrowRatioTip,
+    BrightnessText,
+    GainText,
+    UntitledText,
+    DateText,
+    compare_texts::Title,
+    compare_texts::Model,
+    compare_texts::Range,
+    compare_texts::From,
+    compare_texts::To,
+    compare_texts::RangeTip,
+    compare_texts::Save,
+    compare_texts::Close,
+    compare_texts::Gain,
+    compare_texts::GainTip,
+    compare_texts::Reference,
+};
+
+template <std::size_t N>
+std::string stringArray(const std::array<std::string, N>& items) {
+    std::string out = "[";
+    for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + jsonString(item);
+    return out + "]";
+}
+}  // namespace
+
+std::string webTexts(const TextStore& t) {
+    std::string optional = "{";
+    for (const OptionalText& text : PageTexts) {
+        optional += (optional.size() > 1 ? ", " : "") + jsonString(text.key) + ": " + jsonString(t.text(text));
+    }
+    return "{\"baseCaption\": " + jsonString(t.baseCaption) + ", \"menus\": " + stringArray(t.menuCaptions) +
+           ", \"captions\": " + stringArray(t.controlCaptions) + ", \"optional\": " + optional + "}}";
+}
+
+}  // namespace pdc::web

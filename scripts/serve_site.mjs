@@ -1,5 +1,5 @@
 // A plain static server for the page: one folder, on 127.0.0.1 only, GET and HEAD only.
-// usage: node scripts/serve_site.mjs FOLDER [PORT]
+// usage: node scripts/serve_site.mjs FOLDER [PORT] (0: any free port; the first line says which)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -52,5 +52,5 @@ const server = createServer(async (req, res) => {
   }
 });
 server.listen(port, '127.0.0.1', () => {
-  if (process.send) process.send('listening');
+  console.log(`serving ${root} at http://127.0.0.1:${server.address().port}/`);
 });

@@ -44,6 +44,5 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build-web
 
 if [ "$serve" -eq 1 ]; then
-  echo "serving the page at http://127.0.0.1:${PORT:-8080}/ (Ctrl+C stops)"
   exec node scripts/serve_site.mjs build-web/site "${PORT:-8080}"
 fi

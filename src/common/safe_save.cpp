@@ -10,6 +10,10 @@
 #include <random>
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "common/file_handles.h"
 #include "common/text_file.h"
 
@@ -87,8 +91,18 @@ void removeDeadTemporaries(const std::string& folder) {
 }
 
 mode_t newFileMode() {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's own mask is 0777 whatever the host's: under node the process's mask is the one
+    // the real file gets, in a browser the usual one.
+    // clang-format off
+    const auto mask = static_cast<mode_t>(EM_ASM_INT({
+        return typeof process !== 'undefined' && process.umask ? process.umask() : 0x12;
+    }));
+    // clang-format on
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
+#endif
     return static_cast<mode_t>(0666 & ~mask);
 }
 

@@ -2,7 +2,7 @@
 // and the files it writes, for the command lines the command-line tests use and more.
 // usage: node tests/web/projcalc_same.mjs NATIVE_PROJCALC NODE_PROJCALC_JS
 import { spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -90,7 +90,11 @@ function run(program, args, catalogue) {
   const result =
     program.endsWith('.js') ? spawnSync('node', [program, ...argv]) : spawnSync(program, argv);
   const files = {};
-  for (const name of readdirSync(dir).sort()) files[name] = readFileSync(join(dir, name)).toString('latin1');
+  // Each file's permissions too: a file written with other permissions is another result.
+  for (const name of readdirSync(dir).sort()) {
+    const mode = (statSync(join(dir, name)).mode & 0o7777).toString(8);
+    files[name] = `${mode} ${readFileSync(join(dir, name)).toString('latin1')}`;
+  }
   rmSync(dir, { recursive: true, force: true });
   // The folder's name differs between the two runs; the output names it.
   const clean = (b) => b.toString('latin1').split(dir).join('DIR');
@@ -119,5 +123,5 @@ for (const catalogue of [TestCatalogue, null]) {
     }
   }
 }
-console.log(`projcalc for node: ${runs - 0} command lines compared, ${failures} differences`);
+console.log(`projcalc for node: ${runs} command lines compared, ${failures} differences`);
 process.exit(failures ? 1 : 0);

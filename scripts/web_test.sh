@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The browser build's checks, after scripts/test.sh has built the native program: projcalc for
+# node against the native one, then the page in headless Chromium. Screenshots go to
+# build-web/screenshots.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native="${BUILD_DIR:-build}/src/projcalc"
+[ -x "$native" ] || { echo "web_test: build the native program first (bash scripts/test.sh)" >&2; exit 1; }
+
+bash scripts/web.sh --build-only
+node tests/web/projcalc_same.mjs "$native" build-web/src/projcalc.js
+(cd tests/web && node page_test.mjs "$OLDPWD/$native")

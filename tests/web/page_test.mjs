@@ -1,0 +1,308 @@
+// The page in headless Chromium against the local server: drawn on its canvases, the boxes giving
+// projcalc's figures, the menus, the compare table, files, offline use, the phone's layout, and
+// not one console error or request to another origin. Screenshots go to build-web/screenshots.
+// usage: node tests/web/page_test.mjs NATIVE_PROJCALC
+import { spawn, spawnSync } from 'node:child_process';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const root = new URL('../..', import.meta.url).pathname;
+const projcalc = process.argv[2];
+const site = join(root, 'build-web/site');
+const shots = join(root, 'build-web/screenshots');
+mkdirSync(shots, { recursive: true });
+const work = mkdtempSync(join(tmpdir(), 'page-test-'));
+
+let failures = 0;
+function check(condition, what, detail = '') {
+  if (condition) {
+    console.log(`ok   ${what}`);
+  } else {
+    failures++;
+    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
+  }
+}
+
+// projcalc on a copy of the shipped files, as the page has them on a first visit in English.
+function native(args) {
+  const dir = mkdtempSync(join(work, 'native-'));
+  for (const name of readdirSync(join(root, 'data'))) cpSync(join(root, 'data', name), join(dir, name));
+  const result = spawnSync(projcalc, ['--folder', dir, ...args.map((a) => a.replace(/^@/, dir))]);
+  return { json: result.stdout.toString(), dir };
+}
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout.once('data', (line) => {
+      const url = String(line).match(/http:\/\/\S+/)?.[0];
+      url ? resolve({ server, url }) : reject(new Error(`server said ${line}`));
+    });
+    server.once('exit', (code) => reject(new Error(`server ended with ${code}`)));
+  });
+}
+
+const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
+const args = [
+  '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`,
+  '--lang=en-US',
+];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+let { server, url } = await startServer();
+// Whatever ends the test ends the server it started.
+process.on('exit', () => server.kill());
+let origin = new URL(url).origin;
+const problems = [];
+
+async function openPage(width, height, phone = false) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: phone ? 2 : 1, isMobile: phone, hasTouch: phone });
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warn') problems.push(`console ${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => {
+    if (!r.url().startsWith('blob:')) problems.push(`request failed: ${r.url()}`);
+  });
+  page.on('request', (r) => {
+    const u = r.url();
+    if (!u.startsWith('data:') && !u.startsWith('blob:') && new URL(u).origin !== origin) problems.push(`other origin: ${u}`);
+  });
+  page.on('response', (r) => {
+    if (r.status() >= 400) problems.push(`status ${r.status()}: ${r.url()}`);
+  });
+  return page;
+}
+
+async function ready(page) {
+  await page.waitForFunction(() => document.body.dataset.ready, { timeout: 15000 });
+  return page.evaluate(() => document.body.dataset.ready);
+}
+
+const shown = (page) =>
+  page.evaluate(() => ({
+    values: [0, 1, 2, 3].map((i) => document.getElementById(`txt-${i}`).value),
+    offsets: [0, 1].map((i) => document.getElementById(`offset${i}`).textContent),
+    second: !document.getElementById('offset1').hidden,
+    title: document.title,
+    model: document.getElementById('model').selectedOptions[0]?.textContent,
+  }));
+
+async function typeAndEnter(page, box, text) {
+  await page.click(`#txt-${box}`, { clickCount: 3 });
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+}
+
+// A menu entry, clicked as a mouse user does: the menu opened, a submenu hovered.
+async function menu(page, title, item) {
+  await page.click(`.menu-title[data-menu="${title}"]`);
+  const submenu = await page.$eval(item, (e) => e.closest('.submenu')?.querySelector('.submenu-title') ? true : false);
+  if (submenu) await page.hover(`.menu.open .submenu:has(${item}) > .submenu-title`);
+  await page.click(item);
+}
+
+function sameAsNative(s, expected, what) {
+  const e = JSON.parse(expected);
+  check(
+    JSON.stringify(s.values) === JSON.stringify([e.distance, e.diagonal, e.width, e.height]) &&
+      s.offsets[0] === e.offset1 && s.second === e.offset2Visible && (!s.second || s.offsets[1] === e.offset2),
+    what,
+    `page ${JSON.stringify(s)} projcalc ${JSON.stringify([e.distance, e.diagonal, e.width, e.height, e.offset1, e.offset2])}`,
+  );
+}
+
+// ---- A desktop -------------------------------------------------------------------------------
+const page = await openPage(1280, 800);
+const cdp = await page.createCDPSession();
+const downloads = mkdtempSync(join(work, 'downloads-'));
+await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+await page.goto(url, { waitUntil: 'networkidle0' });
+check((await ready(page)) === 'true', 'the page starts');
+
+const canvases = await page.evaluate(() =>
+  ['draw1', 'draw2'].map((id) => {
+    const canvas = document.getElementById(id);
+    const ctx = canvas.getContext('2d');
+    const data = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    let coloured = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200) coloured++;
+    return { ok: canvas instanceof HTMLCanvasElement && ctx instanceof CanvasRenderingContext2D, coloured, width: canvas.width };
+  }),
+);
+check(canvases.every((c) => c.ok && c.coloured > 500), 'both diagrams are drawn on 2D canvases of the page', JSON.stringify(canvases));
+sameAsNative(await shown(page), native(['--json']).json, 'the first figures are projcalc\'s');
+
+await typeAndEnter(page, 1, '100');
+sameAsNative(await shown(page), native(['--diagonal', '100', '--json']).json, '100 typed into the diagonal box and Enter: projcalc\'s four values and offsets');
+check(await page.evaluate(() => document.activeElement.id === 'txt-1'), 'the box keeps the focus after Enter');
+
+// Tab moves on and enters what was typed, as leaving the box does in the window.
+await page.click('#txt-2', { clickCount: 3 });
+await page.keyboard.type('90');
+await page.keyboard.press('Tab');
+sameAsNative(await shown(page), native(['--diagonal', '100', '--width', '90', '--json']).json, 'Tab out of the width box enters it');
+await typeAndEnter(page, 1, '100');
+
+await menu(page, 6, '#aspect-menu button:nth-child(3)');
+sameAsNative(await shown(page), native(['--diagonal', '100', '--width', '90', '--diagonal', '100', '--aspect', '16:9', '--json']).json, 'Aspect ratio 16 : 9 from the menu');
+check((await page.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9', 'the aspect preview says 16 : 9');
+
+// Other…: a refused ratio is said and asked again; a good one is taken.
+await menu(page, 6, '#aspect-menu button:last-child');
+await page.waitForSelector('#aspect-dialog[open]');
+await page.$eval('#aspect-width', (e) => (e.value = '9'));
+await page.$eval('#aspect-height', (e) => (e.value = '1'));
+await page.click('#aspect-dialog button[value="ok"]');
+await page.waitForSelector('#message-dialog[open]');
+const refusal = await page.$eval('#message-text', (e) => e.textContent);
+check(refusal === 'The aspect ratio must lie between 1 : 4 and 4 : 1.', 'Other… 9 : 1 is refused with the window\'s message', refusal);
+await page.click('#message-dialog button');
+await page.waitForSelector('#aspect-dialog[open]');
+await page.$eval('#aspect-width', (e) => (e.value = '2.4'));
+await page.$eval('#aspect-height', (e) => (e.value = '1'));
+await page.click('#aspect-dialog button[value="ok"]');
+await page.waitForFunction(() => document.getElementById('aspect-caption').textContent === '2.4 : 1');
+check(true, 'Other… 2.4 : 1 is taken after the refusal');
+await menu(page, 6, '#aspect-menu button:nth-child(3)');
+
+// Compare: a row per model, sorting, a distance range, picking a model.
+await menu(page, 6, '[data-action="compare"]');
+await page.waitForSelector('#compare-dialog[open] tbody tr');
+const models = await page.$$eval('#model option', (o) => o.map((x) => x.textContent));
+const rows = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+check(rows.length === models.length && rows.every((r, i) => r === models[i]), 'the compare table has a row for each model', JSON.stringify(rows));
+await page.click('#cmp-table th:nth-child(1)');
+await page.click('#cmp-table th:nth-child(1)');
+const sorted = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+check(JSON.stringify(sorted) === JSON.stringify([...models].sort((a, b) => b.localeCompare(a))), 'a second click sorts the names down');
+await page.type('#cmp-from', '100');
+await page.type('#cmp-to', '200');
+const fits = await page.$eval('#cmp-fits', (e) => e.textContent);
+check(/^\d+ \/ \d+ models fit$/.test(fits), 'a distance range counts the models that fit', fits);
+const pick = sorted[sorted.length - 1];
+await page.evaluate((name) => [...document.querySelectorAll('#cmp-table tbody tr')].find((r) => r.cells[0].textContent === name).click(), pick);
+check((await shown(page)).model === pick, 'a row picked becomes the main window\'s model', pick);
+await page.click('#cmp-save');
+await page.click('#cmp-close');
+
+// Save as: the download is the bytes projcalc saves for the same gestures, from a new start
+// (the file holds state that earlier gestures leave, as the window's does).
+await page.reload({ waitUntil: 'networkidle0' });
+await ready(page);
+await typeAndEnter(page, 1, '100');
+await menu(page, 6, '#aspect-menu button:nth-child(3)');
+await menu(page, 0, '[data-action="save-as"]');
+await page.waitForSelector('#name-dialog[open]');
+await page.$eval('#file-name', (e) => (e.value = 'room one'));
+await page.click('#name-dialog button[value="ok"]');
+const saved = join(downloads, 'room one.cf');
+for (let i = 0; i < 50 && !readdirSync(downloads).includes('room one.cf'); i++) await new Promise((r) => setTimeout(r, 100));
+const reference = native(['--diagonal', '100', '--aspect', '16:9', '--save', '@/room one.cf']);
+let same = false;
+try {
+  same = Buffer.compare(readFileSync(saved), readFileSync(join(reference.dir, 'room one.cf'))) === 0;
+} catch (error) {
+  same = false;
+}
+check(same, 'a saved .cf is byte for byte the one projcalc saves',
+  same || !readdirSync(downloads).includes('room one.cf') ? '' : `${JSON.stringify(readFileSync(saved, 'latin1'))} vs ${JSON.stringify(readFileSync(join(reference.dir, 'room one.cf'), 'latin1'))}`);
+check((await shown(page)).title.endsWith('[room one]'), 'the title names the saved file');
+const csv = readdirSync(downloads).includes('compare.csv') && readFileSync(join(downloads, 'compare.csv'), 'utf8');
+check(csv && csv.split('\r\n')[0].startsWith('Model,'), 'the compare table downloads as CSV');
+
+// Open the saved file back, then a broken one: the window's message, the figures kept.
+const openFile = async (path, item) => {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), menu(page, item === 'open' ? 0 : 6, `[data-action="${item}"]`)]);
+  await chooser.accept([path]);
+};
+await page.select('#model', '1');
+await openFile(saved, 'open');
+await page.waitForFunction(() => document.getElementById('model').selectedIndex === 0);
+sameAsNative(await shown(page), native(['--diagonal', '100', '--aspect', '16:9', '--json']).json, 'the saved file opens to the same figures');
+const before = await shown(page);
+writeFileSync(join(work, 'broken.cf'), '"Lumora LX-200"\r\n40\r\n');
+await openFile(join(work, 'broken.cf'), 'open');
+await page.waitForSelector('#message-dialog[open]');
+const broken = await page.$eval('#message-text', (e) => e.textContent);
+check(broken.startsWith('Err : 62'), 'a truncated .cf gets the window\'s error report', broken);
+await page.click('#message-dialog button');
+check(JSON.stringify(await shown(page)) === JSON.stringify(before), 'the figures stay after the broken file');
+
+// A broken catalogue: the message, the catalogue in use and in storage kept.
+const storedBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
+writeFileSync(join(work, 'broken.ini'), 'Model,WMin\r\nHalf,40,\r\n');
+await openFile(join(work, 'broken.ini'), 'catalogue');
+await page.waitForSelector('#message-dialog[open]');
+check((await page.$eval('#message-text', (e) => e.textContent)).length > 0, 'a broken catalogue gets a message');
+await page.click('#message-dialog button');
+check((await page.$$eval('#model option', (o) => o.length)) === models.length, 'the catalogue in use stays');
+const storedAfter = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
+check(storedAfter !== null && (storedBefore === null || JSON.parse(storedAfter)['ModelInfo.ini'] === JSON.parse(storedBefore)['ModelInfo.ini']), 'the stored catalogue is the one in use');
+
+// A language from the menu, kept for the next visit.
+await menu(page, 6, '[data-language="de"]');
+check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');
+await page.screenshot({ path: join(shots, 'desktop-1280x800.png') });
+await page.reload({ waitUntil: 'networkidle0' });
+await ready(page);
+check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'the language is kept over a reload');
+await menu(page, 6, '[data-language="en"]');
+
+// Offline: the server stopped, the page reloads from its service worker's cache.
+await page.evaluate(() => navigator.serviceWorker.ready);
+server.kill();
+await new Promise((r) => server.once('exit', r));
+await page.reload({ waitUntil: 'load' });
+check((await ready(page)) === 'true', 'the page reloads and starts with the server stopped');
+await typeAndEnter(page, 1, '120');
+sameAsNative(await shown(page), native(['--diagonal', '120', '--json']).json, 'offline, Enter still gives projcalc\'s figures');
+({ server, url } = await startServer());
+origin = new URL(url).origin;
+await page.close();
+
+// ---- A phone ---------------------------------------------------------------------------------
+const phone = await openPage(360, 740, true);
+await phone.goto(url, { waitUntil: 'networkidle0' });
+check((await ready(phone)) === 'true', 'the page starts on a phone (its own origin, a new port)');
+await phone.screenshot({ path: join(shots, 'phone-360x740.png') });
+await phone.screenshot({ path: join(shots, 'phone-360x740-full.png'), fullPage: true });
+const layout = await phone.evaluate(() => {
+  const rect = (el) => el.getBoundingClientRect();
+  const parts = ['draw1', 'draw2', 'txt-0', 'txt-1', 'txt-2', 'txt-3', 'offset0', 'fra-units', 'fra-zoom', 'fra-position', 'fra-aspect', 'model']
+    .map((id) => ({ id, r: rect(document.getElementById(id)) }));
+  const overlaps = [];
+  for (const a of parts) for (const b of parts) {
+    if (a.id < b.id && a.r.left < b.r.right - 1 && b.r.left < a.r.right - 1 && a.r.top < b.r.bottom - 1 && b.r.top < a.r.bottom - 1) overlaps.push(`${a.id}/${b.id}`);
+  }
+  const d1 = rect(document.getElementById('draw1'));
+  const d2 = rect(document.getElementById('draw2'));
+  const box = rect(document.getElementById('txt-0'));
+  return {
+    overlaps,
+    scrollWidth: document.scrollingElement.scrollWidth,
+    outside: parts.filter((p) => p.r.left < 0 || p.r.right > innerWidth + 0.5).map((p) => p.id),
+    diagramsAbove: d1.bottom <= box.top && d2.top > d1.top,
+    optionsBelow: rect(document.getElementById('fra-units')).top >= rect(document.getElementById('offset0')).bottom,
+  };
+});
+check(layout.overlaps.length === 0, 'on a phone nothing overlaps', layout.overlaps.join(' '));
+check(layout.scrollWidth <= 360 && layout.outside.length === 0, 'on a phone nothing is cut off at the sides', JSON.stringify(layout));
+check(layout.diagramsAbove && layout.optionsBelow, 'on a phone the diagrams are above, the boxes and options below');
+await phone.tap('#txt-1');
+await phone.evaluate(() => (document.getElementById('txt-1').value = ''));
+await phone.type('#txt-1', '100');
+await phone.keyboard.press('Enter');
+sameAsNative(await shown(phone), native(['--diagonal', '100', '--json']).json, 'on a phone Enter in the diagonal box gives projcalc\'s figures');
+await phone.close();
+
+await browser.close();
+server.kill();
+check(problems.length === 0, 'no console error, failed request or other origin', problems.join('\n     '));
+rmSync(work, { recursive: true, force: true });
+console.log(failures ? `${failures} page checks failed` : `page checks passed; screenshots in ${shots}`);
+process.exit(failures ? 1 : 0);

@@ -214,6 +214,8 @@ function draw() {
   if (!view) return;
   drawIsometric(prepare($('draw1'), View1), view.isometric);
   drawSide(prepare($('draw2'), View2), view.side);
+  // When the first diagram was drawn, for the benchmarks.
+  if (!document.body.dataset.drawn) performance.mark('first-diagram');
   document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);
 }
 

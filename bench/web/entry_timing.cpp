@@ -19,7 +19,7 @@ int main() {
     using Clock = std::chrono::steady_clock;
     int i = 0;
     auto entries = [&](int n) {
-        for (int k = 0; k < n; ++k) session.clickAndType(1, (i++ & 1) ? "100" : "120");
+        for (int k = 0; k < n; ++k) session.clickAndType(pdc::Box::Diagonal, (i++ & 1) ? "100" : "120");
     };
     entries(2000);  // warm-up
     std::vector<double> rounds;

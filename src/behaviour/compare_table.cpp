@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "common/units.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
@@ -49,6 +50,20 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
         out.rows.push_back(std::move(r));
     }
     return out;
+}
+
+std::string comparedScreenText(const CalcState& st, const TextStore& t) {
+    const Unit unit = st.unitIndex;
+    return t.text(compare_texts::Screen) + ": " +
+           numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord(unit) + " " + t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
+           formatGeneral(st.aspectHeight());
+}
+
+std::string fitCountText(const CompareTable& table, const TextStore& t) {
+    if (!table.range) return {};
+    int fitting = 0;
+    for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
+    return std::to_string(fitting) + " / " + std::to_string(table.rows.size()) + " " + t.text(compare_texts::FitCount);
 }
 
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder) {

@@ -45,6 +45,12 @@ ComparedScreen comparedScreenOf(const CalcState& state);
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
                                const std::optional<DistanceRange>& range, const RoomSettings& room = {});
 
+// The line above the table: "Screen: 100.0 in diagonal, 16 : 9", the diagonal in the language's
+// decimal style.
+std::string comparedScreenText(const CalcState& state, const TextStore& texts);
+// "3 / 12 models fit" when the table has a distance range, else nothing.
+std::string fitCountText(const CompareTable& table, const TextStore& texts);
+
 // The table as CSV: the screen and the gain (a header line and a line of values), an empty line,
 // the header line, then one line per row in the given order; CR LF endings.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);

@@ -9,17 +9,14 @@
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
 #include "calc/room.h"
-#include "cli/json_writer.h"
 #include "common/aspect_terms.h"
 #include "common/number_text.h"
 #include "common/text.h"
 #include "files/paths.h"
+#include "report/json_writer.h"
 #include "web/web_texts.h"
 
 namespace pdc::web {
-
-using cli::jsonNumber;
-using cli::jsonString;
 
 namespace {
 
@@ -51,6 +48,12 @@ std::string point(const PixelPoint& p) { return "[" + std::to_string(p.x) + ", "
 std::string box(const ControlBox& b) {
     return "[" + jsonNumber(b.left) + ", " + jsonNumber(b.top) + ", " + jsonNumber(b.width) + ", " +
            jsonNumber(b.height) + "]";
+}
+// The four boxes' tips, then the two offsets'.
+std::string tipsJson(const ValueTips& tips) {
+    std::vector<std::string> all(tips.boxes.begin(), tips.boxes.end());
+    all.insert(all.end(), tips.offsets.begin(), tips.offsets.end());
+    return jsonArray(all, stringJson);
 }
 std::string optionalNumber(const std::optional<double>& v) { return v ? jsonNumber(*v) : "null"; }
 
@@ -89,15 +92,27 @@ std::string sideJson(const SideLayout& l) {
         .done();
 }
 
+// A whole text that is a number, blanks around it and a leading '+' allowed.
+std::optional<double> numberIn(const std::string& text) {
+    std::string t = trimBlanks(text);
+    if (!t.empty() && t.front() == '+') t.erase(0, 1);
+    const DecimalRead read = readDecimal(t, DecimalSyntax::General);
+    if (read.outcome != DecimalOutcome::Read || read.length != t.size()) return std::nullopt;
+    return read.value;
+}
+
+// As the compare window's boxes: both ends numbers, the second not below the first.
 std::optional<DistanceRange> rangeOf(const std::string& from, const std::string& to) {
-    // As the compare window's boxes: both ends numbers, the second not below the first.
-    const DecimalRead a = readDecimal(trimBlanks(from), DecimalSyntax::General);
-    const DecimalRead b = readDecimal(trimBlanks(to), DecimalSyntax::General);
-    if (a.outcome != DecimalOutcome::Read || b.outcome != DecimalOutcome::Read) return std::nullopt;
-    if (a.length != trimBlanks(from).size() || b.length != trimBlanks(to).size() || b.value < a.value) {
-        return std::nullopt;
-    }
-    return DistanceRange{a.value, b.value};
+    const auto a = numberIn(from);
+    const auto b = numberIn(to);
+    if (!a || !b || *b < *a) return std::nullopt;
+    return DistanceRange{*a, *b};
+}
+
+// A box by its number from the page, the window's order: distance, diagonal, width, height.
+std::optional<Box> boxOf(int number) {
+    if (number < 0 || number >= static_cast<int>(AllBoxes.size())) return std::nullopt;
+    return AllBoxes[static_cast<std::size_t>(number)];
 }
 
 }  // namespace
@@ -112,37 +127,38 @@ std::string WebSession::start(const std::string& dataFolder, const std::string& 
 
 std::string WebSession::state() { return report(true); }
 
-std::string WebSession::focusBox(int box) {
-    if (box < 0 || box > 3) return report(false);
-    if (m_focus >= 0 && m_focus != box) m_logic.lostFocus(m_focus);
+std::string WebSession::focusBox(int number) {
+    const auto box = boxOf(number);
+    if (!box) return report(false);
+    if (m_focus && *m_focus != *box) m_logic.lostFocus(*m_focus);
     m_focus = box;
-    m_logic.gotFocus(box);
+    m_logic.gotFocus(*box);
     return report(false);
 }
 
-std::string WebSession::typeText(int box, const std::string& text) {
-    if (box < 0 || box > 3) return report(false);
-    m_view.setValueText(box, text);
-    m_logic.keyDown(box, false);
+std::string WebSession::typeText(int number, const std::string& text) {
+    const auto box = boxOf(number);
+    if (!box) return report(false);
+    m_view.setValueText(*box, text);
+    m_logic.keyDown(*box, false);
     return report(false);
 }
 
-std::string WebSession::pressEnter(int box) {
-    if (box < 0 || box > 3) return report(false);
-    m_logic.keyDown(box, true);
+std::string WebSession::pressEnter(int number) {
+    if (const auto box = boxOf(number)) m_logic.keyDown(*box, true);
     return report(false);
 }
 
-std::string WebSession::clickEnterButton(int box) {
-    if (box < 0 || box > 3) return report(false);
-    m_logic.enterClicked(box);
+std::string WebSession::clickEnterButton(int number) {
+    if (const auto box = boxOf(number)) m_logic.enterClicked(*box);
     return report(false);
 }
 
-std::string WebSession::leaveBox(int box) {
-    if (box < 0 || box > 3 || m_focus != box) return report(false);
-    m_focus = -1;
-    m_logic.lostFocus(box);
+std::string WebSession::leaveBox(int number) {
+    const auto box = boxOf(number);
+    if (!box || m_focus != box) return report(false);
+    m_focus.reset();
+    m_logic.lostFocus(*box);
     return report(false);
 }
 
@@ -157,7 +173,7 @@ std::string WebSession::clickOption(int group, int index) {
     if (index < 0 || index >= optionCount(g)) return report(false);
     // A disabled zoom button takes no click.
     if (g == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return report(false);
-    m_logic.optionClicked(g, index);
+    m_logic.optionClicked(OptionButton(g, index));
     return report(false);
 }
 
@@ -167,8 +183,8 @@ std::string WebSession::chooseAspectEntry(int entry) {
     } else if (entry >= 0 && entry < static_cast<int>(AspectChoices.size())) {
         const AspectTerms terms = AspectChoices[static_cast<std::size_t>(entry)];
         // 4 : 3 and 5 : 4 are their option buttons.
-        if (terms.isFourThree() || terms.isFiveFour()) {
-            m_logic.optionClicked(OptionGroup::Aspect, terms.isFourThree() ? 0 : 1);
+        if (const auto option = aspectOptionOf(terms)) {
+            m_logic.optionClicked(*option);
         } else {
             m_logic.chooseAspect(terms);
         }
@@ -229,20 +245,12 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
     const auto range = rangeOf(from, to);
     const CompareTable table =
         buildCompareTable(m_logic.table(), comparedScreenOf(st), m_logic.texts(), range, m_logic.screenGain());
-    int fitting = 0;
-    for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
-    const TextStore& t = m_logic.texts();
-    const std::string screen = t.text(compare_texts::Screen) + ": " +
-                               formatFixed(st.screenDiagonal * unitFactor(st.unitIndex), 1) + " " +
-                               unitWord(st.unitIndex) + " " + t.text(compare_texts::Diagonal) + ", " +
-                               formatGeneral(st.aspectWidth) + " : " + formatGeneral(st.aspectHeight);
     return JsonObject()
-        .text("screen", screen)
+        .text("screen", comparedScreenText(st, m_logic.texts()))
         .number("diagonal", table.screen.inches)
         .flag("ranged", range.has_value())
-        .text("fitCount", range ? std::to_string(fitting) + " / " + std::to_string(table.rows.size()) + " " +
-                                      t.text(compare_texts::FitCount)
-                                : std::string())
+        .text("fitCount", fitCountText(table, m_logic.texts()))
+        .text("unit", unitWord(st.unitIndex))
         .number("current", m_logic.table().currentModel())
         .raw("headers", jsonArray(table.headers, stringJson))
         .raw("rows", jsonArray(table.rows,
@@ -310,7 +318,7 @@ std::string WebSession::report(bool full) {
         .text("aspectCaption", m_view.aspectCaption)
         .raw("isometric", isometricJson(m_view.isometric))
         .raw("side", sideJson(m_view.side))
-        .raw("tips", jsonArray(valueTips(m_logic), stringJson))
+        .raw("tips", tipsJson(valueTips(m_logic)))
         .text("brightness", brightnessValue(room, m_logic.texts()))
         .raw("room", JsonObject()
                          .number("gain", room.gain)

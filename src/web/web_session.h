@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "behaviour/headless_view.h"
@@ -63,7 +64,7 @@ private:
     HeadlessView m_view;
     WebDialogs m_dialogs;
     MainLogic m_logic;
-    int m_focus = -1;
+    std::optional<Box> m_focus;
     bool m_gainTaken = true;
 };
 

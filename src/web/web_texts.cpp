@@ -8,12 +8,10 @@
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
-#include "cli/json_writer.h"
 #include "language/language_file.h"
+#include "report/json_writer.h"
 
 namespace pdc::web {
-
-using cli::jsonString;
 
 namespace {
 // Every text of a later feature that the page shows.

@@ -247,14 +247,9 @@ void CompareWindow::refresh() {
     if (unit != m_rangeUnit) convertRange(unit);
     const RangeReading reading = readRange();
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
-    const std::string unitWord = pdc::unitWord(unit);
-    lblScreen->setText(
-        QString::fromStdString(t.text(compare_texts::Screen) + ": " +
-                               numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " +
-                               unitWord + " " + t.text(compare_texts::Diagonal) + ", " +
-                               formatGeneral(st.aspectWidth()) + " : " + formatGeneral(st.aspectHeight())));
+    lblScreen->setText(QString::fromStdString(comparedScreenText(st, t)));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
-    lblRangeUnit->setText(QString::fromStdString(unitWord));
+    lblRangeUnit->setText(QString::fromStdString(pdc::unitWord(unit)));
     lblRoom->setText(QString::fromStdString(roomSummary(m_logic.room(), t)));
     int fitting = 0;
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;

@@ -251,6 +251,8 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
         .flag("ranged", range.has_value())
         .text("fitCount", fitCountText(table, m_logic.texts()))
         .text("unit", unitWord(st.unitIndex))
+        .text("reference", m_logic.texts().text(compare_texts::Reference) + ": " +
+                               formatGeneral(CinemaReferenceFootLamberts) + " fL")
         .number("current", m_logic.table().currentModel())
         .raw("headers", jsonArray(table.headers, stringJson))
         .raw("rows", jsonArray(table.rows,

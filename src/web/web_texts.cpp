@@ -8,6 +8,7 @@
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
+#include "common/version.h"
 #include "language/language_file.h"
 #include "report/json_writer.h"
 
@@ -56,8 +57,12 @@ std::string webTexts(const TextStore& t) {
     for (const OptionalText& text : PageTexts) {
         optional += (optional.size() > 1 ? ", " : "") + jsonString(text.key) + ": " + jsonString(t.text(text));
     }
-    return "{\"baseCaption\": " + jsonString(t.baseCaption) + ", \"menus\": " + stringArray(t.menuCaptions) +
-           ", \"captions\": " + stringArray(t.controlCaptions) + ", \"optional\": " + optional + "}}";
+    const std::string about = std::string(version::ProgramTitle) + "\n" +
+                              version::versionText(version::Major, version::Minor, version::Revision) + ", " +
+                              version::ReleaseDate;
+    return "{\"baseCaption\": " + jsonString(t.baseCaption) + ", \"about\": " + jsonString(about) +
+           ", \"menus\": " + stringArray(t.menuCaptions) + ", \"captions\": " + stringArray(t.controlCaptions) +
+           ", \"optional\": " + optional + "}}";
 }
 
 }  // namespace pdc::web

@@ -244,6 +244,16 @@ check((await page.$$eval('#model option', (o) => o.length)) === models.length, '
 const storedAfter = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
 check(storedAfter !== null && (storedBefore === null || JSON.parse(storedAfter)['ModelInfo.ini'] === JSON.parse(storedBefore)['ModelInfo.ini']), 'the stored catalogue is the one in use');
 
+// Print: the browser's print with the details block the desktop prints under the window.
+await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'true')));
+await menu(page, 0, '[data-action="print"]');
+const details = await page.$$eval('#details tr', (rows) => rows.map((r) => r.textContent));
+check(
+  (await page.evaluate(() => document.body.dataset.printed)) === 'true' && details.length > 5,
+  'Print fills the details block and prints',
+  JSON.stringify(details),
+);
+
 // A language from the menu, kept for the next visit.
 await menu(page, 6, '[data-language="de"]');
 check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');

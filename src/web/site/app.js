@@ -137,6 +137,7 @@ function applyTexts(t) {
   $('cmp-gain-caption').textContent = t.optional.cmpGain;
   $('cmp-gain').title = t.optional.cmpGainTip;
   $('cmp-save').textContent = plain(t.optional.cmpSave);
+  $('about-text').textContent = t.about;
 }
 
 function showLanguages(languages) {
@@ -385,9 +386,9 @@ function showCompare() {
   const table = JSON.parse(session.compareTable(from, to));
   compareRows = table.rows;
   $('cmp-screen').textContent = table.screen;
-  $('cmp-range-unit').textContent = ['in', 'ft', 'cm'][view.checked[0]] ?? '';
+  $('cmp-range-unit').textContent = table.unit;
   $('cmp-fits').textContent = table.fitCount;
-  $('cmp-reference').textContent = `${texts.optional.cmpReference}: 16 fL`;
+  $('cmp-reference').textContent = table.reference;
   const head = document.createElement('tr');
   table.headers.forEach((header, c) => {
     const th = document.createElement('th');

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "behaviour/session.h"
+#include "support/temp_dir.h"
+#include "web/web_session.h"
+
+// The page's session against the headless driver that projcalc runs: the same gestures give the
+// same boxes and the same file; a question of the window's comes back to the page.
+namespace pdc::testing {
+namespace {
+
+// The value of a JSON field as its text runs in the state ("values": [...] or "askAspect": {...}).
+std::string field(const std::string& json, const std::string& name) {
+    const auto at = json.find("\"" + name + "\": ");
+    if (at == std::string::npos) return {};
+    const auto start = at + name.size() + 4;
+    const char open = json[start];
+    const char close = open == '[' ? ']' : open == '{' ? '}' : ',';
+    return json.substr(start, json.find(close, start) - start + (close == ',' ? 0 : 1));
+}
+
+// The driver's four boxes as the state's "values".
+std::string valuesOf(const Session& s) {
+    const auto& v = s.view().values;
+    return "[\"" + v[Box::Distance] + "\", \"" + v[Box::Diagonal] + "\", \"" + v[Box::Width] + "\", \"" +
+           v[Box::Height] + "\"]";
+}
+
+class WebSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir.addShippedData();
+        m_web.start(m_dir.path(), "");
+        m_reference.start(m_dir.path());
+    }
+    TempDir m_dir;
+    web::WebSession m_web;
+    Session m_reference;
+};
+
+TEST_F(WebSessionTest, EnterAndLeavingABoxGiveTheDriversFigures) {
+    m_web.focusBox(1);
+    m_web.typeText(1, "100");
+    const std::string entered = m_web.pressEnter(1);
+    m_reference.typeInto(Box::Diagonal, "100");
+    EXPECT_EQ(field(entered, "values"), valuesOf(m_reference));
+    EXPECT_EQ(field(entered, "enterVisible"), "[false, false, false, false]");
+
+    // Typing shows the box's enter button; moving to another box enters the text.
+    m_web.focusBox(2);
+    EXPECT_EQ(field(m_web.typeText(2, "90"), "enterVisible"), "[false, false, true, false]");
+    m_web.focusBox(3);
+    m_reference.typeInto(Box::Width, "90");
+    EXPECT_EQ(field(m_web.state(), "values"), valuesOf(m_reference));
+    EXPECT_EQ(field(m_web.pressEnter(7), "values"), field(m_web.state(), "values"));  // no such box
+}
+
+TEST_F(WebSessionTest, OtherAspectAsksThePageAgainAfterARefusal) {
+    const std::string asked = m_web.chooseAspectEntry(6);
+    EXPECT_NE(field(asked, "askAspect"), "");
+    const std::string refused = m_web.answerOtherAspect("9", "1");
+    EXPECT_NE(refused.find("The aspect ratio must lie between 1 : 4 and 4 : 1."), std::string::npos) << refused;
+    EXPECT_NE(field(refused, "askAspect").find("\"width\": \"9\""), std::string::npos) << refused;
+    EXPECT_EQ(field(refused, "aspect"), "\"4 : 3\"");
+    const std::string taken = m_web.answerOtherAspect("2.4", "1");
+    EXPECT_EQ(field(taken, "aspect"), "\"2.4 : 1\"");
+    EXPECT_EQ(field(taken, "askAspect"), "");
+    EXPECT_EQ(field(taken, "messages"), "[]");
+}
+
+TEST_F(WebSessionTest, SaveWritesTheDriversFileAndABrokenOneIsRefused) {
+    m_web.focusBox(1);
+    m_web.typeText(1, "100");
+    m_web.pressEnter(1);
+    m_web.chooseAspectEntry(2);
+    m_web.saveAs(m_dir.file("web.cf"));
+    m_reference.typeInto(Box::Diagonal, "100");
+    m_reference.chooseAspect({16, 9});
+    m_reference.saveAs(m_dir.file("driver.cf"));
+    EXPECT_EQ(m_dir.read("web.cf"), m_dir.read("driver.cf"));
+
+    const std::string before = field(m_web.state(), "values");
+    m_dir.write("broken.cf", "\"Lumora LX-200\"\r\n40\r\n");
+    const std::string opened = m_web.open(m_dir.file("broken.cf"));
+    EXPECT_NE(field(opened, "messages").find("Err : 62"), std::string::npos) << opened;
+    EXPECT_EQ(field(opened, "values"), before);
+}
+
+}  // namespace
+}  // namespace pdc::testing

@@ -28,6 +28,7 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("compareTable", &WebSession::compareTable)
         .function("compareCsv", &WebSession::compareCsv)
         .function("pickComparedModel", &WebSession::pickComparedModel)
+        .function("fit", &WebSession::fit)
         .function("printDetails", &WebSession::printDetails)
         .function("texts", &WebSession::texts);
 }

@@ -13,6 +13,7 @@
 #include "common/number_text.h"
 #include "common/text.h"
 #include "files/paths.h"
+#include "report/fit_columns.h"
 #include "report/json_writer.h"
 #include "web/web_texts.h"
 
@@ -293,6 +294,16 @@ std::string WebSession::compareCsv(const std::string& from, const std::string& t
 std::string WebSession::pickComparedModel(int row, double diagonalInches) {
     m_logic.selectComparedModel(row, diagonalInches);
     return report(false);
+}
+
+std::string WebSession::fit(const std::string& from, const std::string& to) {
+    const auto range = rangeOf(from, to);
+    if (!range) return {};
+    const ModelTable& table = m_logic.table();
+    const ComparedScreen screen = comparedScreenOf(m_logic.state());
+    const auto models =
+        withBrightness(table, fittingModels(table, screen, *range), screen, m_logic.screenGain(), std::nullopt);
+    return fitReport(table, models, screen.unit, FitFormat::Json, m_logic.screenGain());
 }
 
 std::string WebSession::printDetails(const std::string& shortDate) {

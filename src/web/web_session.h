@@ -52,6 +52,10 @@ public:
     // The table's rows in the given order (catalogue rows, comma-separated) as CSV.
     std::string compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder);
     std::string pickComparedModel(int row, double diagonalInches);
+    // The models that make the current screen within the distance range (display unit), with
+    // the brightness at the session's gain, as projcalc fit --json writes them; "" for a range
+    // that is not two numbers, the second not below the first.
+    std::string fit(const std::string& from, const std::string& to);
 
     // The details block of the printed page.
     std::string printDetails(const std::string& shortDate);

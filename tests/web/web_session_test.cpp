@@ -88,5 +88,13 @@ TEST_F(WebSessionTest, SaveWritesTheDriversFileAndABrokenOneIsRefused) {
     EXPECT_EQ(field(opened, "values"), before);
 }
 
+TEST_F(WebSessionTest, FitListsTheModelsOfTheRange) {
+    const std::string all = m_web.fit("0", "100000");
+    EXPECT_NE(all.find("\"models\": [{\"model\": \"Lumora LX-200\""), std::string::npos) << all;
+    EXPECT_EQ(m_web.fit("0", "1").find("\"models\": []"), all.find("\"models\": ")) << m_web.fit("0", "1");
+    EXPECT_EQ(m_web.fit("5", "1"), "");
+    EXPECT_EQ(m_web.fit("x", "1"), "");
+}
+
 }  // namespace
 }  // namespace pdc::testing

@@ -30,5 +30,6 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("pickComparedModel", &WebSession::pickComparedModel)
         .function("fit", &WebSession::fit)
         .function("printDetails", &WebSession::printDetails)
+        .function("diskFullMessage", &WebSession::diskFullMessage)
         .function("texts", &WebSession::texts);
 }

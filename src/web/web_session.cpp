@@ -1,5 +1,6 @@
 #include "web/web_session.h"
 
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "calc/room.h"
 #include "common/aspect_terms.h"
 #include "common/number_text.h"
+#include "common/run_error.h"
 #include "common/text.h"
 #include "files/paths.h"
 #include "report/fit_columns.h"
@@ -310,6 +312,10 @@ std::string WebSession::printDetails(const std::string& shortDate) {
     return jsonArray(pdc::printDetails(m_logic, shortDate), [](const DetailLine& line) {
         return JsonObject().text("label", line.label).text("value", line.value).done();
     });
+}
+
+std::string WebSession::diskFullMessage(const std::string& fileName) const {
+    return errorReportText(errors::fromErrno(ENOSPC, m_logic.appPath() + fileName));
 }
 
 std::string WebSession::texts() const { return webTexts(m_logic.texts()); }

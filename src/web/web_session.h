@@ -57,6 +57,9 @@ public:
     // that is not two numbers, the second not below the first.
     std::string fit(const std::string& from, const std::string& to);
 
+    // The desktop's report for a full disk when writing the data folder's file of that name: the
+    // page's message when the browser's storage is full.
+    std::string diskFullMessage(const std::string& fileName) const;
     // The details block of the printed page.
     std::string printDetails(const std::string& shortDate);
     // The texts of the language in use that the page shows.

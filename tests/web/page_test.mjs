@@ -244,6 +244,30 @@ check((await page.$$eval('#model option', (o) => o.length)) === models.length, '
 const storedAfter = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
 check(storedAfter !== null && (storedBefore === null || JSON.parse(storedAfter)['ModelInfo.ini'] === JSON.parse(storedBefore)['ModelInfo.ini']), 'the stored catalogue is the one in use');
 
+// A full storage: the desktop's message for a full disk, the catalogue before stays in use and in
+// storage.
+const keptBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
+await page.evaluate(() => {
+  Storage.prototype.realSetItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = () => {
+    throw new DOMException('full', 'QuotaExceededError');
+  };
+});
+writeFileSync(join(work, 'other.ini'), 'Model,WMin,WMax,TMin,TMax,WSlope,WInt,TSlope,TInt,WOff1,TOff1,WOff2,TOff2\r\nOther,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n');
+await openFile(join(work, 'other.ini'), 'catalogue');
+await page.waitForSelector('#message-dialog[open]');
+const full = await page.$eval('#message-text', (e) => e.textContent);
+check(full.startsWith('Err : 61') && full.includes('Disk full'), 'a full storage gets the desktop\'s disk-full report', full);
+await page.click('#message-dialog button');
+check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
+  'with the storage full the catalogue before stays in use');
+await page.evaluate(() => (Storage.prototype.setItem = Storage.prototype.realSetItem));
+check((await page.evaluate(() => localStorage.getItem('projection-calculator.data'))) === keptBefore, 'and stays stored');
+await page.reload({ waitUntil: 'networkidle0' });
+await ready(page);
+check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
+  'and comes back at the next visit');
+
 // Print: the browser's print with the details block the desktop prints under the window.
 await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'true')));
 await menu(page, 0, '[data-action="print"]');

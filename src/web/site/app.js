@@ -83,24 +83,38 @@ function seedDataFolder(shipped) {
   }
 }
 
-// After a change of catalogue or language: the data folder's files into storage. A full quota is
-// said, and storage keeps what it had.
-function keepDataFolder() {
+function dataFiles() {
   const files = {};
   for (const name of KeptFiles) {
     const bytes = readFile(DataFolder + name);
     if (bytes) files[name] = bytes;
   }
+  return files;
+}
+
+const isQuotaError = (error) => error && (error.name === 'QuotaExceededError' || error.code === 22);
+
+// After a change of catalogue or language: the data folder's files into storage. When the storage
+// is full the page does as the desktop on a full disk: a replaced catalogue is put back (the one
+// before stays in use), and the desktop's message says so; storage keeps what it had.
+function keepDataFolder(before) {
   try {
-    keep(files);
+    keep(dataFiles());
   } catch (error) {
-    const full = error && (error.name === 'QuotaExceededError' || error.code === 22);
-    message(
-      full
-        ? "The browser's storage is full: the catalogue and the language now in use stay until this page is " +
-            'closed, and the ones kept before come back at the next visit.'
-        : `The catalogue and the language could not be kept in the browser's storage: ${error}`,
-    );
+    if (!isQuotaError(error)) {
+      message(`The catalogue and the language could not be kept in the browser's storage: ${error}`);
+      return;
+    }
+    const now = dataFiles();
+    const same = (a, b) => a && b && a.length === b.length && a.every((byte, i) => byte === b[i]);
+    const changed = ['ModelInfo.ini', 'Language.ini'].find((name) => !same(before[name], now[name])) ?? 'ModelInfo.ini';
+    if (changed === 'ModelInfo.ini' && before['ModelInfo.ini']) {
+      ensureFolder(PickedFolder);
+      writeFile(PickedFolder + '~kept.ini', before['ModelInfo.ini']);
+      show(session.installCatalogue(PickedFolder + '~kept.ini'));
+      for (const [name, bytes] of Object.entries(before)) writeFile(DataFolder + name, bytes);
+    }
+    message(session.diskFullMessage(changed));
   }
 }
 
@@ -220,10 +234,11 @@ function draw() {
   document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);
 }
 
-// One gesture: the module's call, then its state shown. keep: the data folder went to storage.
+// One gesture: the module's call, then its state shown. keep: the data folder goes to storage.
 function act(call, { keep: keepFiles = false } = {}) {
+  const before = keepFiles ? dataFiles() : null;
   const state = show(call());
-  if (keepFiles) keepDataFolder();
+  if (keepFiles) keepDataFolder(before);
   return state;
 }
 

@@ -124,6 +124,12 @@ await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath:
 await page.goto(url, { waitUntil: 'networkidle0' });
 check((await ready(page)) === 'true', 'the page starts');
 
+const manifest = await cdp.send('Page.getAppManifest');
+await page.evaluate(() => navigator.serviceWorker.ready);
+const installable = await cdp.send('Page.getInstallabilityErrors');
+check(manifest.errors.length === 0 && installable.installabilityErrors.length === 0, 'the page is installable (its manifest and icons)',
+  JSON.stringify([manifest.errors, installable.installabilityErrors]));
+
 const canvases = await page.evaluate(() =>
   ['draw1', 'draw2'].map((id) => {
     const canvas = document.getElementById(id);

@@ -51,6 +51,30 @@ function ensureFolder(path) {
   }
 }
 
+// The module compiled while it downloads where the server says application/wasm, else from its
+// bytes: any plain static server will do, and the browser logs nothing either way.
+function instantiateWasm(imports, receive) {
+  const url = new URL('calculator.wasm', import.meta.url);
+  const fromBytes = () =>
+    fetch(url)
+      .then((response) => response.arrayBuffer())
+      .then((bytes) => WebAssembly.instantiate(bytes, imports));
+  fetch(url)
+    .then((response) =>
+      response.headers.get('Content-Type')?.startsWith('application/wasm')
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : fromBytes(),
+    )
+    .then((result) => receive(result.instance))
+    .catch((error) => {
+      document.body.dataset.ready = 'failed';
+      $('client').replaceChildren(
+        Object.assign(document.createElement('p'), { textContent: `The calculator could not start: ${error}` }),
+      );
+    });
+  return {};
+}
+
 async function fetchShipped() {
   const files = {};
   await Promise.all(
@@ -614,7 +638,7 @@ async function boot() {
   buildOptions();
   buildMenus();
   buildTips();
-  const [module, shipped] = await Promise.all([createCalculator(), fetchShipped()]);
+  const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   M = module;
   for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);
   for (const [name, bytes] of Object.entries(shipped)) writeFile(ShippedFolder + name, bytes);

@@ -333,6 +333,13 @@ const layout = await phone.evaluate(() => {
 check(layout.overlaps.length === 0, 'on a phone nothing overlaps', layout.overlaps.join(' '));
 check(layout.scrollWidth <= 360 && layout.outside.length === 0, 'on a phone nothing is cut off at the sides', JSON.stringify(layout));
 check(layout.diagramsAbove && layout.optionsBelow, 'on a phone the diagrams are above, the boxes and options below');
+// The menus by touch: a submenu opens on a tap.
+await phone.tap('.menu-title[data-menu="6"]');
+await phone.tap('.submenu-title[data-text="mnuOptionAspect"]');
+await phone.screenshot({ path: join(shots, 'phone-360x740-menu.png') });
+await phone.tap('#aspect-menu button:nth-child(3)');
+check((await phone.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9', 'on a phone the aspect menu works by touch');
+await phone.tap('#opt-3-0');
 await phone.tap('#txt-1');
 await phone.evaluate(() => (document.getElementById('txt-1').value = ''));
 await phone.type('#txt-1', '100');

@@ -534,7 +534,7 @@ function buildOptions() {
 }
 
 function closeMenus() {
-  for (const menu of document.querySelectorAll('.menu.open')) menu.classList.remove('open');
+  for (const menu of document.querySelectorAll('.menu.open, .submenu.open')) menu.classList.remove('open');
 }
 
 function buildMenus() {
@@ -545,6 +545,13 @@ function buildMenus() {
       const wasOpen = menu.classList.contains('open');
       closeMenus();
       menu.classList.toggle('open', !wasOpen);
+    });
+  }
+  // A submenu opens on a tap too, where there is no hover.
+  for (const title of document.querySelectorAll('.submenu-title')) {
+    title.addEventListener('click', (event) => {
+      event.stopPropagation();
+      title.parentElement.classList.toggle('open');
     });
   }
   document.addEventListener('click', (event) => {

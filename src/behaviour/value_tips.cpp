@@ -15,6 +15,7 @@ ValueTips valueTips(const MainLogic& logic) {
     const RoomFigures room = logic.roomFigures();
     tips.boxes[Box::Diagonal] += "\n" + brightnessTip(room, logic.texts());
     tips.boxes[Box::Width] += "\n" + seatingTip(room, logic.texts());
+    tips.boxes[Box::Distance] += "\n" + sizesTip(logic.sizesAtDistance(), st.unitIndex, logic.texts());
     return tips;
 }
 

@@ -1,10 +1,10 @@
 #include "files/room_file.h"
 
-#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "common/number_text.h"
 #include "common/text.h"
 #include "common/text_file.h"
 
@@ -14,11 +14,7 @@ namespace {
 constexpr std::size_t MaxRoomFileBytes = 64 * 1024;
 
 // The shortest text that reads back to the same number.
-std::string exactNumber(double v) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, res.ptr);
-}
+std::string exactNumber(double v) { return shortestText(v); }
 
 // One line of the file: its key, how its value is written, and how it is taken into the
 // settings (false when the value is refused).

@@ -25,6 +25,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("restoreShippedCatalogue", &WebSession::restoreShippedCatalogue)
         .function("chooseLanguage", &WebSession::chooseLanguage)
         .function("setGain", &WebSession::setGain)
+        .function("editRoom", &WebSession::editRoom)
+        .function("chooseContent", &WebSession::chooseContent)
         .function("compareTable", &WebSession::compareTable)
         .function("compareCsv", &WebSession::compareCsv)
         .function("pickComparedModel", &WebSession::pickComparedModel)

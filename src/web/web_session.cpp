@@ -7,6 +7,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_table.h"
 #include "behaviour/print_details.h"
+#include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
 #include "calc/room.h"
@@ -15,6 +16,7 @@
 #include "common/run_error.h"
 #include "common/text.h"
 #include "files/paths.h"
+#include "files/room_file.h"
 #include "report/fit_columns.h"
 #include "report/json_writer.h"
 #include "web/web_texts.h"
@@ -96,6 +98,13 @@ std::string sideJson(const SideLayout& l) {
 }
 
 // A whole text that is a number, blanks around it and a leading '+' allowed.
+int contentIndex(ViewingContent content) {
+    for (std::size_t i = 0; i < ContentRules.size(); ++i) {
+        if (ContentRules[i].content == content) return static_cast<int>(i);
+    }
+    return 0;
+}
+
 std::optional<double> numberIn(const std::string& text) {
     std::string t = trimBlanks(text);
     if (!t.empty() && t.front() == '+') t.erase(0, 1);
@@ -124,7 +133,8 @@ WebSession::WebSession() : m_logic(m_view, m_dialogs) {}
 
 std::string WebSession::start(const std::string& dataFolder, const std::string& shippedFolder) {
     m_logic.setShippedFolder(shippedFolder);
-    m_logic.startUp(dataFolder);
+    // The room is kept as the desktop keeps it, in the data folder's room file.
+    if (m_logic.startUp(dataFolder)) m_logic.useRoomFile(m_logic.appPath() + RoomFileName);
     return report(true);
 }
 
@@ -236,18 +246,42 @@ std::string WebSession::chooseLanguage(const std::string& code) {
     return report(true);
 }
 
-std::string WebSession::setGain(const std::string& text) {
-    const auto gain = parseScreenGain(text);
-    m_gainTaken = gain.has_value();
-    if (gain) m_logic.setScreenGain(*gain);
+std::string WebSession::setGain(const std::string& text) { return editRoom(static_cast<int>(RoomField::Gain), text); }
+
+std::string WebSession::editRoom(int field, const std::string& text) {
+    if (field < 0 || field > static_cast<int>(RoomField::FarthestSeat)) return report(false);
+    const auto f = static_cast<RoomField>(field);
+    const RoomEdit edit = editRoomField(m_logic.room(), f, text, m_logic.state().unitIndex);
+    m_roomRefusal = refusalText(edit.refusal, m_logic.texts());
+    if (f == RoomField::Gain) m_gainTaken = edit.refusal == RoomRefusal::None;
+    if (edit.refusal == RoomRefusal::None) m_logic.setRoom(edit.room);
     return report(false);
+}
+
+std::string WebSession::chooseContent(int index) {
+    if (index >= 0 && index < static_cast<int>(ContentRules.size())) {
+        RoomSettings room = m_logic.room();
+        room.content = ContentRules[static_cast<std::size_t>(index)].content;
+        m_logic.setRoom(room);
+    }
+    return report(false);
+}
+
+std::string WebSession::roomFields() const {
+    const RoomSettings& room = m_logic.room();
+    const Unit unit = m_logic.state().unitIndex;
+    std::string out = "[";
+    for (RoomField f : {RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat, RoomField::FarthestSeat}) {
+        out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit));
+    }
+    return out + "]";
 }
 
 std::string WebSession::compareTable(const std::string& from, const std::string& to) {
     const CalcState& st = m_logic.state();
     const auto range = rangeOf(from, to);
     const CompareTable table =
-        buildCompareTable(m_logic.table(), comparedScreenOf(st), m_logic.texts(), range, m_logic.screenGain());
+        buildCompareTable(m_logic.table(), comparedScreenOf(st), m_logic.texts(), range, m_logic.room());
     return JsonObject()
         .text("screen", comparedScreenText(st, m_logic.texts()))
         .number("diagonal", table.screen.inches)
@@ -280,7 +314,7 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
 
 std::string WebSession::compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder) {
     const CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(m_logic.state()), m_logic.texts(),
-                                                 rangeOf(from, to), m_logic.screenGain());
+                                                 rangeOf(from, to), m_logic.room());
     // The order names catalogue rows; each is the table's index of that row.
     std::vector<int> order;
     std::stringstream rows(rowOrder);
@@ -347,6 +381,11 @@ std::string WebSession::report(bool full) {
                          .number("seating40", room.seating40)
                          .done())
         .flag("gainTaken", m_gainTaken)
+        .raw("roomFields", roomFields())
+        .number("content", contentIndex(m_logic.room().content))
+        .text("roomRefusal", m_roomRefusal)
+        .text("roomSummary", roomSummary(m_logic.room(), m_logic.texts()))
+        .text("unitWord", unitWord(st.unitIndex))
         .text("currentFile", m_logic.currentFile())
         .raw("state", JsonObject()
                           .number("ScreenWidth", st.screenWidth)
@@ -374,6 +413,8 @@ std::string WebSession::report(bool full) {
     if (full) {
         out.raw("models", jsonArray(m_view.modelList, stringJson));
         out.raw("texts", webTexts(m_logic.texts()));
+        out.raw("aspectChoices",
+                jsonArray(AspectChoices, [](const AspectTerms& a) { return jsonString(aspectText(a, " : ")); }));
         out.raw("languages", jsonArray(m_logic.shippedLanguages(), [](const ShippedLanguage& l) {
                     return JsonObject().text("code", std::string(l.code)).text("name", std::string(l.name)).done();
                 }));

@@ -46,6 +46,10 @@ public:
     std::string chooseLanguage(const std::string& code);
     // False in "gainTaken" for anything but a positive number; the gain then stays.
     std::string setGain(const std::string& text);
+    // A room value typed (RoomField's order: gain, light, nearest, farthest seat); a refused one
+    // leaves the room and says why in "roomRefusal". The content by its place in ContentRules.
+    std::string editRoom(int field, const std::string& text);
+    std::string chooseContent(int index);
 
     // The compare table for the current screen, and a distance range when both ends are numbers.
     std::string compareTable(const std::string& from, const std::string& to);
@@ -67,12 +71,14 @@ public:
 
 private:
     std::string report(bool full);
+    std::string roomFields() const;
 
     HeadlessView m_view;
     WebDialogs m_dialogs;
     MainLogic m_logic;
     std::optional<Box> m_focus;
     bool m_gainTaken = true;
+    std::string m_roomRefusal;
 };
 
 }  // namespace pdc::web

@@ -39,9 +39,19 @@ const std::array PageTexts{
     compare_texts::RangeTip,
     compare_texts::Save,
     compare_texts::Close,
-    compare_texts::Gain,
-    compare_texts::GainTip,
     compare_texts::Reference,
+    room_texts::Gain,
+    room_texts::GainTip,
+    room_texts::Menu,
+    room_texts::Title,
+    room_texts::Light,
+    room_texts::LightTip,
+    room_texts::Lux,
+    room_texts::Nearest,
+    room_texts::Farthest,
+    room_texts::SeatTip,
+    room_texts::Content,
+    room_texts::Close,
 };
 
 template <std::size_t N>
@@ -60,9 +70,13 @@ std::string webTexts(const TextStore& t) {
     const std::string about = std::string(version::ProgramTitle) + "\n" +
                               version::versionText(version::Major, version::Minor, version::Revision) + ", " +
                               version::ReleaseDate;
+    std::string contents = "[";
+    for (const ContentRule& rule : ContentRules) {
+        contents += (contents.size() > 1 ? ", " : "") + jsonString(contentName(rule.content, t));
+    }
     return "{\"baseCaption\": " + jsonString(t.baseCaption) + ", \"about\": " + jsonString(about) +
-           ", \"menus\": " + stringArray(t.menuCaptions) + ", \"captions\": " + stringArray(t.controlCaptions) +
-           ", \"optional\": " + optional + "}}";
+           ", \"contents\": " + contents + "]" + ", \"menus\": " + stringArray(t.menuCaptions) +
+           ", \"captions\": " + stringArray(t.controlCaptions) + ", \"optional\": " + optional + "}}";
 }
 
 }  // namespace pdc::web

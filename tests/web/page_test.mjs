@@ -274,6 +274,26 @@ await ready(page);
 check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
   'and comes back at the next visit');
 
+// The room: a refused value says why and changes nothing; a light taken reaches the tooltips
+// and is kept for the next visit.
+await menu(page, 6, '[data-action="room"]');
+await page.waitForSelector('#room-dialog[open]');
+const roomValue = async (field, text) => {
+  await page.click(`#room-${field}`, { clickCount: 3 });
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  return page.$eval('#room-refusal', (e) => e.textContent);
+};
+check((await roomValue(1, '-5')) === 'The ambient light must be from 0 to 1000000 lux.', 'a light below 0 lux is refused with the room window\'s message');
+check((await roomValue(1, '300')) === '' && (await page.$eval('#room-summary', (e) => e.textContent)).includes('300 lux'), 'a light of 300 lux is taken');
+check((await roomValue(3, '100')) === '' && (await roomValue(2, '200')) === "The farthest seat can't be nearer than the nearest.", 'seats in the wrong order are refused');
+await roomValue(2, '50');
+check((await page.$eval('#txt-1', (e) => e.dataset.tip)).includes('Contrast in the room'), 'the diagonal box\'s tip gives the contrast in that light');
+await page.click('#room-close');
+await page.reload({ waitUntil: 'networkidle0' });
+await ready(page);
+check((await page.$eval('#room-1', (e) => e.value)) === '300', 'the room is kept for the next visit');
+
 // Print: the browser's print with the details block the desktop prints under the window.
 await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'true')));
 await menu(page, 0, '[data-action="print"]');

@@ -63,6 +63,13 @@ const cases = [
   ['fit', '--from', '1', '--to', '5'], ['fit', '--from', '1', '--to', '5', '--diagonal', '0'],
   ['fit', '--from', 'x', '--to', '5', '--diagonal', '100'],
   ['fit', '--from', '1', '--to', '5', '--diagonal', '100', '--min-fl', 'bright'],
+  // The room's options and the sizes at a distance.
+  ['--diagonal', '100', '--ambient-lux', '300', '--seats', '120:400', '--content', 'video', '--json'],
+  ['--diagonal', '100', '--ambient-lux', '300', '--seats', ':400'],
+  ['--ambient-lux', '-5'], ['--seats', '400:120'], ['--ambient-lux', '1e400'],
+  ['sizes', '--distance', '300', '--unit', 'cm', '--aspect', '16:9'],
+  ['sizes', '--distance', '300', '--all', '--json'], ['sizes', '--distance', 'x'], ['sizes'],
+  ['fit', '--from', '190', '--to', '210', '--diagonal', '100', '--ambient-lux', '200', '--json'],
   // Files: written, read back, refused.
   ['--model', 'TeleOnly', '--unit', 'cm', '--diagonal', '400', '--save', '@/t.cf', '--json'],
   ['--aspect', '2.39:1', '--diagonal', '123.4', '--save', '@/wide.cf', '--open', '@/wide.cf', '--json'],
@@ -84,7 +91,7 @@ function folderWith(catalogue) {
 
 function run(program, args, catalogue) {
   const dir = folderWith(catalogue);
-  const command = args[0] === 'table' || args[0] === 'fit' ? [args[0]] : [];
+  const command = ['table', 'fit', 'sizes'].includes(args[0]) ? [args[0]] : [];
   const rest = (command.length ? args.slice(1) : args).map((a) => a.replace(/^@/, dir));
   const argv = [...command, '--folder', dir, ...rest];
   const result =

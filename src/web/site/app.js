@@ -10,8 +10,6 @@ const DataFolder = '/data/';
 const ShippedFolder = '/shipped/';
 const PickedFolder = '/picked/';
 const SavedFolder = '/saved/';
-// The aspect ratio menu's entries, as the behaviour numbers them; "Other…" follows.
-const AspectEntries = ['4 : 3', '5 : 4', '16 : 9', '16 : 10', '2.35 : 1', '2.39 : 1'];
 const OptionGroups = [
   { frame: 'fra-units', captions: [2, 3, 4] },
   { frame: 'fra-zoom', captions: [6, 7] },
@@ -131,7 +129,7 @@ function keepDataFolder(before) {
     }
     const now = dataFiles();
     const same = (a, b) => a && b && a.length === b.length && a.every((byte, i) => byte === b[i]);
-    const changed = ['ModelInfo.ini', 'Language.ini'].find((name) => !same(before[name], now[name])) ?? 'ModelInfo.ini';
+    const changed = ['ModelInfo.ini', 'Language.ini', 'Room.ini'].find((name) => !same(before[name], now[name])) ?? 'ModelInfo.ini';
     if (changed === 'ModelInfo.ini' && before['ModelInfo.ini']) {
       ensureFolder(PickedFolder);
       writeFile(PickedFolder + '~kept.ini', before['ModelInfo.ini']);
@@ -165,7 +163,7 @@ function applyTexts(t) {
     });
   });
   for (let i = 0; i < 4; i++) $(`lbl-${i}`).textContent = lines(t.captions[12 + i]);
-  $('aspect-menu').lastElementChild.textContent = plain(t.optional.mnuOptionAspectOther);
+  if ($('aspect-menu').lastElementChild) $('aspect-menu').lastElementChild.textContent = plain(t.optional.mnuOptionAspectOther);
   $('cmp-title').textContent = t.optional.cmpTitle;
   $('cmp-close').textContent = t.optional.cmpClose;
   $('cmp-range-caption').textContent = t.optional.cmpRange;
@@ -176,6 +174,27 @@ function applyTexts(t) {
   $('cmp-gain').title = t.optional.cmpGainTip;
   $('cmp-save').textContent = plain(t.optional.cmpSave);
   $('about-text').textContent = t.about;
+  $('room-content').replaceChildren(...t.contents.map((name, i) => new Option(name, String(i))));
+  $('room-0').title = t.optional.cmpGainTip;
+  $('room-1').title = t.optional.roomLightTip;
+  $('room-2').title = $('room-3').title = t.optional.roomSeatTip;
+}
+
+// The aspect ratio menu's entries as the behaviour numbers them, then "Other…".
+function showAspectChoices(choices) {
+  const menu = $('aspect-menu');
+  if (menu.childElementCount > 0) return;
+  [...choices, plain(texts.optional.mnuOptionAspectOther)].forEach((caption, entry) => {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.setAttribute('role', 'menuitem');
+    button.textContent = caption;
+    button.addEventListener('click', () => {
+      closeMenus();
+      act(() => session.chooseAspectEntry(entry));
+    });
+    menu.append(button);
+  });
 }
 
 function showLanguages(languages) {
@@ -203,6 +222,7 @@ function show(json) {
   const s = JSON.parse(json);
   view = s;
   if (s.texts) applyTexts(s.texts);
+  if (s.aspectChoices) showAspectChoices(s.aspectChoices);
   if (s.languages) showLanguages(s.languages);
   if (s.models) {
     const list = $('model');
@@ -241,6 +261,7 @@ function show(json) {
   box.style.height = `${h / 15}px`;
   $('aspect-caption').textContent = s.aspectCaption;
   $('cmp-gain').classList.toggle('refused', !s.gainTaken);
+  showRoom(s);
   draw();
   if ($('compare-dialog').open) showCompare();
   for (const m of s.messages) message(m.text);
@@ -399,6 +420,40 @@ function printPage() {
   window.print();
 }
 
+// ---- Room -------------------------------------------------------------------------------------
+
+// The room's boxes as the room window shows them; what is being typed stays.
+function showRoom(s) {
+  s.roomFields.forEach((text, i) => {
+    const box = $(`room-${i}`);
+    if (document.activeElement !== box && !box.classList.contains('refused')) box.value = text;
+  });
+  if (document.activeElement !== $('cmp-gain') && s.gainTaken) $('cmp-gain').value = s.roomFields[0];
+  $('room-content').selectedIndex = s.content;
+  for (const unit of document.querySelectorAll('.room-unit')) unit.textContent = s.unitWord;
+  $('room-refusal').textContent = s.roomRefusal;
+  $('room-summary').textContent = s.roomSummary;
+}
+
+function buildRoom() {
+  for (let i = 0; i < 4; i++) {
+    const box = $(`room-${i}`);
+    const take = () => {
+      const state = act(() => session.editRoom(i, box.value), { keep: true });
+      box.classList.toggle('refused', state.roomRefusal !== '');
+      if (!state.roomRefusal) box.value = state.roomFields[i];
+    };
+    box.addEventListener('change', take);
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') take();
+    });
+  }
+  $('room-content').addEventListener('change', () =>
+    act(() => session.chooseContent($('room-content').selectedIndex), { keep: true }),
+  );
+  $('room-close').addEventListener('click', () => $('room-dialog').close());
+}
+
 // ---- Compare ----------------------------------------------------------------------------------
 
 const compareSort = { column: -1, descending: false };
@@ -519,18 +574,6 @@ function buildOptions() {
     }
     frame.append(holder);
   });
-  const menu = $('aspect-menu');
-  [...AspectEntries, 'Other…'].forEach((caption, entry) => {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.setAttribute('role', 'menuitem');
-    button.textContent = caption;
-    button.addEventListener('click', () => {
-      closeMenus();
-      act(() => session.chooseAspectEntry(entry));
-    });
-    menu.append(button);
-  });
 }
 
 function closeMenus() {
@@ -572,6 +615,7 @@ function buildMenus() {
       $('compare-dialog').show();
     },
     about: () => $('about-dialog').showModal(),
+    room: () => $('room-dialog').show(),
   };
   for (const item of document.querySelectorAll('[data-action]')) {
     item.addEventListener('click', () => {
@@ -591,7 +635,7 @@ function buildMenus() {
   $('cmp-close').addEventListener('click', () => $('compare-dialog').close());
   $('cmp-from').addEventListener('input', showCompare);
   $('cmp-to').addEventListener('input', showCompare);
-  $('cmp-gain').addEventListener('input', () => act(() => session.setGain($('cmp-gain').value)));
+  $('cmp-gain').addEventListener('input', () => act(() => session.setGain($('cmp-gain').value), { keep: true }));
   $('cmp-save').addEventListener('click', compareCsv);
 }
 
@@ -645,6 +689,7 @@ async function boot() {
   buildOptions();
   buildMenus();
   buildTips();
+  buildRoom();
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   M = module;
   for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);

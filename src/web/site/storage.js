@@ -1,10 +1,10 @@
 // What the desktop keeps in its data folder, kept in the browser's storage: the catalogue in use,
-// the one it replaced, and the language file. Files are stored byte for byte (one character per
+// the one it replaced, the language file and the room. Files are stored byte for byte (one character per
 // byte), so a catalogue in any encoding comes back unchanged. All of them go in one item, written
 // at once: a full quota leaves the item as it was.
 
 const Key = 'projection-calculator.data';
-export const KeptFiles = ['ModelInfo.ini', 'OLD.ini', 'Language.ini'];
+export const KeptFiles = ['ModelInfo.ini', 'OLD.ini', 'Language.ini', 'Room.ini'];
 
 export function bytesToText(bytes) {
   let text = '';

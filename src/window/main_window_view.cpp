@@ -20,8 +20,8 @@
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/model_entry.h"
-#include "behaviour/room_texts.h"
 #include "behaviour/menu_texts.h"
+#include "behaviour/room_texts.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
 #include "window/picture_box.h"

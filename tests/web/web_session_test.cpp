@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "behaviour/aspect_choices.h"
 #include "behaviour/session.h"
 #include "support/temp_dir.h"
 #include "web/web_session.h"
@@ -58,7 +59,7 @@ TEST_F(WebSessionTest, EnterAndLeavingABoxGiveTheDriversFigures) {
 }
 
 TEST_F(WebSessionTest, OtherAspectAsksThePageAgainAfterARefusal) {
-    const std::string asked = m_web.chooseAspectEntry(6);
+    const std::string asked = m_web.chooseAspectEntry(static_cast<int>(AspectChoices.size()));  // Other…
     EXPECT_NE(field(asked, "askAspect"), "");
     const std::string refused = m_web.answerOtherAspect("9", "1");
     EXPECT_NE(refused.find("The aspect ratio must lie between 1 : 4 and 4 : 1."), std::string::npos) << refused;

@@ -1,8 +1,8 @@
 #include "calc/throw_table_text.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "common/number_text.h"
 #include "common/text_file.h"
 
 namespace pdc {
@@ -70,10 +70,9 @@ std::optional<double> exactNumber(std::string_view text) {
         if (!text.empty() && text.front() == '-') return std::nullopt;
     }
     if (text.empty()) return std::nullopt;
-    double v = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+    const DecimalRead read = readDecimal(text, DecimalSyntax::General);
+    if (read.outcome != DecimalOutcome::Read || read.length != text.size()) return std::nullopt;
+    return read.value;
 }
 
 ThrowTableText parseThrowTable(std::string_view text) {

@@ -125,6 +125,6 @@ std::string significantText(double value, int digits) { return fmt::format("{:.{
 
 std::string decimalsText(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
 
-std::string hexText(unsigned value, int width) { return fmt::format("{:0{}x}", value, width); }
+std::string hexText(std::uint64_t value, int width) { return fmt::format("{:0{}x}", value, width); }
 
 }  // namespace pdc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,6 @@ std::string significantText(double value, int digits);
 // Exactly this many decimals, correctly rounded ("-0.0" keeps its sign).
 std::string decimalsText(double value, int decimals);
 // Lower-case hexadecimal, zero-padded to width.
-std::string hexText(unsigned value, int width);
+std::string hexText(std::uint64_t value, int width);
 
 }  // namespace pdc

@@ -24,6 +24,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("installCatalogue", &WebSession::installCatalogue)
         .function("restoreShippedCatalogue", &WebSession::restoreShippedCatalogue)
         .function("chooseLanguage", &WebSession::chooseLanguage)
+        .function("removeSelectedModel", &WebSession::removeSelectedModel)
+        .function("answerRemoveModel", &WebSession::answerRemoveModel)
         .function("setGain", &WebSession::setGain)
         .function("editRoom", &WebSession::editRoom)
         .function("chooseContent", &WebSession::chooseContent)

@@ -26,4 +26,15 @@ std::optional<AspectEntry> WebDialogs::askAspectTerms(const AspectEntry& start, 
     return answer;
 }
 
+bool WebDialogs::askConfirmation(const std::string& question) {
+    if (!confirmAnswer) {
+        confirmAsked = question;
+        return false;
+    }
+    const bool yes = *confirmAnswer;
+    confirmAnswer.reset();
+    confirmAsked.reset();
+    return yes;
+}
+
 }  // namespace pdc::web

@@ -17,12 +17,17 @@ public:
     struct Shown {
         std::string text;
         MessageIcon icon;
+        std::string detail;
     };
 
-    void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon}); }
+    void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon, {}}); }
+    void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override {
+        messages.push_back({text, icon, detail});
+    }
     std::string chooseFileToOpen(const FileFilter& filter) override;
     std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
     std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override;
+    bool askConfirmation(const std::string& question) override;
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
@@ -31,6 +36,8 @@ public:
     // The ratio question asked last and left unanswered: the page opens its dialog with it.
     std::optional<AspectEntry> aspectAsked;
     AspectDialogTexts aspectTexts;
+    std::optional<bool> confirmAnswer;        // taken by the next yes-or-no question
+    std::optional<std::string> confirmAsked;  // the question asked last and left unanswered
     bool ended = false;
 };
 

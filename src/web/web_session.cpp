@@ -241,6 +241,18 @@ std::string WebSession::restoreShippedCatalogue() {
     return report(true);
 }
 
+std::string WebSession::removeSelectedModel() {
+    m_logic.removeSelectedModel();
+    return report(true);
+}
+
+std::string WebSession::answerRemoveModel(bool yes) {
+    m_dialogs.confirmAnswer = yes;
+    m_logic.removeSelectedModel();
+    m_dialogs.confirmAnswer.reset();
+    return report(true);
+}
+
 std::string WebSession::chooseLanguage(const std::string& code) {
     m_logic.chooseLanguage(code);
     return report(true);
@@ -397,7 +409,11 @@ std::string WebSession::report(bool full) {
                           .number("MaxDistance", st.maxDistance)
                           .done())
         .raw("messages", jsonArray(m_dialogs.messages, [](const WebDialogs::Shown& m) {
-                 return JsonObject().text("text", m.text).flag("critical", m.icon == MessageIcon::Critical).done();
+                 return JsonObject()
+                     .text("text", m.text)
+                     .text("detail", m.detail)
+                     .flag("critical", m.icon == MessageIcon::Critical)
+                     .done();
              }));
     if (m_dialogs.aspectAsked) {
         out.raw("askAspect", JsonObject()
@@ -408,6 +424,10 @@ std::string WebSession::report(bool full) {
                                  .text("heightCaption", m_dialogs.aspectTexts.height)
                                  .done());
         m_dialogs.aspectAsked.reset();
+    }
+    if (m_dialogs.confirmAsked) {
+        out.text("askConfirm", *m_dialogs.confirmAsked);
+        m_dialogs.confirmAsked.reset();
     }
     // The model list and the texts change with a catalogue, a file or a language only.
     if (full) {

@@ -44,6 +44,10 @@ public:
     std::string installCatalogue(const std::string& path);
     std::string restoreShippedCatalogue();
     std::string chooseLanguage(const std::string& code);
+    // Option > Remove model...: the behaviour's question comes back to the page ("askConfirm"),
+    // which calls again with its answer.
+    std::string removeSelectedModel();
+    std::string answerRemoveModel(bool yes);
     // False in "gainTaken" for anything but a positive number; the gain then stays.
     std::string setGain(const std::string& text);
     // A room value typed (RoomField's order: gain, light, nearest, farthest seat); a refused one

@@ -5,6 +5,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_table.h"
 #include "behaviour/menu_texts.h"
+#include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
@@ -52,6 +53,7 @@ const std::array PageTexts{
     room_texts::SeatTip,
     room_texts::Content,
     room_texts::Close,
+    model_texts::RemoveMenu,
 };
 
 template <std::size_t N>

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/file_handles.h"
+#include "common/number_text.h"
 #include "files/data_folder.h"
 
 namespace pdc {
@@ -53,8 +54,7 @@ SocketAddress socketAddress(const std::string& path) {
         a.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
         return a;
     }
-    char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(path)));
+    const std::string hash = hexText(fnv1a(path), 16);
     const std::string name = std::string(ProgramDataName) + "-" + std::to_string(::geteuid()) + "-" + hash;
     std::memcpy(a.address.sun_path + 1, name.data(), name.size());
     a.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());

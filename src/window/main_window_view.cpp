@@ -19,8 +19,8 @@
 #include <utility>
 
 #include "behaviour/aspect_choices.h"
-#include "behaviour/model_entry.h"
 #include "behaviour/menu_texts.h"
+#include "behaviour/model_entry.h"
 #include "behaviour/room_texts.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"

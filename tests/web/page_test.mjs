@@ -294,6 +294,22 @@ await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
 check((await page.$eval('#room-1', (e) => e.value)) === '300', 'the room is kept for the next visit');
 
+// Remove model...: the behaviour's question, No keeps the model, Yes takes it out.
+await page.select('#model', '1');
+const removed = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
+await menu(page, 6, '[data-action="remove-model"]');
+await page.waitForSelector('#confirm-dialog[open]');
+check((await page.$eval('#confirm-text', (e) => e.textContent)).includes(`"${removed}"`), 'Remove model asks about the selected model');
+await page.click('#confirm-dialog button[value="no"]');
+check((await page.$$eval('#model option', (o) => o.length)) === models.length, 'No keeps it');
+await menu(page, 6, '[data-action="remove-model"]');
+await page.waitForSelector('#confirm-dialog[open]');
+await page.click('#confirm-dialog button[value="yes"]');
+await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n - 1, {}, models.length);
+check(!(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))).includes(removed), 'Yes takes it out of the catalogue');
+await menu(page, 6, '[data-action="restore"]');
+await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
+
 // Print: the browser's print with the details block the desktop prints under the window.
 await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'true')));
 await menu(page, 0, '[data-action="print"]');

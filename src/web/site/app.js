@@ -264,8 +264,9 @@ function show(json) {
   showRoom(s);
   draw();
   if ($('compare-dialog').open) showCompare();
-  for (const m of s.messages) message(m.text);
+  for (const m of s.messages) message(m.text, m.detail);
   if (s.askAspect) askAspect(s.askAspect);
+  if (s.askConfirm) askConfirm(s.askConfirm);
   if (s.ended) ended();
   return s;
 }
@@ -290,12 +291,13 @@ function act(call, { keep: keepFiles = false } = {}) {
 // ---- Dialogs ----------------------------------------------------------------------------------
 
 // Messages one after another, each answered before the next, as the window's message boxes.
-function message(text) {
+function message(text, detail = '') {
   messageQueue = messageQueue.then(
     () =>
       new Promise((resolve) => {
         const dialog = $('message-dialog');
         $('message-text').textContent = text;
+        $('message-detail').textContent = detail;
         dialog.addEventListener('close', resolve, { once: true });
         dialog.showModal();
       }),
@@ -328,6 +330,27 @@ function askAspect(question) {
       $('aspect-width').select();
     });
   });
+}
+
+// The behaviour's yes-or-no question (Remove model...): answered, the action runs again with it.
+function askConfirm(question) {
+  messageQueue = messageQueue.then(
+    () =>
+      new Promise((resolve) => {
+        const dialog = $('confirm-dialog');
+        $('confirm-text').textContent = question;
+        dialog.addEventListener(
+          'close',
+          () => {
+            resolve();
+            act(() => session.answerRemoveModel(dialog.returnValue === 'yes'), { keep: true });
+          },
+          { once: true },
+        );
+        dialog.returnValue = '';
+        dialog.showModal();
+      }),
+  );
 }
 
 function askName(start) {
@@ -610,6 +633,7 @@ function buildMenus() {
     print: printPage,
     catalogue: () => $('pick-catalogue').click(),
     restore: () => act(() => session.restoreShippedCatalogue(), { keep: true }),
+    'remove-model': () => act(() => session.removeSelectedModel()),
     compare: () => {
       showCompare();
       $('compare-dialog').show();

@@ -2,7 +2,8 @@
 
 #include <cerrno>
 #include <cmath>
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_table.h"
@@ -329,9 +330,10 @@ std::string WebSession::compareCsv(const std::string& from, const std::string& t
                                                  rangeOf(from, to), m_logic.room());
     // The order names catalogue rows; each is the table's index of that row.
     std::vector<int> order;
-    std::stringstream rows(rowOrder);
-    for (std::string item; std::getline(rows, item, ',');) {
-        const auto row = readWholeNumber(item);
+    for (std::size_t at = 0; at <= rowOrder.size();) {
+        const std::size_t comma = std::min(rowOrder.find(',', at), rowOrder.size());
+        const auto row = readWholeNumber(std::string_view(rowOrder).substr(at, comma - at));
+        at = comma + 1;
         for (std::size_t i = 0; row && i < table.rows.size(); ++i) {
             if (table.rows[i].row == *row) order.push_back(static_cast<int>(i));
         }

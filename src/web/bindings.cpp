@@ -4,7 +4,41 @@
 #include "web/web_session.h"
 
 EMSCRIPTEN_BINDINGS(projection_calculator) {
+    using pdc::ModelEntryForm;
     using pdc::web::WebSession;
+    emscripten::enum_<pdc::ModelSource>("ModelSource")
+        .value("ThrowTable", pdc::ModelSource::ThrowTable)
+        .value("ThrowRatio", pdc::ModelSource::ThrowRatio);
+    emscripten::enum_<pdc::OffsetSource>("OffsetSource")
+        .value("None", pdc::OffsetSource::None)
+        .value("Percent", pdc::OffsetSource::Percent)
+        .value("TableColumn", pdc::OffsetSource::TableColumn);
+    emscripten::enum_<pdc::TableUnit>("TableUnit")
+        .value("Inches", pdc::TableUnit::Inches)
+        .value("Feet", pdc::TableUnit::Feet)
+        .value("Meters", pdc::TableUnit::Meters)
+        .value("Centimeters", pdc::TableUnit::Centimeters)
+        .value("Millimeters", pdc::TableUnit::Millimeters);
+    emscripten::enum_<pdc::OffsetConvention>("OffsetConvention")
+        .value("FromAxis", pdc::OffsetConvention::FromAxis)
+        .value("AboveBottomEdge", pdc::OffsetConvention::AboveBottomEdge);
+    emscripten::value_object<ModelEntryForm>("ModelEntryForm")
+        .field("name", &ModelEntryForm::name)
+        .field("panel", &ModelEntryForm::panel)
+        .field("lumens", &ModelEntryForm::lumens)
+        .field("source", &ModelEntryForm::source)
+        .field("tableAspect", &ModelEntryForm::tableAspect)
+        .field("distanceUnit", &ModelEntryForm::distanceUnit)
+        .field("sizeUnit", &ModelEntryForm::sizeUnit)
+        .field("rows", &ModelEntryForm::rows)
+        .field("wideThrow", &ModelEntryForm::wideThrow)
+        .field("teleThrow", &ModelEntryForm::teleThrow)
+        .field("minDiagonal", &ModelEntryForm::minDiagonal)
+        .field("maxDiagonal", &ModelEntryForm::maxDiagonal)
+        .field("offsets", &ModelEntryForm::offsets)
+        .field("offsetPercent1", &ModelEntryForm::offsetPercent1)
+        .field("offsetPercent2", &ModelEntryForm::offsetPercent2)
+        .field("convention", &ModelEntryForm::convention);
     emscripten::class_<WebSession>("WebSession")
         .constructor<>()
         .function("start", &WebSession::start)
@@ -25,6 +59,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("restoreShippedCatalogue", &WebSession::restoreShippedCatalogue)
         .function("chooseLanguage", &WebSession::chooseLanguage)
         .function("removeSelectedModel", &WebSession::removeSelectedModel)
+        .function("evaluateModel", &WebSession::evaluateModel)
+        .function("addModel", &WebSession::addModel)
         .function("answerRemoveModel", &WebSession::answerRemoveModel)
         .function("setGain", &WebSession::setGain)
         .function("editRoom", &WebSession::editRoom)

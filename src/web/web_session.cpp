@@ -1,8 +1,8 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <algorithm>
 #include <string_view>
 
 #include "behaviour/aspect_choices.h"
@@ -239,6 +239,26 @@ std::string WebSession::installCatalogue(const std::string& path) {
 
 std::string WebSession::restoreShippedCatalogue() {
     m_logic.restoreShippedCatalogue();
+    return report(true);
+}
+
+std::string WebSession::evaluateModel(const ModelEntryForm& form) const {
+    const ModelEntryReport r = evaluateModelEntry(form, m_logic.table(), m_logic.texts());
+    return JsonObject()
+        .flag("usable", r.usable())
+        .text("refusal", r.usable() ? std::string() : r.refusal())
+        .text("line", r.line)
+        .text("summary", r.summary)
+        .raw("headers", jsonArray(r.rows.headers, stringJson))
+        .raw("rows", jsonArray(r.rows.rows,
+                               [](const std::vector<ReportCell>& row) {
+                                   return jsonArray(row, [](const ReportCell& c) { return jsonString(c.text); });
+                               }))
+        .done();
+}
+
+std::string WebSession::addModel(const ModelEntryForm& form) {
+    m_logic.addModel(form);
     return report(true);
 }
 

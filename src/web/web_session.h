@@ -5,6 +5,7 @@
 
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
+#include "behaviour/model_entry.h"
 #include "web/web_dialogs.h"
 
 namespace pdc::web {
@@ -47,6 +48,10 @@ public:
     // Option > Remove model...: the behaviour's question comes back to the page ("askConfirm"),
     // which calls again with its answer.
     std::string removeSelectedModel();
+    // Option > Add a model...: the fields' fit as the window shows it while the user types
+    // ("usable", "refusal", "line", "summary", the rows' report), and the model added.
+    std::string evaluateModel(const ModelEntryForm& form) const;
+    std::string addModel(const ModelEntryForm& form);
     std::string answerRemoveModel(bool yes);
     // False in "gainTaken" for anything but a positive number; the gain then stays.
     std::string setGain(const std::string& text);

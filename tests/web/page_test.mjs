@@ -294,6 +294,22 @@ await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
 check((await page.$eval('#room-1', (e) => e.value)) === '300', 'the room is kept for the next visit');
 
+// Add a model...: the fit shown while typing; Add appends it to the catalogue and selects it.
+await menu(page, 6, '[data-action="add-model"]');
+await page.waitForSelector('#model-dialog[open]');
+await page.type('#m-name', 'Own projector');
+await page.select('#m-source', await page.$eval('#m-source', (e) => e.options[1].value));
+await page.type('#m-wide', '1.5');
+await page.type('#m-min', '60');
+await page.type('#m-max', '200');
+const fitted = await page.$eval('#m-line', (e) => e.textContent);
+check(fitted.startsWith('Own projector,') && !(await page.$eval('#m-add', (e) => e.disabled)), 'Add a model shows the fitted catalogue line', fitted);
+await page.click('#m-add');
+await page.waitForFunction(() => document.getElementById('model').selectedOptions[0]?.textContent === 'Own projector');
+check((await page.$$eval('#model option', (o) => o.length)) === models.length + 1, 'Add puts the model in the catalogue and selects it');
+await menu(page, 6, '[data-action="restore"]');
+await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
+
 // Remove model...: the behaviour's question, No keeps the model, Yes takes it out.
 await page.select('#model', '1');
 const removed = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);

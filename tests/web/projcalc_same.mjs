@@ -70,6 +70,11 @@ const cases = [
   ['sizes', '--distance', '300', '--unit', 'cm', '--aspect', '16:9'],
   ['sizes', '--distance', '300', '--all', '--json'], ['sizes', '--distance', 'x'], ['sizes'],
   ['fit', '--from', '190', '--to', '210', '--diagonal', '100', '--ambient-lux', '200', '--json'],
+  // A model of one's own, fitted and added.
+  ['model', '--name', 'Own', '--table', '@/rows.csv', '--table-aspect', '16:9', '--distance-unit', 'm', '--json'],
+  ['model', '--name', 'Own', '--wide-throw', '1.5', '--tele-throw', '2.1', '--min-diagonal', '60', '--max-diagonal', '200', '--add'],
+  ['model', '--name', 'Both', '--wide-throw', '1.5', '--min-diagonal', '60', '--max-diagonal', '200', '--add'],
+  ['model', '--name', 'Own', '--table', '@/missing.csv', '--table-aspect', '4:3', '--distance-unit', 'm'],
   // Files: written, read back, refused.
   ['--model', 'TeleOnly', '--unit', 'cm', '--diagonal', '400', '--save', '@/t.cf', '--json'],
   ['--aspect', '2.39:1', '--diagonal', '123.4', '--save', '@/wide.cf', '--open', '@/wide.cf', '--json'],
@@ -85,13 +90,14 @@ function folderWith(catalogue) {
   if (catalogue) writeFileSync(join(dir, 'ModelInfo.ini'), catalogue);
   writeFileSync(join(dir, 'broken.cf'), '"Both"\r\n40\r\n');
   writeFileSync(join(dir, 'broken.ini'), Broken);
+  writeFileSync(join(dir, 'rows.csv'), 'size,wide,tele\r\n100,3.0,4.5\r\n150,4.5,6.8\r\n200,6.0,9.0\r\n');
   writeFileSync(join(dir, 'other.ini'), TestCatalogue.replace('Both', 'Other'));
   return dir;
 }
 
 function run(program, args, catalogue) {
   const dir = folderWith(catalogue);
-  const command = ['table', 'fit', 'sizes'].includes(args[0]) ? [args[0]] : [];
+  const command = ['table', 'fit', 'sizes', 'model'].includes(args[0]) ? [args[0]] : [];
   const rest = (command.length ? args.slice(1) : args).map((a) => a.replace(/^@/, dir));
   const argv = [...command, '--folder', dir, ...rest];
   const result =

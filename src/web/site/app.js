@@ -477,6 +477,61 @@ function buildRoom() {
   $('room-close').addEventListener('click', () => $('room-dialog').close());
 }
 
+// ---- Add a model ------------------------------------------------------------------------------
+
+function modelForm() {
+  const pick = (id, values) => values[$(id).selectedIndex];
+  return {
+    name: $('m-name').value,
+    panel: $('m-panel').value,
+    lumens: $('m-lumens').value,
+    source: pick('m-source', [M.ModelSource.ThrowTable, M.ModelSource.ThrowRatio]),
+    tableAspect: $('m-table-aspect').value,
+    distanceUnit: pick('m-distance-unit', [M.TableUnit.Inches, M.TableUnit.Feet, M.TableUnit.Meters, M.TableUnit.Centimeters, M.TableUnit.Millimeters]),
+    sizeUnit: pick('m-size-unit', [M.TableUnit.Inches, M.TableUnit.Centimeters]),
+    rows: $('m-rows').value,
+    wideThrow: $('m-wide').value,
+    teleThrow: $('m-tele').value,
+    minDiagonal: $('m-min').value,
+    maxDiagonal: $('m-max').value,
+    offsets: pick('m-offsets', [M.OffsetSource.None, M.OffsetSource.Percent, M.OffsetSource.TableColumn]),
+    offsetPercent1: $('m-percent1').value,
+    offsetPercent2: $('m-percent2').value,
+    convention: pick('m-convention', [M.OffsetConvention.AboveBottomEdge, M.OffsetConvention.FromAxis]),
+  };
+}
+
+// The fit as the fields stand, shown while the user types, as the window's.
+function showModelFit() {
+  const dialog = $('model-dialog');
+  dialog.dataset.source = String($('m-source').selectedIndex);
+  dialog.dataset.offsets = String($('m-offsets').selectedIndex);
+  const fit = JSON.parse(session.evaluateModel(modelForm()));
+  $('m-line').textContent = fit.line;
+  $('m-summary').textContent = fit.summary;
+  $('m-refusal').textContent = fit.refusal;
+  $('m-add').disabled = !fit.usable;
+  const head = document.createElement('tr');
+  for (const header of fit.headers) head.append(Object.assign(document.createElement('th'), { textContent: header }));
+  $('m-table').tHead.replaceChildren(head);
+  $('m-table').tBodies[0].replaceChildren(
+    ...fit.rows.map((cells) => {
+      const tr = document.createElement('tr');
+      for (const cell of cells) tr.insertCell().textContent = cell;
+      return tr;
+    }),
+  );
+}
+
+function buildModelDialog() {
+  const dialog = $('model-dialog');
+  dialog.addEventListener('input', showModelFit);
+  dialog.addEventListener('change', showModelFit);
+  dialog.addEventListener('close', () => {
+    if (dialog.returnValue === 'add') act(() => session.addModel(modelForm()), { keep: true });
+  });
+}
+
 // ---- Compare ----------------------------------------------------------------------------------
 
 const compareSort = { column: -1, descending: false };
@@ -634,6 +689,11 @@ function buildMenus() {
     catalogue: () => $('pick-catalogue').click(),
     restore: () => act(() => session.restoreShippedCatalogue(), { keep: true }),
     'remove-model': () => act(() => session.removeSelectedModel()),
+    'add-model': () => {
+      $('model-dialog').returnValue = '';
+      $('model-dialog').showModal();
+      showModelFit();
+    },
     compare: () => {
       showCompare();
       $('compare-dialog').show();
@@ -714,6 +774,7 @@ async function boot() {
   buildMenus();
   buildTips();
   buildRoom();
+  buildModelDialog();
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   M = module;
   for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);

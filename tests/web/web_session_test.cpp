@@ -89,6 +89,28 @@ TEST_F(WebSessionTest, SaveWritesTheDriversFileAndABrokenOneIsRefused) {
     EXPECT_EQ(field(opened, "values"), before);
 }
 
+TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {
+    ModelEntryForm form;
+    form.name = "Own";
+    form.source = ModelSource::ThrowRatio;
+    form.wideThrow = "1.5";
+    form.minDiagonal = "60";
+    form.maxDiagonal = "200";
+    const std::string fit = m_web.evaluateModel(form);
+    EXPECT_NE(fit.find("\"usable\": true"), std::string::npos) << fit;
+    EXPECT_NE(fit.find("\"line\": \"Own,60,200,"), std::string::npos) << fit;
+    const std::string added = m_web.addModel(form);
+    EXPECT_NE(field(added, "models").find("\"Own\""), std::string::npos) << added;
+
+    // The question comes back unanswered; No keeps the model, Yes removes it.
+    const std::string asked = m_web.removeSelectedModel();
+    EXPECT_NE(asked.find("\"askConfirm\": \"Remove the model \\\"Own\\\""), std::string::npos) << asked;
+    EXPECT_NE(field(m_web.answerRemoveModel(false), "models").find("\"Own\""), std::string::npos);
+    EXPECT_EQ(field(m_web.answerRemoveModel(true), "models").find("\"Own\""), std::string::npos);
+    form.name = "";
+    EXPECT_NE(m_web.evaluateModel(form).find("\"usable\": false"), std::string::npos);
+}
+
 TEST_F(WebSessionTest, FitListsTheModelsOfTheRange) {
     const std::string all = m_web.fit("0", "100000");
     EXPECT_NE(all.find("\"models\": [{\"model\": \"Lumora LX-200\""), std::string::npos) << all;

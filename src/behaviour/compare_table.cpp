@@ -55,7 +55,8 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
 std::string comparedScreenText(const CalcState& st, const TextStore& t) {
     const Unit unit = st.unitIndex;
     return t.text(compare_texts::Screen) + ": " +
-           numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord(unit) + " " + t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
+           numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord(unit) + " " +
+           t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
            formatGeneral(st.aspectHeight());
 }
 

@@ -6,19 +6,21 @@
 
 namespace pdc {
 
-ValueTips valueTips(const MainLogic& logic) {
+ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     const CalcState& st = logic.state();
-    ValueTips tips{{exactLengthText(st.projectionDistance), exactLengthText(st.screenDiagonal),
-                    exactLengthText(st.screenWidth), exactLengthText(st.screenHeight)},
-                   {exactLengthText(st.offset1), exactLengthText(st.offset2)}};
+    const TextStore& t = logic.texts();
+    auto exact = [&](double inches) { return numbers.shown(exactLengthText(inches)); };
+    ValueTips tips{
+        {exact(st.projectionDistance), exact(st.screenDiagonal), exact(st.screenWidth), exact(st.screenHeight)},
+        {exact(st.offset1), exact(st.offset2)}};
+    const std::string ratio = numbers.shown(throwRatioText(st.projectionDistance / st.screenWidth));
+    if (!ratio.empty()) tips.boxes[Box::Distance] += "\n" + t.text(ThrowRatioTip) + " " + ratio;
     // An offset's sign needs saying: the tip gives the convention after the figures.
-    for (std::string& tip : tips.offsets) tip += "\n" + logic.texts().text(model_texts::OffsetTip);
-    const std::string ratio = throwRatioText(st.projectionDistance / st.screenWidth);
-    if (!ratio.empty()) tips.boxes[Box::Distance] += "\n" + logic.texts().text(ThrowRatioTip) + " " + ratio;
+    for (std::string& tip : tips.offsets) tip += "\n" + t.text(model_texts::OffsetTip);
     const RoomFigures room = logic.roomFigures();
-    tips.boxes[Box::Diagonal] += "\n" + brightnessTip(room, logic.texts());
-    tips.boxes[Box::Width] += "\n" + seatingTip(room, logic.texts());
-    tips.boxes[Box::Distance] += "\n" + sizesTip(logic.sizesAtDistance(), st.unitIndex, logic.texts());
+    tips.boxes[Box::Diagonal] += "\n" + numbers.shown(brightnessTip(room, t));
+    tips.boxes[Box::Width] += "\n" + numbers.shown(seatingTip(room, t));
+    tips.boxes[Box::Distance] += "\n" + numbers.shown(sizesTip(logic.sizesAtDistance(), st.unitIndex, t));
     return tips;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "behaviour/main_logic.h"
+#include "common/number_style.h"
 
 namespace pdc {
 
@@ -15,6 +16,7 @@ struct ValueTips {
     PerBox<std::string> boxes;
     std::array<std::string, 2> offsets;  // the first and the second offset box
 };
-ValueTips valueTips(const MainLogic& logic);
+// Their numbers in the language's decimal style.
+ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers);
 
 }  // namespace pdc

@@ -8,7 +8,7 @@ std::string WebDialogs::chooseFileToOpen(const FileFilter&) {
     return chosen;
 }
 
-std::string WebDialogs::chooseFileToSave(const FileFilter&, const std::string&) {
+std::string WebDialogs::chooseFileToSave(const FileFilter&, const std::string&, const SaveSuggestion&) {
     std::string chosen = fileAnswer.value_or(std::string());
     fileAnswer.reset();
     return chosen;

@@ -20,17 +20,20 @@ public:
         std::string detail;
     };
 
+    void setMessageTitle(const std::string& title) override { messageTitle = title; }
     void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon, {}}); }
     void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override {
         messages.push_back({text, icon, detail});
     }
     std::string chooseFileToOpen(const FileFilter& filter) override;
-    std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix) override;
+    std::string chooseFileToSave(const FileFilter& filter, const std::string& defaultSuffix,
+                                 const SaveSuggestion& suggestion) override;
     std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override;
     bool askConfirmation(const std::string& question) override;
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
+    std::string messageTitle;
     std::optional<std::string> fileAnswer;    // taken by the next file chooser
     std::optional<AspectEntry> aspectAnswer;  // taken by the next ratio question
     // The ratio question asked last and left unanswered: the page opens its dialog with it.

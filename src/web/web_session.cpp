@@ -18,6 +18,7 @@
 #include "common/text.h"
 #include "files/paths.h"
 #include "files/room_file.h"
+#include "language/language_style.h"
 #include "report/fit_columns.h"
 #include "report/json_writer.h"
 #include "web/web_texts.h"
@@ -153,7 +154,8 @@ std::string WebSession::focusBox(int number) {
 std::string WebSession::typeText(int number, const std::string& text) {
     const auto box = boxOf(number);
     if (!box) return report(false);
-    m_view.setValueText(*box, text);
+    // As the window's boxes: a decimal comma typed in a comma language reads as the period.
+    m_view.setValueText(*box, numberStyleOf(m_logic.texts()).typed(text));
     m_logic.keyDown(*box, false);
     return report(false);
 }
@@ -390,12 +392,16 @@ std::string WebSession::texts() const { return webTexts(m_logic.texts()); }
 
 std::string WebSession::report(bool full) {
     const CalcState& st = m_logic.state();
+    // The boxes show their numbers in the language's decimal style, as the window's do.
+    const NumberStyle numbers = numberStyleOf(m_logic.texts());
+    auto shown = [&](const std::string& text) { return jsonString(numbers.shown(text)); };
     const RoomFigures room = m_logic.roomFigures();
     JsonObject out;
     out.flag("ended", m_logic.ended() || m_dialogs.ended)
         .text("title", m_view.title)
-        .raw("values", jsonArray(m_view.values, stringJson))
-        .raw("offsets", jsonArray(m_view.offsets, stringJson))
+        .text("messageTitle", m_dialogs.messageTitle)
+        .raw("values", jsonArray(m_view.values, shown))
+        .raw("offsets", jsonArray(m_view.offsets, shown))
         .raw("enterVisible", jsonArray(m_view.enterVisible, [](bool v) { return std::string(v ? "true" : "false"); }))
         .number("listIndex", m_view.listIndex)
         .raw("checked", jsonArray(m_view.checked, [](int v) { return std::to_string(v); }))
@@ -405,7 +411,7 @@ std::string WebSession::report(bool full) {
         .text("aspectCaption", m_view.aspectCaption)
         .raw("isometric", isometricJson(m_view.isometric))
         .raw("side", sideJson(m_view.side))
-        .raw("tips", tipsJson(valueTips(m_logic)))
+        .raw("tips", tipsJson(valueTips(m_logic, numbers)))
         .text("brightness", brightnessValue(room, m_logic.texts()))
         .raw("room", JsonObject()
                          .number("gain", room.gain)

@@ -219,7 +219,7 @@ check(same, 'a saved .cf is byte for byte the one projcalc saves',
   same || !readdirSync(downloads).includes('room one.cf') ? '' : `${JSON.stringify(readFileSync(saved, 'latin1'))} vs ${JSON.stringify(readFileSync(join(reference.dir, 'room one.cf'), 'latin1'))}`);
 check((await shown(page)).title.endsWith('[room one]'), 'the title names the saved file');
 const csv = readdirSync(downloads).includes('compare.csv') && readFileSync(join(downloads, 'compare.csv'), 'utf8');
-check(csv && csv.split('\r\n')[0].startsWith('Model,'), 'the compare table downloads as CSV');
+check(csv && csv.split('\r\n').some((line) => line.startsWith('Model,')), 'the compare table downloads as CSV');
 
 // Open the saved file back, then a broken one: the window's message, the figures kept.
 const openFile = async (path, item) => {

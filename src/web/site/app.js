@@ -296,6 +296,7 @@ function message(text, detail = '') {
     () =>
       new Promise((resolve) => {
         const dialog = $('message-dialog');
+        $('message-title').textContent = view?.messageTitle ?? '';
         $('message-text').textContent = text;
         $('message-detail').textContent = detail;
         dialog.addEventListener('close', resolve, { once: true });

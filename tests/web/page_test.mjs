@@ -378,7 +378,7 @@ const layout = await phone.evaluate(() => {
     overlaps,
     scrollWidth: document.scrollingElement.scrollWidth,
     outside: parts.filter((p) => p.r.left < 0 || p.r.right > innerWidth + 0.5).map((p) => p.id),
-    diagramsAbove: d1.bottom <= box.top && d2.top > d1.top,
+    diagramsAbove: d1.bottom <= d2.top && d2.bottom <= box.top,
     optionsBelow: rect(document.getElementById('fra-units')).top >= rect(document.getElementById('offset0')).bottom,
   };
 });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new Debian 12 machine: a minimal root made by debootstrap from the package archive this
 # machine's apt uses, a fresh clone of the submitted tree in it, and exactly the README's two
-# commands run inside it, each twice (the second time is the quick no-op path). The plain base
+# commands run inside it, each twice (the second time is the quick no-op path), then the browser
+# build's checks. The plain base
 # root is cached between runs; every run unpacks it afresh, so nothing installed leaks into the
 # next run. Needs root.
 set -euo pipefail
@@ -101,4 +102,7 @@ for pass in 1 2; do
   inside scripts/run.sh QT_QPA_PLATFORM=offscreen PDC_QUIT_AFTER_FIRST_FRAME=1 XDG_RUNTIME_DIR=$runtime
   inside scripts/test.sh
 done
+# The browser build from nothing too: scripts/web.sh installs its toolchain, builds and the page
+# is driven in Chromium, its projcalc compared with the native one just built.
+inside scripts/web_test.sh
 echo "fresh machine: passed in $((SECONDS - started)) s"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need: exactly the missing
-# ones, after an apt-get update; a quick no-op when all are there. Every failure says so in one
-# line on stderr, naming the step, and exits non-zero.
+# Installs the Debian packages the build, the tests and the window need (or the ones named as
+# arguments): exactly the missing ones, after an apt-get update; a quick no-op when all are
+# there. Every failure says so in one line on stderr, naming the step, and exits non-zero.
 set -euo pipefail
 
+# Names given as arguments are installed instead of this list (scripts/web.sh's toolchain).
 packages=(
   cmake ninja-build g++
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
@@ -16,6 +17,7 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   libfast-float-dev libfmt-dev
 )
+[ $# -gt 0 ] && packages=("$@")
 
 fail() {
   echo "setup: $*" >&2

@@ -3,6 +3,7 @@
 # with emscripten into build-web/, then serves build-web/site at http://127.0.0.1:8080/ until
 # stopped. --build-only builds without serving; PORT chooses another port.
 set -euo pipefail
+trap 'echo "web.sh: failed: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 
 serve=1
@@ -17,18 +18,7 @@ packages=(emscripten chromium cmake ninja-build libfast-float-dev libfmt-dev)
 # A node from elsewhere (with its own npm) is kept; Debian's otherwise.
 command -v node > /dev/null || packages+=(nodejs)
 command -v npm > /dev/null || packages+=(npm)
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ install ok installed$/ {print $1}')
-missing=()
-for p in "${packages[@]}"; do
-  grep -qx "$p" <<< "$installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/setup.sh "${packages[@]}"
 
 # Emscripten's own tools need Debian's node modules (acorn) where node is not Debian's.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

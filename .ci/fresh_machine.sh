@@ -2,9 +2,8 @@
 # A new Debian 12 machine: a minimal root made by debootstrap from the package archive this
 # machine's apt uses, a fresh clone of the submitted tree in it, and exactly the README's two
 # commands run inside it, each twice (the second time is the quick no-op path), then the browser
-# build's checks. The plain base
-# root is cached between runs; every run unpacks it afresh, so nothing installed leaks into the
-# next run. Needs root.
+# build's checks. The plain base root is cached between runs; every run unpacks it afresh, so
+# nothing installed leaks into the next run. Needs root.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${PDC_CI_CACHE:-/var/cache/pdc-ci}

@@ -72,6 +72,14 @@ chmod 0755 "$root"
 awk '{print "deb", $1, $2, $3}' <<< "$entries" > "$root/etc/apt/sources.list"
 apt-config dump | grep -E '^Acquire::Check-(Valid-Until|Date) ' > "$root/etc/apt/apt.conf.d/99archive" || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The network's own trust, like its resolver: where this machine reaches the npm registry through
+# a proxy whose certificate it trusts, node in the new root must trust it too.
+network_ca=()
+ca_file=${NODE_EXTRA_CA_CERTS:-$(command -v npm > /dev/null && npm config get cafile 2> /dev/null || true)}
+if [ -n "$ca_file" ] && [ -f "$ca_file" ]; then
+  cp "$ca_file" "$root/etc/network-ca.crt"
+  network_ca=(NODE_EXTRA_CA_CERTS=/etc/network-ca.crt npm_config_cafile=/etc/network-ca.crt)
+fi
 git clone -q "$repo" "$root/root/projection-calculator"
 
 mount -t proc proc "$root/proc"
@@ -103,5 +111,5 @@ for pass in 1 2; do
 done
 # The browser build from nothing too: scripts/web.sh installs its toolchain, builds and the page
 # is driven in Chromium, its projcalc compared with the native one just built.
-inside scripts/web_test.sh
+inside scripts/web_test.sh "${network_ca[@]}"
 echo "fresh machine: passed in $((SECONDS - started)) s"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "common/aspect_terms.h"
 #include "language/text_store.h"
@@ -11,6 +12,14 @@ namespace pdc {
 inline constexpr std::array<AspectTerms, 7> AspectChoices{
     AspectTerms{4, 3},    AspectTerms{5, 4},    AspectTerms{16, 9},  AspectTerms{16, 10},
     AspectTerms{1.85, 1}, AspectTerms{2.35, 1}, AspectTerms{2.39, 1}};
+
+// The menu's entry for the ratio in use: its place in AspectChoices, or the size of the list
+// ("Other…") for one the list lacks.
+inline std::size_t aspectChoiceOf(const AspectTerms& terms) {
+    std::size_t i = 0;
+    while (i < AspectChoices.size() && !(AspectChoices[i] == terms)) ++i;
+    return i;
+}
 
 // The menu's and the "Other…" dialog's texts.
 inline constexpr OptionalText AspectMenuText{"mnuOptionAspect", "&Aspect ratio"};

@@ -1,11 +1,13 @@
 #include "web/web_session.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
 
 #include "behaviour/aspect_choices.h"
+#include "behaviour/compare_range.h"
 #include "behaviour/compare_table.h"
 #include "behaviour/print_details.h"
 #include "behaviour/room_entry.h"
@@ -99,28 +101,11 @@ std::string sideJson(const SideLayout& l) {
         .done();
 }
 
-// A whole text that is a number, blanks around it and a leading '+' allowed.
 int contentIndex(ViewingContent content) {
     for (std::size_t i = 0; i < ContentRules.size(); ++i) {
         if (ContentRules[i].content == content) return static_cast<int>(i);
     }
     return 0;
-}
-
-std::optional<double> numberIn(const std::string& text) {
-    std::string t = trimBlanks(text);
-    if (!t.empty() && t.front() == '+') t.erase(0, 1);
-    const DecimalRead read = readDecimal(t, DecimalSyntax::General);
-    if (read.outcome != DecimalOutcome::Read || read.length != t.size()) return std::nullopt;
-    return read.value;
-}
-
-// As the compare window's boxes: both ends numbers, the second not below the first.
-std::optional<DistanceRange> rangeOf(const std::string& from, const std::string& to) {
-    const auto a = numberIn(from);
-    const auto b = numberIn(to);
-    if (!a || !b || *b < *a) return std::nullopt;
-    return DistanceRange{*a, *b};
 }
 
 // A box by its number from the page, the window's order: distance, diagonal, width, height.
@@ -131,7 +116,7 @@ std::optional<Box> boxOf(int number) {
 
 }  // namespace
 
-WebSession::WebSession() : m_logic(m_view, m_dialogs) {}
+WebSession::WebSession() : m_logic(m_view, m_dialogs), m_range(m_logic.state().unitIndex) {}
 
 std::string WebSession::start(const std::string& dataFolder, const std::string& shippedFolder) {
     m_logic.setShippedFolder(shippedFolder);
@@ -314,28 +299,37 @@ std::string WebSession::roomFields() const {
 
 std::string WebSession::compareTable(const std::string& from, const std::string& to) {
     const CalcState& st = m_logic.state();
-    const auto range = rangeOf(from, to);
+    const TextStore& t = m_logic.texts();
+    const NumberStyle numbers = numberStyleOf(t);
+    CompareRange::Texts boxes{from, to};
+    if (st.unitIndex != m_range.unit()) boxes = m_range.convert(boxes, st.unitIndex, numbers);
+    const RangeReading reading = m_range.read(boxes, t);
+    m_shownRange = reading.range;
     const CompareTable table =
-        buildCompareTable(m_logic.table(), comparedScreenOf(st), m_logic.texts(), range, m_logic.room());
+        buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
     return JsonObject()
-        .text("screen", comparedScreenText(st, m_logic.texts()))
+        .text("screen", comparedScreenText(st, t))
         .number("diagonal", table.screen.inches)
-        .flag("ranged", range.has_value())
-        .text("fitCount", fitCountText(table, m_logic.texts()))
+        .text("from", boxes[0])
+        .text("to", boxes[1])
+        .flag("badFrom", reading.badFrom)
+        .flag("badTo", reading.badTo)
+        .flag("ranged", reading.range.has_value())
+        .text("fitCount", reading.range ? fitCountText(table, t) : reading.fault)
         .text("unit", unitWord(st.unitIndex))
-        .text("reference", m_logic.texts().text(compare_texts::Reference) + ": " +
-                               formatGeneral(CinemaReferenceFootLamberts) + " fL")
+        .text("reference", t.text(compare_texts::Reference) + ": " + formatGeneral(CinemaReferenceFootLamberts) + " fL")
         .number("current", m_logic.table().currentModel())
         .raw("headers", jsonArray(table.headers, stringJson))
         .raw("rows", jsonArray(table.rows,
-                               [](const CompareRow& r) {
+                               [&](const CompareRow& r) {
                                    return JsonObject()
                                        .number("row", r.row)
                                        .flag("fits", r.fits)
                                        .raw("cells", jsonArray(r.cells,
-                                                               [](const CompareCell& c) {
+                                                               [&](const CompareCell& c) {
                                                                    return JsonObject()
-                                                                       .text("text", c.text)
+                                                                       .text("text",
+                                                                             c.numeric ? numbers.shown(c.text) : c.text)
                                                                        .raw("key", c.numeric && std::isfinite(c.sortKey)
                                                                                        ? jsonNumber(c.sortKey)
                                                                                        : "null")
@@ -349,7 +343,7 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
 
 std::string WebSession::compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder) {
     const CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(m_logic.state()), m_logic.texts(),
-                                                 rangeOf(from, to), m_logic.room());
+                                                 m_range.read({from, to}, m_logic.texts()).range, m_logic.room());
     // The order names catalogue rows; each is the table's index of that row.
     std::vector<int> order;
     for (std::size_t at = 0; at <= rowOrder.size();) {
@@ -364,12 +358,12 @@ std::string WebSession::compareCsv(const std::string& from, const std::string& t
 }
 
 std::string WebSession::pickComparedModel(int row, double diagonalInches) {
-    m_logic.selectComparedModel(row, diagonalInches);
+    m_logic.selectComparedModel(row, diagonalInches, m_shownRange);
     return report(false);
 }
 
 std::string WebSession::fit(const std::string& from, const std::string& to) {
-    const auto range = rangeOf(from, to);
+    const auto range = CompareRange(m_logic.state().unitIndex).read({from, to}, m_logic.texts()).range;
     if (!range) return {};
     const ModelTable& table = m_logic.table();
     const ComparedScreen screen = comparedScreenOf(m_logic.state());
@@ -407,6 +401,7 @@ std::string WebSession::report(bool full) {
         .raw("checked", jsonArray(m_view.checked, [](int v) { return std::to_string(v); }))
         .flag("zoomEnabled", m_view.zoomEnabled)
         .text("aspect", aspectText(m_logic.aspectTerms(), " : "))
+        .number("aspectEntry", static_cast<double>(aspectChoiceOf(m_logic.aspectTerms())))
         .raw("aspectBox", box(m_view.aspectBox))
         .text("aspectCaption", m_view.aspectCaption)
         .raw("isometric", isometricJson(m_view.isometric))

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "behaviour/compare_range.h"
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
 #include "behaviour/model_entry.h"
@@ -61,9 +62,12 @@ public:
     std::string chooseContent(int index);
 
     // The compare table for the current screen, and a distance range when both ends are numbers.
+    // The range is a length: after a unit change the boxes' texts come back converted ("from",
+    // "to"), and a bad end is marked with the reason in the count's place.
     std::string compareTable(const std::string& from, const std::string& to);
     // The table's rows in the given order (catalogue rows, comma-separated) as CSV.
     std::string compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder);
+    // The pick keeps to the distance range the table was last shown with.
     std::string pickComparedModel(int row, double diagonalInches);
     // The models that make the current screen within the distance range (display unit), with
     // the brightness at the session's gain, as projcalc fit --json writes them; "" for a range
@@ -85,6 +89,8 @@ private:
     HeadlessView m_view;
     WebDialogs m_dialogs;
     MainLogic m_logic;
+    CompareRange m_range;
+    std::optional<DistanceRange> m_shownRange;
     std::optional<Box> m_focus;
     bool m_gainTaken = true;
     std::string m_roomRefusal;

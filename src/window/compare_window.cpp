@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,18 +37,11 @@ constexpr int InitialHeight = 440;
 // Below this the table shows too few rows to compare: the window then rather overlaps the main one.
 constexpr int UsefulHeight = 320;
 
-std::optional<double> numberIn(const QLineEdit* box, const NumberStyle& style) {
-    bool ok = false;
-    const QString typed = QString::fromStdString(style.typed(box->text().trimmed().toStdString()));
-    const double v = QLocale::c().toDouble(typed, &ok);
-    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
-
 void markBad(QLineEdit* box, bool bad) { box->setStyleSheet(bad ? QStringLiteral("color: red") : QString()); }
 }  // namespace
 
 CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, std::function<void()> openRoom)
-    : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs), m_rangeUnit(logic.state().unitIndex) {
+    : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs), m_range(logic.state().unitIndex) {
     lblScreen = new QLabel(this);
     lblRange = new QLabel(this);
     txtFrom = new QLineEdit(this);
@@ -143,49 +135,18 @@ void CompareWindow::applyTexts() {
     cmdClose->setText(QString::fromStdString(t.text(compare_texts::Close)));
 }
 
-std::optional<double> CompareWindow::endValue(std::size_t end, Unit unit) const {
-    const QLineEdit* box = end == 0 ? txtFrom : txtTo;
-    const std::optional<ConvertedEnd>& converted = m_convertedEnds[end];
-    if (converted && box->text() == converted->shown) return converted->inches * unitFactor(unit);
-    return numberIn(box, numberStyleOf(m_logic.texts()));
-}
-
-CompareWindow::RangeReading CompareWindow::readRange() const {
-    const TextStore& t = m_logic.texts();
-    RangeReading r;
-    const bool fromTyped = !txtFrom->text().trimmed().isEmpty();
-    const bool toTyped = !txtTo->text().trimmed().isEmpty();
-    const auto from = endValue(0, m_rangeUnit);
-    const auto to = endValue(1, m_rangeUnit);
-    r.badFrom = fromTyped && !from;
-    r.badTo = toTyped && !to;
-    if (r.badFrom) {
-        r.fault = t.text(compare_texts::FromNotNumber);
-    } else if (r.badTo) {
-        r.fault = t.text(compare_texts::ToNotNumber);
-    } else if (from && to && *to < *from) {
-        r.badFrom = r.badTo = true;
-        r.fault = t.text(compare_texts::FromAboveTo);
-    } else if (from && to) {
-        r.range = DistanceRange{*from, *to};
-    }
-    return r;
-}
-
 // The range is a length: a new unit shows it converted, to one decimal, and keeps its exact ends.
 void CompareWindow::convertRange(Unit to) {
-    const NumberStyle style = numberStyleOf(m_logic.texts());
+    const CompareRange::Texts shown = m_range.convert(rangeTexts(), to, numberStyleOf(m_logic.texts()));
     for (std::size_t end : {std::size_t{0}, std::size_t{1}}) {
         QLineEdit* box = end == 0 ? txtFrom : txtTo;
-        const auto value = endValue(end, m_rangeUnit);
-        if (!value) continue;  // not a number: left as typed, and marked
-        const double inches = *value / unitFactor(m_rangeUnit);
-        const QString shown = QString::fromStdString(style.shown(formatFixed(inches * unitFactor(to), 1)));
         const QSignalBlocker quiet(box);
-        box->setText(shown);
-        m_convertedEnds[end] = ConvertedEnd{shown, inches};
+        box->setText(QString::fromStdString(shown[end]));
     }
-    m_rangeUnit = to;
+}
+
+CompareRange::Texts CompareWindow::rangeTexts() const {
+    return {txtFrom->text().toStdString(), txtTo->text().toStdString()};
 }
 
 // The count, or why there is none, in a place as wide as the longest of them: the boxes before it
@@ -244,8 +205,8 @@ void CompareWindow::refresh() {
     const TextStore& t = m_logic.texts();
     const CalcState& st = m_logic.state();
     const Unit unit = st.unitIndex;
-    if (unit != m_rangeUnit) convertRange(unit);
-    const RangeReading reading = readRange();
+    if (unit != m_range.unit()) convertRange(unit);
+    const RangeReading reading = m_range.read(rangeTexts(), t);
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
     lblScreen->setText(QString::fromStdString(comparedScreenText(st, t)));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "behaviour/compare_range.h"
 #include "behaviour/main_logic.h"
 #include "calc/model_comparison.h"
 
@@ -53,21 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The range boxes read: the range, or why there is none.
-    struct RangeReading {
-        std::optional<DistanceRange> range;
-        std::string fault;  // empty when the boxes are a range or not filled in
-        bool badFrom = false;
-        bool badTo = false;
-    };
-    // A range end the unit conversion wrote: exact, so that the marking stays what it was.
-    struct ConvertedEnd {
-        QString shown;
-        double inches = 0;
-    };
-    RangeReading readRange() const;
-    std::optional<double> endValue(std::size_t end, Unit unit) const;
+    // The boxes' texts in the range's unit converted to the given one.
     void convertRange(Unit to);
+    CompareRange::Texts rangeTexts() const;
     void showRangeReading(const RangeReading& reading, int fitting, int models);
     void applyTexts();
     void placeBesideOwner();
@@ -77,8 +66,7 @@ private:
     CompareTableModel* m_model;
     QSortFilterProxyModel* m_sorted;
     bool m_placed = false;
-    Unit m_rangeUnit;
-    std::array<std::optional<ConvertedEnd>, 2> m_convertedEnds;
+    CompareRange m_range;
 };
 
 }  // namespace pdc

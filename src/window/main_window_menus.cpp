@@ -115,10 +115,7 @@ void MainWindow::buildAspectMenu() {
 
 void MainWindow::checkAspectChoice() {
     // The ratio in use, or "Other…" for one the list lacks.
-    const AspectTerms current = m_logic.aspectTerms();
-    std::size_t i = 0;
-    while (i < AspectChoices.size() && !(AspectChoices[i] == current)) ++i;
-    mnuOptionAspectChoice[i]->setChecked(true);
+    mnuOptionAspectChoice[aspectChoiceOf(m_logic.aspectTerms())]->setChecked(true);
 }
 
 }  // namespace pdc

@@ -174,7 +174,12 @@ await page.$eval('#aspect-height', (e) => (e.value = '1'));
 await page.click('#aspect-dialog button[value="ok"]');
 await page.waitForFunction(() => document.getElementById('aspect-caption').textContent === '2.4 : 1');
 check(true, 'Other… 2.4 : 1 is taken after the refusal');
+const checkedAspect = () => page.$$eval('#aspect-menu [aria-checked="true"]', (e) => e.map((x) => x.textContent));
+const otherChecked = await checkedAspect();
 await menu(page, 6, '#aspect-menu button:nth-child(3)');
+const nineChecked = await checkedAspect();
+check(JSON.stringify([otherChecked, nineChecked]) === JSON.stringify([['Other…'], ['16 : 9']]),
+  'the Aspect ratio menu checks the ratio in use, Other… for one it lacks', JSON.stringify([otherChecked, nineChecked]));
 
 // Compare: a row per model, sorting, a distance range, picking a model.
 await menu(page, 6, '[data-action="compare"]');
@@ -190,6 +195,26 @@ await page.type('#cmp-from', '100');
 await page.type('#cmp-to', '200');
 const fits = await page.$eval('#cmp-fits', (e) => e.textContent);
 check(/^\d+ \/ \d+ models fit$/.test(fits), 'a distance range counts the models that fit', fits);
+// Bad range input is marked on its boxes, with the reason in the count's place.
+const rangeFault = async (from, to) => {
+  await page.$eval('#cmp-from', (e, v) => { e.value = v; e.dispatchEvent(new Event('input')); }, from);
+  await page.$eval('#cmp-to', (e, v) => { e.value = v; e.dispatchEvent(new Event('input')); }, to);
+  return page.evaluate(() => [document.getElementById('cmp-fits').textContent,
+    ...['cmp-from', 'cmp-to'].map((id) => document.getElementById(id).classList.contains('refused'))]);
+};
+const faults = [];
+for (const [from, to] of [['350,5', '400'], ['100', 'abc'], ['400', '300'], ['100', '200']]) faults.push(await rangeFault(from, to));
+check(JSON.stringify(faults.slice(0, 3)) === JSON.stringify([['from is not a number', true, false],
+  ['to is not a number', false, true], ['from is above to', true, true]]) && !faults[3][1] && !faults[3][2],
+  'bad range input is marked and says why in the count\'s place', JSON.stringify(faults));
+// The range is a length: a new unit converts the boxes to one decimal and keeps the marking.
+const marked = () => page.$$eval('#cmp-table tbody tr.fits', (r) => r.map((x) => x.cells[0].textContent).sort());
+const inInches = await marked();
+await page.click('#opt-0-2');
+const inCm = await page.evaluate(() => ['cmp-from', 'cmp-to', 'cmp-range-unit'].map((id) => document.getElementById(id).value ?? document.getElementById(id).textContent));
+check(JSON.stringify(inCm.slice(0, 2)) === JSON.stringify(['254.0', '508.0']) && JSON.stringify(await marked()) === JSON.stringify(inInches) && inInches.length > 0,
+  'a unit change converts the distance range and keeps the same models marked', JSON.stringify([inCm, inInches, await marked()]));
+await page.click('#opt-0-0');
 const pick = sorted[sorted.length - 1];
 await page.evaluate((name) => [...document.querySelectorAll('#cmp-table tbody tr')].find((r) => r.cells[0].textContent === name).click(), pick);
 check((await shown(page)).model === pick, 'a row picked becomes the main window\'s model', pick);
@@ -339,6 +364,20 @@ check(
 // A language from the menu, kept for the next visit.
 await menu(page, 6, '[data-language="de"]');
 check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');
+// A decimal comma in the compare cells and the range boxes; a comma typed reads.
+await menu(page, 6, '[data-action="compare"]');
+await page.waitForSelector('#compare-dialog[open] tbody tr');
+await page.$eval('#cmp-from', (e) => { e.value = '100,5'; e.dispatchEvent(new Event('input')); });
+await page.$eval('#cmp-to', (e) => { e.value = '200'; e.dispatchEvent(new Event('input')); });
+await page.click('#opt-0-2');
+const german = await page.evaluate(() => ({
+  boxes: [document.getElementById('cmp-from').value, document.getElementById('cmp-to').value],
+  cells: [...document.querySelectorAll('#cmp-table tbody td')].map((c) => c.textContent).join(' '),
+}));
+check(JSON.stringify(german.boxes) === JSON.stringify(['255,3', '508,0']) && /\d,\d/.test(german.cells) && !/\d\.\d/.test(german.cells),
+  'in German the compare cells and range boxes show a decimal comma', JSON.stringify(german));
+await page.click('#opt-0-0');
+await page.click('#cmp-close');
 await page.screenshot({ path: join(shots, 'desktop-1280x800.png') });
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);

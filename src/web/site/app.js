@@ -187,7 +187,7 @@ function showAspectChoices(choices) {
   [...choices, plain(texts.optional.mnuOptionAspectOther)].forEach((caption, entry) => {
     const button = document.createElement('button');
     button.type = 'button';
-    button.setAttribute('role', 'menuitem');
+    button.setAttribute('role', 'menuitemradio');
     button.textContent = caption;
     button.addEventListener('click', () => {
       closeMenus();
@@ -223,6 +223,7 @@ function show(json) {
   view = s;
   if (s.texts) applyTexts(s.texts);
   if (s.aspectChoices) showAspectChoices(s.aspectChoices);
+  [...$('aspect-menu').children].forEach((entry, i) => entry.setAttribute('aria-checked', String(i === s.aspectEntry)));
   if (s.languages) showLanguages(s.languages);
   if (s.models) {
     const list = $('model');
@@ -558,6 +559,11 @@ function showCompare() {
   const to = $('cmp-to').value;
   const table = JSON.parse(session.compareTable(from, to));
   compareRows = table.rows;
+  // After a unit change the range comes back converted; a bad end is marked.
+  if (table.from !== from) $('cmp-from').value = table.from;
+  if (table.to !== to) $('cmp-to').value = table.to;
+  $('cmp-from').classList.toggle('refused', table.badFrom);
+  $('cmp-to').classList.toggle('refused', table.badTo);
   $('cmp-screen').textContent = table.screen;
   $('cmp-range-unit').textContent = table.unit;
   $('cmp-fits').textContent = table.fitCount;

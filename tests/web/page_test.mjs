@@ -211,8 +211,9 @@ check(JSON.stringify(faults.slice(0, 3)) === JSON.stringify([['from is not a num
 const marked = () => page.$$eval('#cmp-table tbody tr.fits', (r) => r.map((x) => x.cells[0].textContent).sort());
 const inInches = await marked();
 await page.click('#opt-0-2');
-const inCm = await page.evaluate(() => ['cmp-from', 'cmp-to', 'cmp-range-unit'].map((id) => document.getElementById(id).value ?? document.getElementById(id).textContent));
-check(JSON.stringify(inCm.slice(0, 2)) === JSON.stringify(['254.0', '508.0']) && JSON.stringify(await marked()) === JSON.stringify(inInches) && inInches.length > 0,
+const inCm = await page.evaluate(() => [...['cmp-from', 'cmp-to'].map((id) => document.getElementById(id).value),
+  document.getElementById('cmp-range-unit').textContent, document.getElementById('opt-0-2').checked]);
+check(JSON.stringify(inCm) === JSON.stringify(['254.0', '508.0', 'cm', true]) && JSON.stringify(await marked()) === JSON.stringify(inInches) && inInches.length > 0,
   'a unit change converts the distance range and keeps the same models marked', JSON.stringify([inCm, inInches, await marked()]));
 await page.click('#opt-0-0');
 const pick = sorted[sorted.length - 1];

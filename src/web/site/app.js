@@ -651,10 +651,8 @@ function buildOptions() {
       label.className = 'radio';
       label.innerHTML = `<input type="radio" name="group-${g}" id="opt-${g}-${i}" value="${i}"><span></span>`;
       label.querySelector('span').textContent = group.fixed ? group.fixed[i] : '';
-      label.querySelector('input').addEventListener('click', (event) => {
-        event.preventDefault();
-        act(() => session.clickOption(g, i));
-      });
+      // Not cancelled: a cancelled click puts the old check back after the state has been shown.
+      label.querySelector('input').addEventListener('click', () => act(() => session.clickOption(g, i)));
       holder.append(label);
     }
     frame.append(holder);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build's checks, after scripts/test.sh has built the native program: projcalc for
-# node against the native one, then the page in headless Chromium. Screenshots go to
-# build-web/screenshots.
+# node against the native one, the page's server, then the page in headless Chromium. Screenshots
+# go to build-web/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${BUILD_DIR:-build}/src/projcalc"
@@ -9,4 +9,5 @@ native="${BUILD_DIR:-build}/src/projcalc"
 
 bash scripts/web.sh --build-only
 node tests/web/projcalc_same.mjs "$native" build-web/src/projcalc.js
+node tests/web/serve_site_test.mjs
 (cd tests/web && node page_test.mjs "$OLDPWD/$native")

@@ -13,7 +13,7 @@ ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     ValueTips tips{
         {exact(st.projectionDistance), exact(st.screenDiagonal), exact(st.screenWidth), exact(st.screenHeight)},
         {exact(st.offset1), exact(st.offset2)}};
-    const std::string ratio = numbers.shown(throwRatioText(st.projectionDistance / st.screenWidth));
+    const std::string ratio = numbers.shown(throwRatioText(st.throwRatio()));
     if (!ratio.empty()) tips.boxes[Box::Distance] += "\n" + t.text(ThrowRatioTip) + " " + ratio;
     // An offset's sign needs saying: the tip gives the convention after the figures.
     for (std::string& tip : tips.offsets) tip += "\n" + t.text(model_texts::OffsetTip);

@@ -27,6 +27,8 @@ struct CalcState {
     double aspectHeight() const { return aspect.height; }
     double aspectWidth() const { return aspect.width; }
     double aspectRatio() const { return aspect.ratio(); }
+    // Distance over width, exact; not finite for a screen of no width.
+    double throwRatio() const { return projectionDistance / screenWidth; }
 
     bool operator==(const CalcState&) const = default;
 };

@@ -27,7 +27,7 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     end.width = st.screenWidth;
     end.height = st.screenHeight;
     end.offset = st.offset1;
-    end.throwRatio = st.projectionDistance / st.screenWidth;
+    end.throwRatio = st.throwRatio();
     const ResultTexts shown = formatResults(st, row);
     end.distanceText = shown.values[Box::Distance];
     end.offsetText = shown.offsets[0];

@@ -51,7 +51,7 @@ std::string roomJson(const RoomSettings& settings, const RoomFigures& room) {
 
 // Distance over width, exact; nothing for a screen of no width.
 std::optional<double> throwRatioOf(const CalcState& st) {
-    const double ratio = st.projectionDistance / st.screenWidth;
+    const double ratio = st.throwRatio();
     return std::isfinite(ratio) ? std::optional<double>(ratio) : std::nullopt;
 }
 

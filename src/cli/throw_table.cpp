@@ -25,7 +25,7 @@ ThrowEnd atZoom(Session& s, ZoomEnd zoom, const std::string& diagonal) {
     r.distance = v.values[Box::Distance];
     r.offset = v.shownOffset();
     const CalcState& st = s.logic().state();
-    r.throwRatio = formatFixed(st.projectionDistance / st.screenWidth, 2);
+    r.throwRatio = formatFixed(st.throwRatio(), 2);
     const RoomFigures room = s.logic().roomFigures();
     if (room.footLamberts) r.footLamberts = formatFixed(*room.footLamberts, 1);
     return r;

@@ -117,8 +117,8 @@ double usable(double distance) { return std::isfinite(distance) ? distance : 0; 
 void MainLogic::selectModel(int rowIndex) {
     m_table.setCurrentModel(static_cast<std::int16_t>(rowIndex));
     const ModelRecord& row = m_table.current();
-    m_state.offsetCount[0] = row.wideOffsetFactor2 == 0 ? 1 : 2;
-    m_state.offsetCount[1] = row.teleOffsetFactor2 == 0 ? 1 : 2;
+    m_state.offsetCount[0] = hasSecondOffset(row, ZoomEnd::Wide) ? 2 : 1;
+    m_state.offsetCount[1] = hasSecondOffset(row, ZoomEnd::Tele) ? 2 : 1;
 
     const AspectTerms fourThree = termsOf(AspectOption::FourThree), fiveFour = termsOf(AspectOption::FiveFour);
     double w43 = 0, w54 = 0, t43 = 0, t54 = 0;

@@ -53,8 +53,7 @@ void MainLogic::drawScreen2() {
     SideInput in = m_view.sideSizes();
     in.screenPosition = m_state.screenPosition;
     in.hasOffset = !(m_state.offset1 == 0 && m_state.offset2 == 0);
-    const std::size_t zoom = m_state.zoomMode == ZoomEnd::Tele ? 1 : 0;
-    in.twoOffsets = m_state.offsetCount[zoom] != 1;
+    in.twoOffsets = hasSecondOffset(m_table.current(), m_state.zoomMode);
     m_view.showSide(layoutSide(in));
 }
 

@@ -39,7 +39,6 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     const CalcState& st = logic.state();
     const ResultTexts shown = formatResults(st, logic.table().current());
     const Unit unit = st.unitIndex;
-    const std::size_t zoom = st.zoomMode == ZoomEnd::Tele ? 1 : 0;
     const NumberStyle numbers = numberStyleOf(texts);
 
     std::vector<DetailLine> lines;
@@ -58,7 +57,7 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     }
     std::string offsets = lengthInAllUnits(shown.offsets[0], shown.offsetInches[0], unit, texts, numbers);
     // The window shows the second offset box only for a lens with two.
-    if (st.offsetCount[zoom] != 1) {
+    if (hasSecondOffset(logic.table().current(), st.zoomMode)) {
         offsets += " ~ " + lengthInAllUnits(shown.offsets[1], shown.offsetInches[1], unit, texts, numbers);
     }
     lines.push_back({oneLine(caption(Caption::Offset)), offsets});

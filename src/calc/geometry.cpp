@@ -63,7 +63,7 @@ Offsets offsetsFor(const ModelRecord& row, ZoomEnd zoom, double width, double he
     const double h43 = panelImageHeight(row, width, height, aspect);
     const double shift = (h43 - height) / 2;
     return {offsetFromHeight(h43, line.offsetFactor1) + shift,
-            line.offsetFactor2 == 0 ? 0 : offsetFromHeight(h43, line.offsetFactor2) + shift};
+            hasSecondOffset(row, zoom) ? offsetFromHeight(h43, line.offsetFactor2) + shift : 0};
 }
 
 double offsetFromHeight(double height, double coefficient) { return height * coefficient; }

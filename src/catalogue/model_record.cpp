@@ -39,6 +39,8 @@ ZoomLine lineOf(const ModelRecord& r, ZoomEnd zoom) {
             r.teleIntercept,   r.teleOffsetFactor1, r.teleOffsetFactor2};
 }
 
+bool hasSecondOffset(const ModelRecord& row, ZoomEnd zoom) { return lineOf(row, zoom).offsetFactor2 != 0; }
+
 AspectTerms panelOf(std::string_view field) {
     const auto terms = parseAspectText(field);
     if (!terms || !(terms->height > 0) || !std::isfinite(terms->ratio()) || !(terms->ratio() > 4.0 / 3)) return {};

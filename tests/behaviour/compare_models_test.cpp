@@ -1,4 +1,5 @@
 #include "behaviour/compare_table.h"
+#include "behaviour/print_details.h"
 #include "support/logic_fixture.h"
 
 namespace pdc::testing {
@@ -128,6 +129,32 @@ TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
             .cells[contrast]
             .text,
         "7.46 : 1");
+}
+
+// The second offset shows where the zoom end's factor is not 0, in the side view, the print and
+// the compare alike. The compare's states come from no model selection, so a stored count of 0
+// would give every end two offsets there.
+TEST_F(CompareModelsTest, ASecondOffsetShowsWhereTheWindowAndThePrintShowIt) {
+    m_dir.write("ModelInfo.ini",
+                "Model\r\nTeleTwo,40,300,40,300,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n"
+                "WideTwo,40,300,40,300,0.5,0,0.4,0,0.5,0.25,0.2,0\r\n");
+    ASSERT_TRUE(start());
+    for (int row : {0, 1}) {
+        m_logic->modelPicked(row);
+        for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+            m_logic->optionClicked(zoom);
+            type(Box::Diagonal, "100");
+            const bool two = (row == 0) == (zoom == ZoomEnd::Tele);
+            EXPECT_EQ(m_view.side.secondOffsetVisible, two) << row << " " << numberOf(zoom);
+            const std::size_t offsetColumn = zoom == ZoomEnd::Wide ? 2 : 5;
+            EXPECT_EQ(texts(table().rows[static_cast<std::size_t>(row)])[offsetColumn], m_view.shownOffset());
+            std::string printed;
+            for (const DetailLine& l : printDetails(*m_logic, "1/1/2027")) {
+                if (l.label == "Offset") printed = l.value;
+            }
+            EXPECT_EQ(printed.find(" ~ ") != std::string::npos, two) << printed;
+        }
+    }
 }
 
 TEST_F(CompareModelsTest, SavingCsvWritesTheFileWholeOrReportsWhyNot) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     void setValueText(Box b, const std::string& t) override { values[b] = t; }
     void setOffsetText(int i, const std::string& t) override { offsets.at(static_cast<std::size_t>(i)) = t; }
     void setEnterButtonVisible(Box b, bool v) override { enterVisible[b] = v; }
-    void selectAllValueText(Box) override {}
+    void selectAllValueText(Box b) override { selectedAll = b; }
 
     void clearModelList() override {
         modelList.clear();
@@ -50,6 +51,7 @@ public:
     PerBox<std::string> values{"Distance", "SSize", "Width", "Height"};
     std::array<std::string, 2> offsets{"Offset", "Offset"};
     PerBox<bool> enterVisible{true, true, true, true};
+    std::optional<Box> selectedAll;  // the box whose text was last selected whole
     std::vector<std::string> modelList;
     int listIndex = -1;
     std::array<int, OptionGroupCount> checked{NoOption, NoOption, NoOption, NoOption};

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_range.h"
@@ -129,8 +130,9 @@ std::string WebSession::state() { return report(true); }
 
 std::string WebSession::focusBox(int number) {
     const auto box = boxOf(number);
-    if (!box) return report(false);
-    if (m_focus && *m_focus != *box) m_logic.lostFocus(*m_focus);
+    // The focus coming back to the box that holds it (after a menu or a dialog) is no new step.
+    if (!box || m_focus == box) return report(false);
+    if (m_focus) m_logic.lostFocus(*m_focus);
     m_focus = box;
     m_logic.gotFocus(*box);
     return report(false);
@@ -163,8 +165,15 @@ std::string WebSession::leaveBox(int number) {
     return report(false);
 }
 
+void WebSession::leaveFocusedBox() {
+    if (const auto box = std::exchange(m_focus, std::nullopt)) m_logic.lostFocus(*box);
+}
+
 std::string WebSession::pickModel(int listIndex) {
-    if (listIndex >= 0 && listIndex < static_cast<int>(m_view.modelList.size())) m_logic.modelPicked(listIndex);
+    if (listIndex < 0 || listIndex >= static_cast<int>(m_view.modelList.size())) return report(false);
+    // The list takes the focus from a value box, as the window's does.
+    leaveFocusedBox();
+    m_logic.modelPicked(listIndex);
     return report(false);
 }
 
@@ -174,6 +183,7 @@ std::string WebSession::clickOption(int group, int index) {
     if (index < 0 || index >= optionCount(g)) return report(false);
     // A disabled zoom button takes no click.
     if (g == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return report(false);
+    leaveFocusedBox();
     m_logic.optionClicked(OptionButton(g, index));
     return report(false);
 }
@@ -182,13 +192,8 @@ std::string WebSession::chooseAspectEntry(int entry) {
     if (entry == static_cast<int>(AspectChoices.size())) {
         m_logic.chooseOtherAspect();
     } else if (entry >= 0 && entry < static_cast<int>(AspectChoices.size())) {
-        const AspectTerms terms = AspectChoices[static_cast<std::size_t>(entry)];
-        // 4 : 3 and 5 : 4 are their option buttons.
-        if (const auto option = aspectOptionOf(terms)) {
-            m_logic.optionClicked(*option);
-        } else {
-            m_logic.chooseAspect(terms);
-        }
+        // As the window's menu: the focus and a typed text stay in their box.
+        m_logic.chooseAspect(AspectChoices[static_cast<std::size_t>(entry)]);
     }
     return report(false);
 }
@@ -396,6 +401,7 @@ std::string WebSession::report(bool full) {
         .text("messageTitle", m_dialogs.messageTitle)
         .raw("values", jsonArray(m_view.values, shown))
         .raw("offsets", jsonArray(m_view.offsets, shown))
+        .number("selectAll", m_view.selectedAll ? static_cast<double>(boxIndex(*m_view.selectedAll)) : -1)
         .raw("enterVisible", jsonArray(m_view.enterVisible, [](bool v) { return std::string(v ? "true" : "false"); }))
         .number("listIndex", m_view.listIndex)
         .raw("checked", jsonArray(m_view.checked, [](int v) { return std::to_string(v); }))
@@ -463,6 +469,7 @@ std::string WebSession::report(bool full) {
                 }));
     }
     m_dialogs.messages.clear();
+    m_view.selectedAll.reset();
     return out.done();
 }
 

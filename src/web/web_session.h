@@ -84,6 +84,7 @@ public:
 
 private:
     std::string report(bool full);
+    void leaveFocusedBox();
     std::string roomFields() const;
 
     HeadlessView m_view;

@@ -237,6 +237,7 @@ function show(json) {
     if (box.value !== s.values[i]) box.value = s.values[i];
     box.dataset.tip = s.tips[i];
     $(`enter-${i}`).hidden = !s.enterVisible[i];
+    if (s.selectAll === i) box.select();
     setPlace(box, s.isometric.txtValue[i]);
     setPlace($(`enter-${i}`), s.isometric.cmdEnter[i]);
     setPlace($(`lbl-${i}`), s.isometric.lblValue[i]);
@@ -617,10 +618,7 @@ function buildValueBoxes() {
       '<img src="enter-arrow.svg" alt="Enter" width="15" height="11"></button>';
     values.append(group);
     const box = group.querySelector('input');
-    box.addEventListener('focus', () => {
-      act(() => session.focusBox(i));
-      box.select();
-    });
+    box.addEventListener('focus', () => act(() => session.focusBox(i)));
     box.addEventListener('input', () => act(() => session.typeText(i, box.value)));
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
@@ -630,9 +628,12 @@ function buildValueBoxes() {
         box.select();
       }
     });
-    // The focus leaving for another control of the page, not the page losing it.
-    box.addEventListener('blur', () => {
-      if (document.hasFocus()) act(() => session.leaveBox(i));
+    // Only the focus moving to another control of the window counts: a menu, a dialog or another
+    // window taking it runs no entry.
+    box.addEventListener('blur', (event) => {
+      if (document.hasFocus() && event.relatedTarget && $('client').contains(event.relatedTarget)) {
+        act(() => session.leaveBox(i));
+      }
     });
     const enter = group.querySelector('button');
     enter.addEventListener('pointerdown', (event) => event.preventDefault());
@@ -664,6 +665,12 @@ function closeMenus() {
 }
 
 function buildMenus() {
+  // A menu leaves the focus, and a text typed into a box, where they are, as the window's menus do.
+  for (const type of ['pointerdown', 'mousedown']) {
+    $('menubar').addEventListener(type, (event) => {
+      if (event.target.closest('button')) event.preventDefault();
+    });
+  }
   for (const title of document.querySelectorAll('.menu-title')) {
     title.addEventListener('click', (event) => {
       event.stopPropagation();

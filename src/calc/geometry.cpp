@@ -17,53 +17,18 @@ struct Screen {
 };
 }  // namespace
 
-bool fillsPanelWidth(const ModelRecord& row, const AspectTerms& aspect) {
-    return !aspect.isFourThree() && aspect.ratio() > row.panel.ratio();
-}
-
 double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, const AspectTerms& aspect) {
-    const double ah = aspect.height, aw = aspect.width;
     const ZoomLine line = lineOf(row, zoom);
-    double d = line.slope * distance + line.intercept;
-    if (fillsPanelWidth(row, aspect)) {
-        const double h43 = (d / 5) * 3;
-        const double w = row.panel.ratio() * h43;
-        const double h = w / (aw / ah);
-        return std::sqrt(w * w + h * h);
-    }
-    if (!aspect.isFourThree()) d = ((d / 5) * 3) / ah * std::sqrt(aw * aw + ah * ah);
-    return d;
+    return PanelFit(row.panel, aspect).screenDiagonal(line.slope * distance + line.intercept);
 }
 
 double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, const AspectTerms& aspect) {
-    const double ah = aspect.height, aw = aspect.width;
     const ZoomLine line = lineOf(row, zoom);
-    double d = diagonal;
-    if (fillsPanelWidth(row, aspect)) {
-        const double r = aw / ah;
-        const double h = std::sin(std::atan(1 / r)) * diagonal;
-        const double h43 = (r * h) / row.panel.ratio();
-        d = h43 / 3 * 5;
-    } else if (!aspect.isFourThree()) {
-        d = (std::sin(std::atan(1 / (aw / ah))) * d) / 3 * 5;
-    }
-    return (d - line.intercept) / line.slope;
-}
-
-double panelImageHeight(const ModelRecord& row, double width, double height, const AspectTerms& aspect) {
-    return fillsPanelWidth(row, aspect) ? width / row.panel.ratio() : height;
+    return (PanelFit(row.panel, aspect).lineDiagonal(diagonal) - line.intercept) / line.slope;
 }
 
 Offsets offsetsFor(const ModelRecord& row, ZoomEnd zoom, double width, double height, const AspectTerms& aspect) {
-    const ZoomLine line = lineOf(row, zoom);
-    if (!fillsPanelWidth(row, aspect)) {
-        return {offsetFromHeight(height, line.offsetFactor1), offsetFromHeight(height, line.offsetFactor2)};
-    }
-    // The picture sits centred in the panel's taller image: its edge lies further from the lens axis.
-    const double h43 = panelImageHeight(row, width, height, aspect);
-    const double shift = (h43 - height) / 2;
-    return {offsetFromHeight(h43, line.offsetFactor1) + shift,
-            hasSecondOffset(row, zoom) ? offsetFromHeight(h43, line.offsetFactor2) + shift : 0};
+    return PanelFit(row.panel, aspect).offsets(lineOf(row, zoom), width, height);
 }
 
 double offsetFromHeight(double height, double coefficient) { return height * coefficient; }

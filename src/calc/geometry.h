@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/calc_state.h"
+#include "calc/panel_fit.h"
 #include "calc/range_texts.h"
 #include "catalogue/model_record.h"
 #include "common/run_error.h"
@@ -17,23 +18,12 @@ enum class CalcMode { Distance = 0, Diagonal = 1, Width = 2, Height = 3, StoredD
 // The mode of the value box.
 constexpr CalcMode calcModeOfBox(Box box) { return static_cast<CalcMode>(boxIndex(box)); }
 
-// True when a screen of this aspect is wider than the row's panel: it then takes the panel's
-// full width and leaves part of its height dark. Never for 4 : 3 and 5 : 4.
-bool fillsPanelWidth(const ModelRecord& row, const AspectTerms& aspect);
-
 // The 4 : 3-based line of the current row, turned into the screen's own aspect.
 double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, const AspectTerms& aspect);
 double distanceFromSize(const ModelRecord& row, double diagonal, ZoomEnd zoom, const AspectTerms& aspect);
 double offsetFromHeight(double height, double coefficient);
 
-// The height of the panel's whole image for a screen of this width and height.
-double panelImageHeight(const ModelRecord& row, double width, double height, const AspectTerms& aspect);
-
 // Offset1 and Offset2 of a screen at the zoom end.
-struct Offsets {
-    double first = 0;
-    double second = 0;
-};
 Offsets offsetsFor(const ModelRecord& row, ZoomEnd zoom, double width, double height, const AspectTerms& aspect);
 
 // The message for a limit, built in a copy of the template: "%1" then "%2" filled.

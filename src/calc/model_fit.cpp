@@ -67,14 +67,6 @@ std::optional<Line> fitLine(const std::vector<Point>& points, std::string& fault
     return Line{1 / a, -b / a};
 }
 
-// A model row whose line is the identity: its distanceFromSize is the 4 : 3 diagonal.
-ModelRecord unitLine(const AspectTerms& panel) {
-    ModelRecord r;
-    r.panel = panel;
-    r.wideSlope = 1;
-    return r;
-}
-
 struct Screen {
     double width, height;
 };
@@ -135,7 +127,7 @@ struct TableFit {
 // The lines of the table fitted into the row; false with the fault set.
 bool fitTable(const ModelFitRequest& req, const ThrowTableSource& table, ModelRecord& r, ModelFit& out,
               TableFit& used) {
-    const ModelRecord identity = unitLine(r.panel);
+    const PanelFit fit(r.panel, table.aspect);
     std::vector<Point> wide, tele;
     double sumHH = 0, sumHO = 0;  // the offset column's rows
     for (const ThrowTableLine& line : table.lines) {
@@ -146,13 +138,13 @@ bool fitTable(const ModelFitRequest& req, const ThrowTableSource& table, ModelRe
         }
         const ThrowTableRow& row = *line.row;
         const double size = inchesFrom(row.size, req.sizeUnit);
-        const double d43 = distanceFromSize(identity, size, ZoomEnd::Wide, table.aspect);
+        const double d43 = fit.lineDiagonal(size);
         wide.push_back({d43, inchesFrom(row.wide, table.distanceUnit)});
         if (row.tele) tele.push_back({d43, inchesFrom(*row.tele, table.distanceUnit)});
         if (row.offset) {
             // Offset = factor x the panel image's height + half the dark band, as the geometry has it.
             const Screen s = screenOf(size, table.aspect);
-            const double hp = panelImageHeight(identity, s.width, s.height, table.aspect);
+            const double hp = fit.imageHeight(s.width, s.height);
             const double offset = offsetSign(req.offsetConvention) * inchesFrom(*row.offset, table.distanceUnit);
             sumHH += hp * hp;
             sumHO += hp * (offset - (hp - s.height) / 2);

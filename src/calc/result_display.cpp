@@ -36,14 +36,10 @@ ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     t.values[Box::Distance] =
         formatFixed(roundForDisplay(scaled(st.projectionDistance), unit == Unit::Centimeters ? Tens : Units, z), 0);
 
-    // A screen narrower than the panel shows offsets of its height rounded to whole inches; a
-    // wider one the offsets of its place in the panel's image.
-    std::array<double, 2> offsets{st.offset1, st.offset2};
-    if (!fillsPanelWidth(row, st.aspect)) {
-        const double h = roundForDisplay(st.screenHeight, Units, z);
-        const ZoomLine line = lineOf(row, z);
-        offsets = {offsetFromHeight(h, line.offsetFactor1), offsetFromHeight(h, line.offsetFactor2)};
-    }
+    const Offsets shown =
+        PanelFit(row.panel, st.aspect)
+            .shownOffsets(lineOf(row, z), roundForDisplay(st.screenHeight, Units, z), {st.offset1, st.offset2});
+    const std::array<double, 2> offsets{shown.first, shown.second};
     for (std::size_t i = 0; i < 2; ++i) {
         const double o = offsets[i];
         t.offsetInches[i] = o;

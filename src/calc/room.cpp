@@ -98,12 +98,12 @@ FarthestRule farthestRule(double height, double farthest) {
 
 std::optional<double> screenFootLamberts(const ModelRecord& row, double width, double height, const AspectTerms& aspect,
                                          double gain) {
-    return footLamberts(row.lumens, gain, row.panel.ratio(), panelImageHeight(row, width, height, aspect));
+    return footLamberts(row.lumens, gain, row.panel.ratio(), PanelFit(row.panel, aspect).imageHeight(width, height));
 }
 
 ContrastFigures screenContrast(const ModelRecord& row, double width, double height, const AspectTerms& aspect,
                                const RoomSettings& room) {
-    const double area = imageSquareMeters(row.panel.ratio(), panelImageHeight(row, width, height, aspect));
+    const double area = imageSquareMeters(row.panel.ratio(), PanelFit(row.panel, aspect).imageHeight(width, height));
     return contrastFigures(row.lumens, area, room.ambientLux, room.content);
 }
 

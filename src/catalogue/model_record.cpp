@@ -39,7 +39,8 @@ ZoomLine lineOf(const ModelRecord& r, ZoomEnd zoom) {
             r.teleIntercept,   r.teleOffsetFactor1, r.teleOffsetFactor2};
 }
 
-bool hasSecondOffset(const ModelRecord& row, ZoomEnd zoom) { return lineOf(row, zoom).offsetFactor2 != 0; }
+bool hasSecondOffset(const ModelRecord& row, ZoomEnd zoom) { return hasSecondOffset(lineOf(row, zoom)); }
+bool hasSecondOffset(const ZoomLine& line) { return line.offsetFactor2 != 0; }
 
 AspectTerms panelOf(std::string_view field) {
     const auto terms = parseAspectText(field);

@@ -62,5 +62,6 @@ ZoomLine lineOf(const ModelRecord& row, ZoomEnd zoom);
 // A zoom end has a second offset when its second factor is not 0. The row decides, not a stored
 // OffsetCount: a state no model selection filled holds a count of 0.
 bool hasSecondOffset(const ModelRecord& row, ZoomEnd zoom);
+bool hasSecondOffset(const ZoomLine& line);
 
 }  // namespace pdc

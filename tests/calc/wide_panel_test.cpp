@@ -40,7 +40,7 @@ TEST(WidePanel, EveryRatioOnEveryPanelRoundTripsAndUsesAsMuchOfThePanelAsItCan) 
             EXPECT_NEAR(distanceFromSize(m, s.screenDiagonal, ZoomEnd::Wide, r), 200, 1e-9);
             EXPECT_NEAR(s.screenWidth / s.screenHeight, r.ratio(), 1e-12);
             const bool wider = r.ratio() > p.ratio();
-            EXPECT_EQ(fillsPanelWidth(m, r), wider);
+            EXPECT_EQ(PanelFit(p, r).fillsWidth(), wider);
             if (wider) {
                 // The panel's full width; its image stays 4 : 3-high, the picture is centred in it.
                 EXPECT_NEAR(s.screenWidth, p.ratio() * h43, 1e-9);

@@ -56,7 +56,7 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
                                            [](const ThrowTableLine& l) { return l.row && l.row->offset; });
         if (column && !anyOffset && read.fault.empty()) read.fault = "the table has no offset column (a 4th column)";
         table.lines = std::move(parsed.lines);
-        req.source = std::move(table);
+        req.source = ThrowTables{std::move(table)};
     } else {
         const auto wide = read.number(form.wideThrow, "the WIDE throw ratio", false);
         req.source = ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, "the TELE throw ratio", true)};
@@ -77,16 +77,21 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     report.fieldFault = read.fault;
     report.fit = fitModel(req);
     const ModelFit& fit = report.fit;
-    if (const auto* table = std::get_if<ThrowTableSource>(&req.source)) {
-        report.rows = makeReport(residualColumns(true), ResidualContext{table->distanceUnit, texts},
-                                 residualRows(fit, table->lines));
+    if (const auto* tables = std::get_if<ThrowTables>(&req.source)) {
+        report.rows = makeReport(residualColumns(residualLayout(fit, *tables, true)),
+                                 ResidualContext{form.distanceUnit, texts}, residualRows(fit, *tables));
     }
+    report.conventionNote = conventionNote(fit, texts);
     if (fit.record) {
         report.line = fit.line;
         if (!fit.rows.empty()) {
             report.summary =
                 replaceText(texts.text(model_texts::LargestDifference), "%1", formatFixed(fit.maxPercent, 2));
         }
+    }
+    // The refusal already says it where the note stops Add.
+    if (!report.conventionNote.empty() && !fit.conventionRefused()) {
+        report.summary += (report.summary.empty() ? "" : "  ") + report.conventionNote;
     }
     return report;
 }

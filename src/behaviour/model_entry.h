@@ -7,6 +7,7 @@
 #include "catalogue/model_table.h"
 #include "language/text_store.h"
 #include "report/report_table.h"
+#include "report/residual_columns.h"
 
 namespace pdc {
 
@@ -32,19 +33,25 @@ struct ModelEntryForm {
     std::string minDiagonal, maxDiagonal;
     OffsetSource offsets = OffsetSource::None;
     std::string offsetPercent1, offsetPercent2;  // the second one optional
-    OffsetConvention convention = OffsetConvention::AboveBottomEdge;
+    std::optional<OffsetConvention> convention;  // chosen by the user, never assumed
 };
 
 // What the window shows for the fields, and whether Add may go ahead.
 struct ModelEntryReport {
     ModelFit fit;
-    std::string fieldFault;  // a field that can't be read, or the name
-    Report rows;             // table rows by line, unusable ones with the reason
-    std::string line;        // the fitted catalogue line, or ""
-    std::string summary;     // the largest difference, when there are table rows
+    std::string fieldFault;      // a field that can't be read, or the name
+    Report rows;                 // table rows by line, unusable ones with the reason
+    std::string line;            // the fitted catalogue line, or ""
+    std::string summary;         // the largest difference, when there are table rows
+    std::string conventionNote;  // what the tables' offsets say of the convention, or ""
 
     bool usable() const { return fieldFault.empty() && fit.usable(); }
-    std::string refusal() const { return fieldFault.empty() ? fit.refusal() : fieldFault; }
+    std::string refusal() const {
+        if (!fieldFault.empty()) return fieldFault;
+        // The convention's refusal comes last among the fit's, in the window's language.
+        const bool convention = fit.conventionRefused() && fit.rowFaults.empty() && fit.fault.empty();
+        return convention ? conventionNote : fit.refusal();
+    }
 };
 
 // The fit of the fields, checked against the catalogue's names.
@@ -76,8 +83,9 @@ inline constexpr OptionalText Offsets{"addOffsets", "Lens offsets"};
 inline constexpr OptionalText NoOffset{"addNoOffset", "none"};
 inline constexpr OptionalText PercentOffset{"addPercentOffset", "% of the panel image's height"};
 inline constexpr OptionalText ColumnOffset{"addColumnOffset", "the table's offset column"};
-inline constexpr OptionalText AboveEdge{"addAboveEdge", "lens centre above the image's bottom edge"};
-inline constexpr OptionalText BelowEdge{"addBelowEdge", "image's edge beyond the lens axis"};
+inline constexpr const OptionalText& AboveEdge = residual_texts::AboveEdge;
+inline constexpr const OptionalText& BelowEdge = residual_texts::BelowEdge;
+inline constexpr OptionalText ChooseConvention{"addChooseConvention", "how does the manual measure them?"};
 inline constexpr OptionalText Fitted{"addFitted", "Catalogue line"};
 inline constexpr OptionalText LargestDifference{"addLargestDifference", "Largest difference: %1 %"};
 inline constexpr OptionalText Add{"addAdd", "Add"};

@@ -119,21 +119,69 @@ void setOffsets(ModelRecord& r, double first, double second) {
     }
 }
 
-struct TableFit {
-    std::vector<const ThrowTableLine*> rows;  // the usable ones
-    double smallest = 0, largest = 0;         // inches
+struct UsedRow {
+    std::size_t table;
+    const ThrowTableLine* line;
 };
 
-// The lines of the table fitted into the row; false with the fault set.
-bool fitTable(const ModelFitRequest& req, const ThrowTableSource& table, ModelRecord& r, ModelFit& out,
-              TableFit& used) {
-    const PanelFit fit(r.panel, table.aspect);
-    std::vector<Point> wide, tele;
-    double sumHH = 0, sumHO = 0;  // the offset column's rows
+// A row's offset as the fit sees it, in inches: the panel image's height, how far the screen's
+// edge lies inside that image, the published figure and how closely it must come back.
+struct OffsetPoint {
+    double panelHeight, shift, published, tolerance;
+};
+
+struct TableFit {
+    std::vector<UsedRow> rows;         // the usable ones
+    double smallest = 0, largest = 0;  // inches
+    std::vector<OffsetPoint> offsets;
+    std::size_t offsetRatios = 0;  // how many of the tables give offsets
+};
+
+// The catalogue's factor that fits the offsets best in a convention: offset = factor x the panel
+// image's height + half the dark band, as the geometry has it.
+double offsetFactor(const std::vector<OffsetPoint>& points, OffsetConvention c) {
+    double sumHH = 0, sumHO = 0;
+    for (const OffsetPoint& p : points) {
+        sumHH += p.panelHeight * p.panelHeight;
+        sumHO += p.panelHeight * (offsetSign(c) * p.published - p.shift);
+    }
+    return sumHO / sumHH;
+}
+
+bool conventionFits(const std::vector<OffsetPoint>& points, OffsetConvention c) {
+    const double factor = offsetFactor(points, c);
+    return std::all_of(points.begin(), points.end(), [&](const OffsetPoint& p) {
+        const double computed = offsetSign(c) * (factor * p.panelHeight + p.shift);
+        return std::fabs(computed - p.published) <= p.tolerance;
+    });
+}
+
+std::string sameRatioFault(const ThrowTables& tables) {
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (std::fabs(tables[i].aspect.ratio() - tables[j].aspect.ratio()) <= 1e-12 * tables[i].aspect.ratio()) {
+                return "two tables are for the screen ratio " + aspectText(tables[i].aspect, ":") +
+                       ": put their rows into one table";
+            }
+        }
+    }
+    return {};
+}
+
+// One table's usable rows taken into the fit's points; the faulty ones reported.
+void takeTable(const ModelFitRequest& req, const ThrowTableSource& table, std::size_t index, const AspectTerms& panel,
+               std::vector<Point>& wide, std::vector<Point>& tele, ModelFit& out, TableFit& used) {
+    const PanelFit fit(panel, table.aspect);
+    int decimals = 0;
+    for (const ThrowTableLine& line : table.lines) {
+        if (line.row && line.row->offset) decimals = std::max(decimals, line.row->offsetDecimals);
+    }
+    const double lastDigit = inchesFrom(0.5 * std::pow(10.0, -decimals), table.distanceUnit);
+    bool anyOffset = false;
     for (const ThrowTableLine& line : table.lines) {
         std::string fault = line.row ? checkRow(*line.row, req, table.distanceUnit) : line.fault;
         if (!fault.empty()) {
-            out.rowFaults.push_back({line.lineNumber, fault});
+            out.rowFaults.push_back({index, line.lineNumber, fault});
             continue;
         }
         const ThrowTableRow& row = *line.row;
@@ -142,17 +190,32 @@ bool fitTable(const ModelFitRequest& req, const ThrowTableSource& table, ModelRe
         wide.push_back({d43, inchesFrom(row.wide, table.distanceUnit)});
         if (row.tele) tele.push_back({d43, inchesFrom(*row.tele, table.distanceUnit)});
         if (row.offset) {
-            // Offset = factor x the panel image's height + half the dark band, as the geometry has it.
             const Screen s = screenOf(size, table.aspect);
             const double hp = fit.imageHeight(s.width, s.height);
-            const double offset = offsetSign(req.offsetConvention) * inchesFrom(*row.offset, table.distanceUnit);
-            sumHH += hp * hp;
-            sumHO += hp * (offset - (hp - s.height) / 2);
+            used.offsets.push_back({hp, (hp - s.height) / 2, inchesFrom(*row.offset, table.distanceUnit),
+                                    lastDigit + ConventionHeightShare * s.height});
+            anyOffset = true;
         }
-        used.smallest = used.rows.empty() ? size : std::min(used.smallest, size);
-        used.largest = used.rows.empty() ? size : std::max(used.largest, size);
-        used.rows.push_back(&line);
+        const bool first = used.rows.empty();
+        used.smallest = first ? size : std::min(used.smallest, size);
+        used.largest = first ? size : std::max(used.largest, size);
+        used.rows.push_back({index, &line});
     }
+    if (anyOffset) ++used.offsetRatios;
+}
+
+// The tables' lines fitted into the row; false with the fault set.
+bool fitTables(const ModelFitRequest& req, const ThrowTables& tables, ModelRecord& r, ModelFit& out, TableFit& used) {
+    if (tables.empty()) {
+        out.fault = "there is no table";
+        return false;
+    }
+    if (std::string fault = sameRatioFault(tables); !fault.empty()) {
+        out.fault = std::move(fault);
+        return false;
+    }
+    std::vector<Point> wide, tele;
+    for (std::size_t i = 0; i < tables.size(); ++i) takeTable(req, tables[i], i, r.panel, wide, tele, out, used);
     if (wide.size() < 2) {
         out.fault = "the table needs two or more usable rows";
         return false;
@@ -169,12 +232,20 @@ bool fitTable(const ModelFitRequest& req, const ThrowTableSource& table, ModelRe
         if (!teleLine) return false;
         setEnd(r, ZoomEnd::Tele, *teleLine);
     }
-    if (sumHH > 0) {
+    if (!used.offsets.empty()) {
         if (!req.offsetPercent.empty()) {
             out.fault = "give the offsets as the table's column or as percentages, not both";
             return false;
         }
-        setOffsets(r, sumHO / sumHH, 0);
+        const OffsetConvention chosen = *req.offsetConvention;
+        setOffsets(r, offsetFactor(used.offsets, chosen), 0);
+        ModelFit::ConventionCheck check{chosen, std::nullopt, std::nullopt};
+        // One ratio fits either sign exactly; only the panel's dark band at a second ratio tells them apart.
+        if (used.offsetRatios >= 2) {
+            check.fits = conventionFits(used.offsets, chosen);
+            check.otherFits = conventionFits(used.offsets, otherConvention(chosen));
+        }
+        out.convention = check;
     }
     return true;
 }
@@ -196,23 +267,42 @@ bool fitThrowRatios(const ThrowRatioSource& ratios, ModelRecord& r, std::string&
     return true;
 }
 
-// The distances the program will compute for the table's rows, in the table's unit.
-void residuals(const ModelFitRequest& req, const ThrowTableSource& table, const TableFit& used, ModelFit& out) {
+// The distances and offsets the program will compute for the tables' rows, in their unit.
+void residuals(const ModelFitRequest& req, const ThrowTables& tables, const TableFit& used, ModelFit& out) {
     const ModelRecord& r = *out.record;
-    for (const ThrowTableLine* line : used.rows) {
-        const ThrowTableRow& row = *line->row;
+    for (const UsedRow& u : used.rows) {
+        const ThrowTableSource& table = tables[u.table];
+        const ThrowTableRow& row = *u.line->row;
         const double size = inchesFrom(row.size, req.sizeUnit);
         for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
             const std::optional<double> published = end == ZoomEnd::Wide ? row.wide : row.tele;
             if (!published || (end == ZoomEnd::Tele && !r.supportsTele())) continue;
-            FittedRow f{line->lineNumber, row.size, end, *published, 0, 0, 0};
+            FittedRow f{u.table, u.line->lineNumber, row.size, end, *published, 0, 0, 0, std::nullopt};
             f.computed = inTableUnit(distanceFromSize(r, size, end, table.aspect), table.distanceUnit);
             f.difference = f.computed - f.published;
             f.percent = f.difference / f.published * 100;
+            if (row.offset && out.convention) {
+                const Screen s = screenOf(size, table.aspect);
+                const double catalogueSign = offsetsFor(r, end, s.width, s.height, table.aspect).first;
+                const double computed =
+                    offsetSign(out.convention->chosen) * inTableUnit(catalogueSign, table.distanceUnit);
+                f.offset = OffsetResidual{*row.offset, computed, computed - *row.offset};
+            }
             out.maxPercent = std::max(out.maxPercent, std::fabs(f.percent));
             out.rows.push_back(f);
         }
     }
+}
+
+// Offsets from percentages or from any table's offset column.
+bool offsetsComeIn(const ModelFitRequest& req) {
+    if (!req.offsetPercent.empty()) return true;
+    const auto* tables = std::get_if<ThrowTables>(&req.source);
+    if (!tables) return false;
+    return std::any_of(tables->begin(), tables->end(), [](const ThrowTableSource& t) {
+        return std::any_of(t.lines.begin(), t.lines.end(),
+                           [](const ThrowTableLine& l) { return l.row && l.row->offset; });
+    });
 }
 
 std::string checkRequest(const ModelFitRequest& req) {
@@ -254,11 +344,24 @@ double inTableUnit(double inches, TableUnit unit) {
     }
 }
 
+OffsetConvention otherConvention(OffsetConvention c) {
+    return c == OffsetConvention::FromAxis ? OffsetConvention::AboveBottomEdge : OffsetConvention::FromAxis;
+}
+
+const char* conventionName(OffsetConvention c) {
+    return c == OffsetConvention::AboveBottomEdge ? "lens centre above the image's bottom edge"
+                                                  : "image's edge beyond the lens axis";
+}
+
 std::string ModelFit::refusal() const {
     // A row's own fault explains the fit's.
     if (!rowFaults.empty())
         return "line " + std::to_string(rowFaults.front().lineNumber) + ": " + rowFaults.front().fault;
     if (!fault.empty()) return fault;
+    if (conventionRefused()) {
+        return std::string("the tables' offsets don't fit \"") + conventionName(convention->chosen) +
+               "\"; they fit \"" + conventionName(otherConvention(convention->chosen)) + "\"";
+    }
     return record ? std::string() : "no model could be made";
 }
 
@@ -273,10 +376,16 @@ ModelFit fitModel(const ModelFitRequest& req) {
     r.modelName = trimSpaces(req.name);
     r.panel = *panel;
     r.lumens = req.lumens;
-    const auto* table = std::get_if<ThrowTableSource>(&req.source);
+    const auto* tables = std::get_if<ThrowTables>(&req.source);
+    if (!req.offsetConvention && offsetsComeIn(req)) {
+        out.fault = std::string("choose how the manual measures the offsets: \"") +
+                    conventionName(OffsetConvention::AboveBottomEdge) + "\" or \"" +
+                    conventionName(OffsetConvention::FromAxis) + "\"";
+        return out;
+    }
     TableFit used;
-    if (table) {
-        if (!fitTable(req, *table, r, out, used)) return out;
+    if (tables) {
+        if (!fitTables(req, *tables, r, out, used)) return out;
     } else {
         if (!fitThrowRatios(std::get<ThrowRatioSource>(req.source), r, out.fault)) return out;
         if (!req.minDiagonal) {
@@ -290,8 +399,9 @@ ModelFit fitModel(const ModelFitRequest& req) {
     }
     setLimits(r, used.smallest, used.largest);
     if (!req.offsetPercent.empty()) {
-        const double sign = offsetSign(req.offsetConvention) / 100;
+        const double sign = offsetSign(*req.offsetConvention) / 100;
         setOffsets(r, sign * req.offsetPercent[0], req.offsetPercent.size() > 1 ? sign * req.offsetPercent[1] : 0);
+        out.convention = ModelFit::ConventionCheck{*req.offsetConvention, std::nullopt, std::nullopt};
     }
 
     // What the catalogue will hold is the written line, read back.
@@ -305,16 +415,22 @@ ModelFit fitModel(const ModelFitRequest& req) {
     }
     readBack->modelName = r.modelName;
     out.record = readBack;
-    const AspectTerms aspect = table ? table->aspect : *panel;
-    for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
-        if (end == ZoomEnd::Tele && !readBack->supportsTele()) continue;
-        const double nearest = distanceFromSize(*readBack, lineOf(*readBack, end).minDiagonal, end, aspect);
-        if (!(nearest > 0) || !std::isfinite(nearest)) {
-            out.fault = "the fitted line gives no positive distance for the smallest screen";
-            return out;
+    std::vector<AspectTerms> aspects{*panel};
+    if (tables) {
+        aspects.clear();
+        for (const ThrowTableSource& t : *tables) aspects.push_back(t.aspect);
+    }
+    for (const AspectTerms& aspect : aspects) {
+        for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+            if (end == ZoomEnd::Tele && !readBack->supportsTele()) continue;
+            const double nearest = distanceFromSize(*readBack, lineOf(*readBack, end).minDiagonal, end, aspect);
+            if (!(nearest > 0) || !std::isfinite(nearest)) {
+                out.fault = "the fitted line gives no positive distance for the smallest screen";
+                return out;
+            }
         }
     }
-    if (table) residuals(req, *table, used, out);
+    if (tables) residuals(req, *tables, used, out);
     return out;
 }
 

@@ -33,6 +33,15 @@ std::vector<std::string_view> cellsOf(std::string_view line) {
     return cells;
 }
 
+// Digits after the period before any exponent: how finely the manual printed the figure.
+int printedDecimals(std::string_view cell) {
+    const auto point = cell.find('.');
+    if (point == std::string_view::npos) return 0;
+    int n = 0;
+    for (std::size_t i = point + 1; i < cell.size() && cell[i] >= '0' && cell[i] <= '9'; ++i) ++n;
+    return n;
+}
+
 bool isNone(std::string_view cell) { return cell.empty() || cell == "-" || cell == "\u2013" || cell == "\u2014"; }
 
 // The row of a line's cells, or the fault; a wholly non-numeric line says so for the header test.
@@ -57,7 +66,10 @@ ThrowTableLine readLine(const std::vector<std::string_view>& cells, int lineNumb
     } else {
         ThrowTableRow row{*values[0], *values[1], std::nullopt, std::nullopt};
         if (values.size() > 2) row.tele = values[2];
-        if (values.size() > 3) row.offset = values[3];
+        if (values.size() > 3) {
+            row.offset = values[3];
+            row.offsetDecimals = printedDecimals(cells[3]);
+        }
         out.row = row;
     }
     return out;

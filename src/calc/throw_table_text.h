@@ -14,6 +14,7 @@ struct ThrowTableRow {
     double wide = 0;
     std::optional<double> tele;
     std::optional<double> offset;
+    int offsetDecimals = 0;  // the offset's digits after the period, as printed
 };
 
 // A line of the text with its number (from 1) and its row, or why it can't be read.

@@ -1,11 +1,13 @@
 #include "cli/model_command.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/model_info_file.h"
 #include "catalogue/model_line.h"
+#include "cli/option_words.h"
 #include "cli/options.h"
 #include "common/text_file.h"
 #include "files/paths.h"
@@ -36,13 +38,20 @@ ModelFitRequest requestOf(const ModelCommand& c) {
         req.source = ThrowRatioSource{*c.wideThrow, c.teleThrow};
         return req;
     }
-    std::string text;
-    if (const Failure err = readWholeFile(absolute(*c.table), text, MaxTableFileBytes)) {
-        throw ModelRefused{errorReportText(*err)};
+    ThrowTables tables;
+    for (std::size_t i = 0; i < c.tables.size(); ++i) {
+        std::string text;
+        if (const Failure err = readWholeFile(absolute(c.tables[i]), text, MaxTableFileBytes)) {
+            throw ModelRefused{errorReportText(*err)};
+        }
+        ThrowTableText parsed = parseThrowTable(text);
+        if (!parsed.fault.empty()) throw ModelRefused{c.tables[i] + ": " + parsed.fault};
+        const bool offsets = std::any_of(parsed.lines.begin(), parsed.lines.end(),
+                                         [](const ThrowTableLine& l) { return l.row && l.row->offset; });
+        if (offsets && !c.offsetConvention) throw conventionNeeded("the offset column of " + c.tables[i]);
+        tables.push_back({std::move(parsed.lines), c.tableAspects[i], *c.distanceUnit});
     }
-    ThrowTableText parsed = parseThrowTable(text);
-    if (!parsed.fault.empty()) throw ModelRefused{parsed.fault};
-    req.source = ThrowTableSource{std::move(parsed.lines), *c.tableAspect, *c.distanceUnit};
+    req.source = std::move(tables);
     return req;
 }
 
@@ -73,6 +82,10 @@ int runModelCommand(Args& args) {
     try {
         const ModelFitRequest req = requestOf(command);
         const ModelFit fit = fitModel(req);
+        if (fit.conventionRefused()) {
+            const char* word = OffsetColumnNames[static_cast<int>(otherConvention(*req.offsetConvention))];
+            throw ModelRefused{fit.refusal() + " (--offset-column " + word + ")"};
+        }
         if (!fit.usable()) throw ModelRefused{fit.refusal()};
 
         // The name is checked against the folder's catalogue when there is one.
@@ -88,11 +101,10 @@ int runModelCommand(Args& args) {
         if (const std::string fault = newModelNameFault(req.name, catalogue); !fault.empty()) throw ModelRefused{fault};
         if (command.add) addToCatalogue(*folder, files, text, fit.line);
 
-        const auto* table = std::get_if<ThrowTableSource>(&req.source);
-        const std::vector<ThrowTableLine> noLines;
-        const auto& lines = table ? table->lines : noLines;
-        const TableUnit unit = table ? table->distanceUnit : TableUnit::Inches;
-        std::cout << (command.json ? modelFitJson(fit, lines, unit) : modelFitText(fit, lines, unit));
+        const auto* tables = std::get_if<ThrowTables>(&req.source);
+        const ThrowTables none;
+        std::cout << (command.json ? modelFitJson(fit, tables ? *tables : none)
+                                   : modelFitText(fit, tables ? *tables : none));
         if (command.add && !command.json) std::cout << "added to " << folder->current << "\n";
         return 0;
     } catch (const ModelRefused& refused) {

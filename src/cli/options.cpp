@@ -15,7 +15,8 @@ constexpr std::string_view UsageHead =
     "       projcalc sizes [--folder DIR] --distance D [--model NAME... | --all] [--aspect W:H]\n"
     "                      [--unit in|ft|cm] [--csv | --json]\n"
     "       projcalc model --name NAME [--panel W:H] [--lumens N]\n"
-    "                      (--table FILE --table-aspect W:H --distance-unit in|ft|m|cm|mm\n"
+    "                      (--table FILE --table-aspect W:H [--table FILE --table-aspect W:H]...\n"
+    "                       --distance-unit in|ft|m|cm|mm\n"
     "                       [--size-unit in|cm] [--offset-column above|below]\n"
     "                       | --wide-throw R [--tele-throw R] --min-diagonal A --max-diagonal B)\n"
     "                      [--offset-percent P[:Q]] [--folder DIR --add] [--json]\n"
@@ -36,11 +37,13 @@ constexpr std::string_view UsageTail =
     "model fits a catalogue line to a throw table (CSV or blank-separated columns: size, WIDE\n"
     "  distance, TELE distance or -, offset; a header line is skipped; at most 10000 rows) or to\n"
     "  throw ratios of the panel's whole image, and prints it with each row's difference;\n"
+    "  each --table goes with the next --table-aspect, one table per screen ratio, fitted together;\n"
     "  --add appends it to the folder's catalogue (the previous one kept as OLD.ini).\n"
-    "  Offsets: --offset-column above means the lens centre's height above the image's bottom\n"
-    "  edge (positive when the axis crosses the image), below (the default) the catalogue's sign:\n"
-    "  from the axis to the nearer edge, positive when the image lies wholly beyond it;\n"
+    "  Offsets need their convention: --offset-column above means the lens centre's height above\n"
+    "  the image's bottom edge (positive when the axis crosses the image), below the catalogue's\n"
+    "  sign: from the axis to the nearer edge, positive when the image lies wholly beyond it;\n"
     "  --offset-percent takes percentages of the panel image's height in the same convention.\n"
+    "  Tables of two ratios check it: Add refuses a convention their offsets don't fit.\n"
     "  exit status: 0 a model, 1 the input makes none (with the reason), 2 usage error\n";
 
 void typeInto(Session& s, Box box, const std::string& v) { s.typeInto(box, v); }
@@ -230,9 +233,9 @@ const std::vector<OptionRule<ModelCommand>> ModelOptions{
     {"--folder", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.folder = v; }},
     {"--name", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.name = v; }},
     {"--panel", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.panel = aspectOf(v); }},
-    {"--table", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.table = v; }},
+    {"--table", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.tables.push_back(v); }},
     {"--table-aspect", true,
-     [](ModelCommand& c, const std::string&, const std::string& v) { c.tableAspect = aspectOf(v); }},
+     [](ModelCommand& c, const std::string&, const std::string& v) { c.tableAspects.push_back(aspectOf(v)); }},
     {"--distance-unit", true,
      [](ModelCommand& c, const std::string& f, const std::string& v) {
          c.distanceUnit = static_cast<TableUnit>(indexOf(v, TableUnitWords, f));
@@ -296,18 +299,25 @@ ModelCommand readModel(Args& args) {
     ModelCommand c;
     readOptions(args, ModelOptions, c);
     if (!c.name) throw UsageError{"model needs --name NAME"};
-    const bool table = c.table.has_value(), ratio = c.wideThrow.has_value();
+    const bool table = !c.tables.empty(), ratio = c.wideThrow.has_value();
     if (table == ratio) throw UsageError{"model needs either --table FILE or --wide-throw R"};
-    if (table && (!c.tableAspect || !c.distanceUnit)) {
-        throw UsageError{"--table needs --table-aspect W:H and --distance-unit U"};
+    if (table && (c.tableAspects.size() != c.tables.size() || !c.distanceUnit)) {
+        throw UsageError{"each --table needs its --table-aspect W:H, and the tables --distance-unit U"};
     }
-    if (!table && (c.tableAspect || c.distanceUnit))
+    if (!table && (!c.tableAspects.empty() || c.distanceUnit))
         throw UsageError{"--table-aspect and --distance-unit go with --table"};
+    if (!c.offsetPercent.empty() && !c.offsetConvention) throw conventionNeeded("--offset-percent");
     if (c.teleThrow && !ratio) throw UsageError{"--tele-throw goes with --wide-throw"};
     if (ratio && !(c.minDiagonal && c.maxDiagonal)) {
         throw UsageError{"--wide-throw needs --min-diagonal A and --max-diagonal B"};
     }
     return c;
+}
+
+UsageError conventionNeeded(const std::string& what) {
+    return UsageError{what +
+                      " needs --offset-column above (the lens centre's height above the image's bottom edge) "
+                      "or --offset-column below (from the lens axis to the image's nearer edge)"};
 }
 
 std::string usageText() {

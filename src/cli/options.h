@@ -96,11 +96,12 @@ struct ModelCommand {
     std::optional<std::string> name;
     AspectTerms panel;
     std::optional<double> lumens;
-    std::optional<std::string> table;  // the throw table's file
-    std::optional<AspectTerms> tableAspect;
+    // The throw tables' files, each paired with the screen ratio given after it.
+    std::vector<std::string> tables;
+    std::vector<AspectTerms> tableAspects;
     std::optional<TableUnit> distanceUnit;
     TableUnit sizeUnit = TableUnit::Inches;
-    OffsetConvention offsetConvention = OffsetConvention::FromAxis;
+    std::optional<OffsetConvention> offsetConvention;
     std::optional<double> wideThrow, teleThrow, minDiagonal, maxDiagonal;
     std::vector<double> offsetPercent;
     bool add = false, json = false;
@@ -112,6 +113,8 @@ TableCommand readTable(Args& args);
 FitRequest readFit(Args& args);
 SizesRequest readSizes(Args& args);
 ModelCommand readModel(Args& args);
+// The usage error of offsets that came without their convention.
+UsageError conventionNeeded(const std::string& what);
 
 // The --help text: the actions' lines come from their rules.
 std::string usageText();

@@ -1,5 +1,8 @@
 #include "report/residual_columns.h"
 
+#include <algorithm>
+
+#include "common/aspect_terms.h"
 #include "common/text.h"
 #include "report/json_writer.h"
 
@@ -48,25 +51,55 @@ Column distanceColumn(const OptionalText& text, double FittedRow::*field, const 
         },
         key);
 }
+// A column of a row's offset figures, empty for a row without them; the computed one carries the
+// whole offset into JSON.
+Column offsetColumn(const OptionalText& text, double OffsetResidual::*field, bool sign, const char* key) {
+    const bool whole = *key != '\0';
+    return header(
+        text,
+        [field, sign, whole](const ResidualContext& c, const ResidualRow& r) {
+            if (!r.fitted || !r.fitted->offset) return ReportCell{{}, 0, true, "null"};
+            const OffsetResidual& o = *r.fitted->offset;
+            const double v = o.*field;
+            const int decimals = decimalsOf(c.unit);
+            ReportCell cell = numberCell(sign ? signedText(v, decimals) : formatFixed(v, decimals), v);
+            if (whole) {
+                cell.json = "{\"published\": " + jsonNumber(o.published) + ", \"computed\": " + jsonNumber(o.computed) +
+                            ", \"difference\": " + jsonNumber(o.difference) + "}";
+            }
+            return cell;
+        },
+        key);
+}
 }  // namespace
 
-std::vector<ResidualRow> residualRows(const ModelFit& fit, const std::vector<ThrowTableLine>& lines) {
+std::vector<ResidualRow> residualRows(const ModelFit& fit, const ThrowTables& tables) {
     std::vector<ResidualRow> rows;
     std::size_t next = 0, nextFault = 0;
-    for (const ThrowTableLine& line : lines) {
-        const std::optional<double> size = line.row ? std::optional(line.row->size) : std::nullopt;
-        for (; nextFault < fit.rowFaults.size() && fit.rowFaults[nextFault].lineNumber == line.lineNumber;
-             ++nextFault) {
-            rows.push_back({line.lineNumber, size, std::nullopt, fit.rowFaults[nextFault].fault});
-        }
-        for (; next < fit.rows.size() && fit.rows[next].lineNumber == line.lineNumber; ++next) {
-            rows.push_back({line.lineNumber, size, fit.rows[next], {}});
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const AspectTerms aspect = tables[t].aspect;
+        for (const ThrowTableLine& line : tables[t].lines) {
+            const std::optional<double> size = line.row ? std::optional(line.row->size) : std::nullopt;
+            for (; nextFault < fit.rowFaults.size() && fit.rowFaults[nextFault].table == t &&
+                   fit.rowFaults[nextFault].lineNumber == line.lineNumber;
+                 ++nextFault) {
+                rows.push_back({aspect, line.lineNumber, size, std::nullopt, fit.rowFaults[nextFault].fault});
+            }
+            for (; next < fit.rows.size() && fit.rows[next].table == t && fit.rows[next].lineNumber == line.lineNumber;
+                 ++next) {
+                rows.push_back({aspect, line.lineNumber, size, fit.rows[next], {}});
+            }
         }
     }
     return rows;
 }
 
-ReportColumns<ResidualContext, ResidualRow> residualColumns(bool withFaults) {
+ResidualLayout residualLayout(const ModelFit& fit, const ThrowTables& tables, bool faults) {
+    const bool offsets = std::any_of(fit.rows.begin(), fit.rows.end(), [](const FittedRow& r) { return r.offset; });
+    return {faults, tables.size() > 1, offsets};
+}
+
+ReportColumns<ResidualContext, ResidualRow> residualColumns(const ResidualLayout& layout) {
     ReportColumns<ResidualContext, ResidualRow> columns{
         header(
             residual_texts::Line,
@@ -96,7 +129,21 @@ ReportColumns<ResidualContext, ResidualRow> residualColumns(bool withFaults) {
              return r.fitted ? numberCell(signedText(r.fitted->percent, 2), r.fitted->percent) : ReportCell{};
          },
          "percent"}};
-    if (withFaults) {
+    if (layout.tables) {
+        columns.insert(columns.begin() + 1, header(
+                                                residual_texts::Table,
+                                                [](const ResidualContext&, const ResidualRow& r) {
+                                                    const std::string text = aspectText(r.aspect, ":");
+                                                    return ReportCell{text, r.aspect.ratio(), true, jsonString(text)};
+                                                },
+                                                "aspect"));
+    }
+    if (layout.offsets) {
+        columns.push_back(offsetColumn(residual_texts::PublishedOffset, &OffsetResidual::published, false, ""));
+        columns.push_back(offsetColumn(residual_texts::ComputedOffset, &OffsetResidual::computed, false, "offset"));
+        columns.push_back(offsetColumn(residual_texts::OffsetDifference, &OffsetResidual::difference, true, ""));
+    }
+    if (layout.faults) {
         columns.push_back(header(
             residual_texts::Fault,
             [](const ResidualContext&, const ResidualRow& r) {
@@ -107,19 +154,54 @@ ReportColumns<ResidualContext, ResidualRow> residualColumns(bool withFaults) {
     return columns;
 }
 
-std::string modelFitText(const ModelFit& fit, const std::vector<ThrowTableLine>& lines, TableUnit unit) {
+const OptionalText& conventionText(OffsetConvention c) {
+    return c == OffsetConvention::AboveBottomEdge ? residual_texts::AboveEdge : residual_texts::BelowEdge;
+}
+
+std::string conventionNote(const ModelFit& fit, const TextStore& texts) {
+    if (!fit.convention || !fit.convention->fits) return {};
+    const ModelFit::ConventionCheck& c = *fit.convention;
+    const OptionalText& note = *c.fits == *c.otherFits
+                                   ? (*c.fits ? residual_texts::ConventionBoth : residual_texts::ConventionNeither)
+                               : *c.fits ? residual_texts::ConventionFits
+                                         : residual_texts::ConventionOther;
+    const std::string chosen = texts.text(conventionText(c.chosen));
+    return replaceText(replaceText(texts.text(note), "%1", chosen), "%2",
+                       texts.text(conventionText(otherConvention(c.chosen))));
+}
+
+namespace {
+TableUnit unitOf(const ThrowTables& tables) { return tables.empty() ? TableUnit::Inches : tables.front().distanceUnit; }
+
+std::string optionalBool(const std::optional<bool>& b) { return b ? (*b ? "true" : "false") : "null"; }
+}  // namespace
+
+std::string modelFitText(const ModelFit& fit, const ThrowTables& tables) {
     std::string out = "line: " + fit.line + "\n";
-    if (fit.rows.empty()) return out;
     const TextStore english;
-    const Report report = makeReport(residualColumns(false), ResidualContext{unit, english}, residualRows(fit, lines));
+    if (const std::string note = conventionNote(fit, english); !note.empty()) out += "convention: " + note + "\n";
+    if (fit.rows.empty()) return out;
+    const ResidualLayout layout = residualLayout(fit, tables, false);
+    const Report report =
+        makeReport(residualColumns(layout), ResidualContext{unitOf(tables), english}, residualRows(fit, tables));
     return out + alignedText(report) + "largest difference: " + formatFixed(fit.maxPercent, 2) + " %\n";
 }
 
-std::string modelFitJson(const ModelFit& fit, const std::vector<ThrowTableLine>& lines, TableUnit unit) {
+std::string modelFitJson(const ModelFit& fit, const ThrowTables& tables) {
     const TextStore english;
-    const Report report = makeReport(residualColumns(false), ResidualContext{unit, english}, residualRows(fit, lines));
-    return "{\"line\": " + jsonString(fit.line) + ", \"rows\": [" + jsonObjects(report) +
-           "], \"maxPercent\": " + jsonNumber(fit.maxPercent) + "}\n";
+    ResidualLayout layout = residualLayout(fit, tables, false);
+    layout.offsets = true;  // every row has its offset in JSON, null where none came in
+    const Report report =
+        makeReport(residualColumns(layout), ResidualContext{unitOf(tables), english}, residualRows(fit, tables));
+    std::string convention = "null";
+    if (fit.convention) {
+        convention = std::string("{\"chosen\": ") +
+                     (fit.convention->chosen == OffsetConvention::AboveBottomEdge ? "\"above\"" : "\"below\"") +
+                     ", \"fits\": " + optionalBool(fit.convention->fits) +
+                     ", \"otherFits\": " + optionalBool(fit.convention->otherFits) + "}";
+    }
+    return "{\"line\": " + jsonString(fit.line) + ", \"convention\": " + convention + ", \"rows\": [" +
+           jsonObjects(report) + "], \"maxPercent\": " + jsonNumber(fit.maxPercent) + "}\n";
 }
 
 }  // namespace pdc

@@ -3,6 +3,18 @@
 
 #include "web/web_session.h"
 
+namespace {
+// The convention as a number for the page's menu: -1 until the user chooses one.
+int conventionOf(const pdc::ModelEntryForm& f) { return f.convention ? static_cast<int>(*f.convention) : -1; }
+void setConvention(pdc::ModelEntryForm& f, int c) {
+    if (c < 0) {
+        f.convention.reset();
+    } else {
+        f.convention = static_cast<pdc::OffsetConvention>(c);
+    }
+}
+}  // namespace
+
 EMSCRIPTEN_BINDINGS(projection_calculator) {
     using pdc::ModelEntryForm;
     using pdc::web::WebSession;
@@ -38,7 +50,7 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .field("offsets", &ModelEntryForm::offsets)
         .field("offsetPercent1", &ModelEntryForm::offsetPercent1)
         .field("offsetPercent2", &ModelEntryForm::offsetPercent2)
-        .field("convention", &ModelEntryForm::convention);
+        .field("convention", &conventionOf, &setConvention);
     emscripten::class_<WebSession>("WebSession")
         .constructor<>()
         .function("start", &WebSession::start)

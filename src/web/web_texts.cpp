@@ -76,6 +76,7 @@ const std::array PageTexts{
     model_texts::ColumnOffset,
     model_texts::AboveEdge,
     model_texts::BelowEdge,
+    model_texts::ChooseConvention,
     model_texts::Fitted,
     model_texts::Add,
     model_texts::Cancel,

@@ -195,7 +195,9 @@ QWidget* ModelEntryWindow::buildOffsets() {
     txtOffset2 = new QLineEdit(box);
     cboConvention = new QComboBox(box);
     cboConvention->addItems({tr(model_texts::BelowEdge), tr(model_texts::AboveEdge)});
-    cboConvention->setCurrentIndex(static_cast<int>(OffsetConvention::AboveBottomEdge));
+    // No default: a wrong guess flips the offset's sign.
+    cboConvention->setPlaceholderText(tr(model_texts::ChooseConvention));
+    cboConvention->setCurrentIndex(-1);
     cboConvention->setToolTip(tr(model_texts::OffsetTip));
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(cboOffsets);
@@ -222,7 +224,7 @@ ModelEntryForm ModelEntryWindow::form() const {
     f.offsets = static_cast<OffsetSource>(cboOffsets->currentIndex());
     f.offsetPercent1 = text(txtOffset1);
     f.offsetPercent2 = text(txtOffset2);
-    f.convention = static_cast<OffsetConvention>(cboConvention->currentIndex());
+    if (cboConvention->currentIndex() >= 0) f.convention = static_cast<OffsetConvention>(cboConvention->currentIndex());
     return f;
 }
 

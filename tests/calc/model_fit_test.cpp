@@ -44,7 +44,7 @@ ModelFitRequest tableRequest(const std::string& text, AspectTerms panel, AspectT
     ModelFitRequest req;
     req.name = "Mine";
     req.panel = panel;
-    req.source = ThrowTableSource{parseThrowTable(text).lines, aspect, unit};
+    req.source = ThrowTables{{parseThrowTable(text).lines, aspect, unit}};
     return req;
 }
 
@@ -129,7 +129,9 @@ TEST(ModelFit, BothOffsetConventionsGiveTheSameFactorAndANegativeOffsetShowsItsS
     ModelFitRequest aboveReq = tableRequest(above, FourThree, Hd, TableUnit::Inches);
     aboveReq.offsetConvention = OffsetConvention::AboveBottomEdge;
     const ModelFit fromAbove = fitModel(aboveReq);
-    const ModelFit fromBelow = fitModel(tableRequest(below, FourThree, Hd, TableUnit::Inches));
+    ModelFitRequest belowReq = tableRequest(below, FourThree, Hd, TableUnit::Inches);
+    belowReq.offsetConvention = OffsetConvention::FromAxis;
+    const ModelFit fromBelow = fitModel(belowReq);
     ASSERT_TRUE(fromAbove.usable()) << fromAbove.refusal();
     ASSERT_TRUE(fromBelow.usable()) << fromBelow.refusal();
     EXPECT_NEAR(fromAbove.record->wideOffsetFactor1, -0.2, 1e-5);
@@ -152,6 +154,99 @@ TEST(ModelFit, BothOffsetConventionsGiveTheSameFactorAndANegativeOffsetShowsItsS
     EXPECT_EQ(fromPercent.record->wideOffsetFactor2, -0.35);
     percent.offsetConvention = OffsetConvention::FromAxis;
     EXPECT_EQ(fitModel(percent).record->wideOffsetFactor1, 0.2);
+}
+
+// The manual of a 4 : 3 projector whose lens centre stands 2.196 % of a 16 : 9 screen's height
+// above its bottom edge: read the wrong way, the factor is -0.108532 in place of -0.141468, the
+// offset's sign flips at 16 : 9 and a 100" 4 : 3 screen's is 16.5 cm in place of 21.6 cm.
+TEST(ModelFit, OneTableFitsEitherConventionButTheirOffsetsDiffer) {
+    std::string table = "size,wide,tele,lens centre above the bottom edge\n";
+    for (double size : {80.0, 100.0, 120.0}) {
+        const double panelHeight = size * std::sin(std::atan(9.0 / 16)) * 4 / 3;
+        table += fixed(size, 0) + "," + fixed(size * 1.4, 1) + ",-," + fixed(0.016468 * panelHeight, 6) + "\n";
+    }
+    struct Case {
+        OffsetConvention convention;
+        double factor, offset43Cm, offsetHdCm;
+    };
+    for (const Case c : {Case{OffsetConvention::AboveBottomEdge, -0.141468, -21.56, -2.73},
+                         Case{OffsetConvention::FromAxis, -0.108532, -16.54, 2.73}}) {
+        ModelFitRequest req = tableRequest(table, FourThree, Hd, TableUnit::Inches);
+        req.offsetConvention = c.convention;
+        const ModelFit fit = fitModel(req);
+        ASSERT_TRUE(fit.usable()) << fit.refusal();
+        EXPECT_NEAR(fit.record->wideOffsetFactor1, c.factor, 1e-6);
+        EXPECT_NEAR(offsetsFor(*fit.record, ZoomEnd::Wide, 80, 60, FourThree).first * 2.54, c.offset43Cm, 0.01);
+        const double h = 100 * std::sin(std::atan(9.0 / 16));
+        EXPECT_NEAR(offsetsFor(*fit.record, ZoomEnd::Wide, h * 16 / 9, h, Hd).first * 2.54, c.offsetHdCm, 0.01);
+        // One table can't tell the conventions apart.
+        ASSERT_TRUE(fit.convention);
+        EXPECT_FALSE(fit.convention->fits);
+        EXPECT_FALSE(fit.convention->otherFits);
+        // Every row's offset comes back as the manual prints it.
+        for (const FittedRow& row : fit.rows) {
+            ASSERT_TRUE(row.offset);
+            EXPECT_NEAR(row.offset->difference, 0, 1e-5);
+        }
+    }
+}
+
+// A manual's tables for 4 : 3 and 16 : 9 screens, offsets in meters to the millimeter, made from
+// a known line and factor: fitted together they give both back, and only the manual's convention
+// fits both tables; a 16 : 10 screen's offset then comes out as the manual would print it.
+TEST(ModelFit, TablesOfTwoRatiosCheckTheConvention) {
+    ModelRecord known = knownLine(FourThree);
+    known.wideOffsetFactor1 = known.teleOffsetFactor1 = -0.12;
+    auto manual = [&](AspectTerms aspect) {
+        std::string text = "Diagonal (in),WIDE (m),TELE (m),Lens centre above the image (m)\n";
+        for (double size = 60; size <= 200; size += 20) {
+            const double h = size * std::sin(std::atan(1 / aspect.ratio()));
+            const double above = -offsetsFor(known, ZoomEnd::Wide, aspect.ratio() * h, h, aspect).first;
+            auto metres = [&](double inches) { return fixed(inTableUnit(inches, TableUnit::Meters), 3); };
+            text += fixed(size, 0) + "," + metres(distanceFromSize(known, size, ZoomEnd::Wide, aspect)) + "," +
+                    metres(distanceFromSize(known, size, ZoomEnd::Tele, aspect)) + "," + metres(above) + "\n";
+        }
+        return ThrowTableSource{parseThrowTable(text).lines, aspect, TableUnit::Meters};
+    };
+    ModelFitRequest req;
+    req.name = "Two tables";
+    req.panel = FourThree;
+    req.source = ThrowTables{manual(FourThree), manual(Hd)};
+    req.offsetConvention = OffsetConvention::AboveBottomEdge;
+    const ModelFit right = fitModel(req);
+    ASSERT_TRUE(right.usable()) << right.refusal();
+    EXPECT_NEAR(right.record->wideOffsetFactor1, -0.12, 1e-3);
+    EXPECT_NEAR(right.record->wideSlope, known.wideSlope, known.wideSlope * 0.003);
+    ASSERT_EQ(right.rows.size(), 32u);
+    EXPECT_EQ(right.rows.back().table, 1u);
+    EXPECT_EQ(right.convention->fits, true);
+    EXPECT_EQ(right.convention->otherFits, false);
+    for (const FittedRow& row : right.rows) EXPECT_LE(std::fabs(row.offset->difference), 0.002) << row.lineNumber;
+    const double h = 100 * std::sin(std::atan(10.0 / 16));
+    const double wanted = offsetsFor(known, ZoomEnd::Wide, h * 1.6, h, Wide).first;
+    EXPECT_NEAR(offsetsFor(*right.record, ZoomEnd::Wide, h * 1.6, h, Wide).first, wanted, 0.05 * std::fabs(wanted));
+
+    req.offsetConvention = OffsetConvention::FromAxis;
+    const ModelFit wrong = fitModel(req);
+    EXPECT_FALSE(wrong.usable());
+    EXPECT_TRUE(wrong.conventionRefused());
+    EXPECT_NE(wrong.refusal().find("they fit \"lens centre above the image's bottom edge\""), std::string::npos)
+        << wrong.refusal();
+
+    // Without offsets no convention is needed; with them it must be chosen.
+    req.offsetConvention.reset();
+    EXPECT_NE(fitModel(req).refusal().find("choose how the manual measures the offsets"), std::string::npos);
+    ModelFitRequest percent = tableRequest("80,112\n120,168\n", FourThree, Hd, TableUnit::Inches);
+    percent.offsetPercent = {10};
+    EXPECT_NE(fitModel(percent).refusal().find("choose how"), std::string::npos);
+    percent.offsetPercent.clear();
+    EXPECT_TRUE(fitModel(percent).usable());
+    EXPECT_FALSE(fitModel(percent).convention);
+
+    // One table a ratio.
+    req.offsetConvention = OffsetConvention::AboveBottomEdge;
+    req.source = ThrowTables{manual(Hd), manual(Hd)};
+    EXPECT_NE(fitModel(req).refusal().find("two tables are for the screen ratio 16:9"), std::string::npos);
 }
 
 TEST(ModelFit, UnusableInputIsRefusedWithAReason) {

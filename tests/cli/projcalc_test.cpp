@@ -565,6 +565,77 @@ TEST_F(ProjcalcTest, ModelFromThrowRatiosAndOffsetsInTheManualsConvention) {
                 240, 1e-3);
 }
 
+// A 4 : 3 projector's manual with a 4 : 3 and a 16 : 9 table, the lens centre's height above
+// the image's bottom edge in its last column.
+const std::string ManualFourThree =
+    "Diagonal (in),WIDE (m),TELE (m),Lens centre above the image (m)\n"
+    "60,1.89,2.54,0.183\n80,2.52,3.39,0.244\n100,3.16,4.23,0.305\n"
+    "120,3.79,5.08,0.366\n150,4.75,6.35,0.457\n";
+const std::string ManualHd =
+    "Diagonal (in),WIDE (m),TELE (m),Lens centre above the image (m)\n"
+    "60,2.06,2.77,0.075\n80,2.75,3.69,0.100\n100,3.44,4.61,0.125\n"
+    "120,4.14,5.53,0.149\n150,5.17,6.92,0.187\n";
+
+TEST_F(ProjcalcTest, TwoTablesAreFittedTogetherAndRefuseTheWrongConvention) {
+    const std::string fourThree = m_dir.write("lx610-43.csv", ManualFourThree), hd = m_dir.write("lx610.csv", ManualHd);
+    const std::vector<std::string> tables{"model", "--name",  "LX", "--table",        fourThree, "--table-aspect",
+                                          "4:3",   "--table", hd,   "--table-aspect", "16:9",    "--distance-unit",
+                                          "m"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = tables;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const Result text = run(with({"--offset-column", "above"}));
+    ASSERT_EQ(text.status, 0) << text.out;
+    EXPECT_NE(text.out.find("\nconvention: The tables' offsets fit \"lens centre above the image's bottom edge\" and "
+                            "not the other convention.\nline  table  size   end  manual  computed  difference      %  "
+                            "manual offset  computed offset  offset difference\n2       4:3    60  WIDE   1.890"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\n5      16:9   120  WIDE   4.140     4.135      -0.005  -0.13          0.149            "
+                            "0.150             +0.001\n"),
+              std::string::npos)
+        << text.out;
+    const Result json = run(with({"--offset-column", "above", "--json"}));
+    ASSERT_EQ(json.status, 0) << json.out;
+    EXPECT_NE(json.out.find("\"convention\": {\"chosen\": \"above\", \"fits\": true, \"otherFits\": false}, "
+                            "\"rows\": [{\"aspect\": \"4:3\", \"size\": 60.0, \"end\": \"wide\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"offset\": {\"published\": 0.183, \"computed\": 0.18"), std::string::npos);
+
+    const Result wrong = run(with({"--offset-column", "below", "--folder", m_dir.path(), "--add"}), true);
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_NE(wrong.out.find("they fit \"lens centre above the image's bottom edge\" (--offset-column above)"),
+              std::string::npos)
+        << wrong.out;
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+
+    // An offset column, or percentages, without their convention; a table without its ratio.
+    const Result none = run(tables, true);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.out.find("needs --offset-column above (the lens centre's height above the image's bottom edge) or "
+                            "--offset-column below"),
+              std::string::npos)
+        << none.out;
+    EXPECT_EQ(run({"model", "--name", "N", "--wide-throw", "2", "--min-diagonal", "40", "--max-diagonal", "80",
+                   "--offset-percent", "10"},
+                  true)
+                  .status,
+              2);
+    EXPECT_EQ(run({"model", "--name", "N", "--table", hd, "--table-aspect", "16:9", "--table", fourThree,
+                   "--distance-unit", "m", "--offset-column", "above"},
+                  true)
+                  .status,
+              2);
+    // Without offsets a single table's JSON gives each row a null offset and no convention.
+    const Result plain = run({"model", "--name", "N", "--table", m_dir.write("plain.csv", "60,2.06\n80,2.75\n"),
+                              "--table-aspect", "16:9", "--distance-unit", "m", "--json"});
+    EXPECT_NE(plain.out.find("\"convention\": null, \"rows\": [{\"size\": 60.0,"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\"offset\": null}"), std::string::npos) << plain.out;
+}
+
 TEST_F(ProjcalcTest, ModelInputThatMakesNoModelExitsOneAndLeavesTheCatalogue) {
     std::string huge = "size wide\n";
     for (int i = 0; i <= 10000; ++i) huge += std::to_string(40 + i) + " " + std::to_string(50 + i) + "\n";

@@ -500,7 +500,7 @@ function modelForm() {
     offsets: pick('m-offsets', [M.OffsetSource.None, M.OffsetSource.Percent, M.OffsetSource.TableColumn]),
     offsetPercent1: $('m-percent1').value,
     offsetPercent2: $('m-percent2').value,
-    convention: pick('m-convention', [M.OffsetConvention.AboveBottomEdge, M.OffsetConvention.FromAxis]),
+    convention: pick('m-convention', [-1, M.OffsetConvention.AboveBottomEdge.value, M.OffsetConvention.FromAxis.value]),
   };
 }
 

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# The layout (clang-format) and the naming rule (clang-tidy) over the tracked sources. Needs a
-# configured build folder for the compile commands (BUILD_DIR, default build).
+# The layout (clang-format) and the naming rule (clang-tidy) over the tracked sources, and ESLint's
+# recommended rules over the page's and the web tests' JavaScript. Needs a configured build folder
+# for the compile commands (BUILD_DIR, default build), and node with npm.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# ESLint exactly as locked (it runs on Debian 12's node 18 as well).
+lint=tools/eslint
+if [ ! -f "$lint/node_modules/.package-lock.json" ] || [ "$lint/package-lock.json" -nt "$lint/node_modules/.package-lock.json" ]; then
+  (cd "$lint" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+node "$lint/node_modules/eslint/bin/eslint.js" -c "$lint/eslint.config.js" src/web/site tests/web
 
 # Naming only (.clang-tidy); the GCC-only warning options of the build mean nothing to clang.
 log=$(mktemp)

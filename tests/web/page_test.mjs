@@ -317,7 +317,7 @@ const reference = native(['--diagonal', '100', '--aspect', '16:9', '--save', '@/
 let same = false;
 try {
   same = Buffer.compare(readFileSync(saved), readFileSync(join(reference.dir, 'room one.cf'))) === 0;
-} catch (error) {
+} catch {
   same = false;
 }
 check(same, 'a saved .cf is byte for byte the one projcalc saves',

@@ -1,7 +1,7 @@
 // Works offline after the first visit: the page, the module and the shipped files are cached at
 // install. Each request goes to the network first, so a new build is taken as soon as it is
 // served; without a network the cached copy answers. Only this origin's GET requests are handled.
-const Cache = 'projection-calculator-@PROJECT_VERSION@';
+const CacheName = 'projection-calculator-@PROJECT_VERSION@';
 const Files = [
   './',
   'index.html',
@@ -27,7 +27,7 @@ const Files = [
 self.addEventListener('install', (event) => {
   event.waitUntil(
     caches
-      .open(Cache)
+      .open(CacheName)
       .then((cache) => cache.addAll(Files))
       .then(() => self.skipWaiting()),
   );
@@ -37,7 +37,7 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
       .keys()
-      .then((names) => Promise.all(names.filter((name) => name !== Cache).map((name) => caches.delete(name))))
+      .then((names) => Promise.all(names.filter((name) => name !== CacheName).map((name) => caches.delete(name))))
       .then(() => self.clients.claim()),
   );
 });
@@ -50,7 +50,7 @@ self.addEventListener('fetch', (event) => {
       .then((response) => {
         if (response.ok) {
           const copy = response.clone();
-          event.waitUntil(caches.open(Cache).then((cache) => cache.put(request, copy)));
+          event.waitUntil(caches.open(CacheName).then((cache) => cache.put(request, copy)));
         }
         return response;
       })

@@ -1,6 +1,7 @@
 #include "web/web_texts.h"
 
 #include <array>
+#include <utility>
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_table.h"
@@ -82,6 +83,28 @@ const std::array PageTexts{
     model_texts::Cancel,
 };
 
+// The page's name of each control caption, so that it asks for a caption by name, never by number.
+constexpr std::pair<Caption, const char*> CaptionNames[] = {
+    {Caption::Model, "model"},
+    {Caption::Units, "units"},
+    {Caption::Inches, "inches"},
+    {Caption::Feet, "feet"},
+    {Caption::Centimeters, "centimeters"},
+    {Caption::Zoom, "zoom"},
+    {Caption::Wide, "wide"},
+    {Caption::Tele, "tele"},
+    {Caption::Position, "position"},
+    {Caption::Top, "top"},
+    {Caption::Bottom, "bottom"},
+    {Caption::Aspect, "aspect"},
+    {Caption::Distance, "distance"},
+    {Caption::Diagonal, "diagonal"},
+    {Caption::Width, "width"},
+    {Caption::Height, "height"},
+    {Caption::Offset, "offset"},
+};
+static_assert(std::size(CaptionNames) == std::tuple_size_v<decltype(TextStore::controlCaptions)>);
+
 template <std::size_t N>
 std::string stringArray(const std::array<std::string, N>& items) {
     std::string out = "[";
@@ -98,13 +121,22 @@ std::string webTexts(const TextStore& t) {
     const std::string about = std::string(version::ProgramTitle) + "\n" +
                               version::versionText(version::Major, version::Minor, version::Revision) + ", " +
                               version::ReleaseDate;
+    std::string captions = "{";
+    for (const auto& [slot, name] : CaptionNames) {
+        captions += (captions.size() > 1 ? ", " : "") + jsonString(name) + ": " + jsonString(t.caption(slot));
+    }
+    // The value boxes' captions in the boxes' order, as the page numbers its boxes.
+    std::string boxCaptions = "[";
+    for (Box box : AllBoxes)
+        boxCaptions += (boxCaptions.size() > 1 ? ", " : "") + jsonString(t.caption(captionOf(box)));
     std::string contents = "[";
     for (const ContentRule& rule : ContentRules) {
         contents += (contents.size() > 1 ? ", " : "") + jsonString(contentName(rule.content, t));
     }
     return "{\"baseCaption\": " + jsonString(t.baseCaption) + ", \"about\": " + jsonString(about) +
            ", \"contents\": " + contents + "]" + ", \"menus\": " + stringArray(t.menuCaptions) +
-           ", \"captions\": " + stringArray(t.controlCaptions) + ", \"optional\": " + optional + "}}";
+           ", \"captions\": " + captions + "}, \"boxCaptions\": " + boxCaptions + "]" + ", \"optional\": " + optional +
+           "}}";
 }
 
 }  // namespace pdc::web

@@ -11,9 +11,9 @@ const ShippedFolder = '/shipped/';
 const PickedFolder = '/picked/';
 const SavedFolder = '/saved/';
 const OptionGroups = [
-  { frame: 'fra-units', captions: [2, 3, 4] },
-  { frame: 'fra-zoom', captions: [6, 7] },
-  { frame: 'fra-position', captions: [9, 10] },
+  { frame: 'fra-units', captions: ['inches', 'feet', 'centimeters'] },
+  { frame: 'fra-zoom', captions: ['wide', 'tele'] },
+  { frame: 'fra-position', captions: ['top', 'bottom'] },
   { frame: 'fra-aspect', fixed: ['4 : 3', '5 : 4'] },
 ];
 
@@ -155,14 +155,14 @@ function applyTexts(t) {
   document.documentElement.lang = { Deutsch: 'de', Français: 'fr', Español: 'es' }[t.optional.LanguageName] ?? 'en';
   for (const el of document.querySelectorAll('[data-menu]')) el.textContent = plain(t.menus[Number(el.dataset.menu)]);
   for (const el of document.querySelectorAll('[data-text]')) el.textContent = plain(t.optional[el.dataset.text]);
-  for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[Number(el.dataset.caption)]);
+  for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
   OptionGroups.forEach((group, g) => {
     if (!group.captions) return;
     group.captions.forEach((c, i) => {
       $(`opt-${g}-${i}`).nextElementSibling.textContent = t.captions[c];
     });
   });
-  for (let i = 0; i < 4; i++) $(`lbl-${i}`).textContent = lines(t.captions[12 + i]);
+  t.boxCaptions.forEach((caption, i) => ($(`lbl-${i}`).textContent = lines(caption)));
   if ($('aspect-menu').lastElementChild) $('aspect-menu').lastElementChild.textContent = plain(t.optional.mnuOptionAspectOther);
   $('cmp-title').textContent = t.optional.cmpTitle;
   $('cmp-close').textContent = t.optional.cmpClose;

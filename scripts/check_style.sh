@@ -10,6 +10,10 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 # ESLint exactly as locked (it runs on Debian 12's node 18 as well).
 lint=tools/eslint
+if ! command -v node > /dev/null || ! command -v npm > /dev/null; then
+  echo "check_style.sh: ESLint needs node and npm: bash scripts/setup.sh nodejs npm" >&2
+  exit 1
+fi
 if [ ! -f "$lint/node_modules/.package-lock.json" ] || [ "$lint/package-lock.json" -nt "$lint/node_modules/.package-lock.json" ]; then
   (cd "$lint" && npm ci --no-audit --no-fund --loglevel=error)
 fi

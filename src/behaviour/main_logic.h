@@ -26,6 +26,7 @@
 #include "calc/calc_state.h"
 #include "calc/geometry.h"
 #include "calc/model_comparison.h"
+#include "calc/mounting.h"
 #include "calc/room.h"
 #include "calc/sizes_at_distance.h"
 #include "catalogue/catalogue_files.h"
@@ -129,6 +130,8 @@ public:
     RoomFigures roomFigures() const;
     // The screens the current model can make at the current distance, in the current ratio.
     SizesAtDistance sizesAtDistance() const;
+    // Where the lens hangs for the current screen in the room; nothing without the screen's height.
+    std::optional<MountFigures> mountFigures() const;
 
     const CalcState& state() const { return m_state; }
     AspectTerms aspectTerms() const { return m_state.aspect; }

@@ -9,6 +9,9 @@ bool MainLogic::setRoom(const RoomSettings& room) {
         checkSeats(room.nearestSeat, room.farthestSeat) != RoomRefusal::None) {
         return false;
     }
+    for (const auto& height : {room.screenBottom, room.ceiling, room.headHeight}) {
+        if (height && checkMountHeight(*height) != RoomRefusal::None) return false;
+    }
     if (room == m_room) return true;
     m_room = room;
     if (!m_roomFile.empty()) {
@@ -36,6 +39,11 @@ void MainLogic::useRoomFile(const std::string& path) {
 
 RoomFigures MainLogic::roomFigures() const {
     return pdc::roomFigures(m_state, m_table.modelCount() > 0 ? m_table.current() : ModelRecord{}, m_room);
+}
+
+std::optional<MountFigures> MainLogic::mountFigures() const {
+    if (m_table.modelCount() <= 0) return std::nullopt;
+    return pdc::mountFigures(m_state, m_table.current(), m_room);
 }
 
 SizesAtDistance MainLogic::sizesAtDistance() const {

@@ -71,6 +71,9 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     }
     for (const RoomLine& l : seatAngleLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
     lines.push_back({texts.text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
+    if (const auto mount = logic.mountFigures()) {
+        for (const RoomLine& l : mountLines(*mount, unit, texts)) lines.push_back({l.label, numbers.shown(l.value)});
+    }
     return lines;
 }
 

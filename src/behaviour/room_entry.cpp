@@ -9,6 +9,17 @@ namespace {
 std::optional<double> RoomSettings::*seatOf(RoomField field) {
     return field == RoomField::NearestSeat ? &RoomSettings::nearestSeat : &RoomSettings::farthestSeat;
 }
+
+std::optional<double> RoomSettings::*heightOf(RoomField field) {
+    switch (field) {
+        case RoomField::ScreenBottom:
+            return &RoomSettings::screenBottom;
+        case RoomField::Ceiling:
+            return &RoomSettings::ceiling;
+        default:
+            return &RoomSettings::headHeight;
+    }
+}
 }  // namespace
 
 std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit) {
@@ -21,6 +32,12 @@ std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit) 
         case RoomField::FarthestSeat: {
             const auto& seat = room.*seatOf(field);
             return seat ? formatGeneral(*seat * unitFactor(unit)) : "";
+        }
+        case RoomField::ScreenBottom:
+        case RoomField::Ceiling:
+        case RoomField::HeadHeight: {
+            const auto& height = room.*heightOf(field);
+            return height ? formatGeneral(*height * unitFactor(unit)) : "";
         }
     }
     return "";
@@ -49,6 +66,14 @@ RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_vi
             if (r != RoomRefusal::None) return {room, r};
             break;
         }
+        case RoomField::ScreenBottom:
+        case RoomField::Ceiling:
+        case RoomField::HeadHeight: {
+            const std::optional<double> inches = number ? std::optional(toInches(*number, unit)) : std::nullopt;
+            if (inches && checkMountHeight(*inches) != RoomRefusal::None) return {room, RoomRefusal::HeightOutOfRange};
+            next.*heightOf(field) = inches;
+            break;
+        }
     }
     edit.room = next;
     return edit;
@@ -68,6 +93,8 @@ std::string refusalText(RoomRefusal refusal, const TextStore& texts) {
             return texts.text(room_texts::SeatNotPositive);
         case RoomRefusal::FarthestNearerThanNearest:
             return texts.text(room_texts::FarthestNearer);
+        case RoomRefusal::HeightOutOfRange:
+            return texts.text(room_texts::HeightOutOfRange);
     }
     return "";
 }

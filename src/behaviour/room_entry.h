@@ -9,14 +9,15 @@
 
 namespace pdc {
 
-// The room window's typed values; the seats are in the display unit.
-enum class RoomField { Gain, AmbientLux, NearestSeat, FarthestSeat };
+// The room window's typed values; the seats and the heights are in the display unit.
+enum class RoomField { Gain, AmbientLux, NearestSeat, FarthestSeat, ScreenBottom, Ceiling, HeadHeight };
 
 // A value as its box shows it; "" for one not given.
 std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit);
 
 // The room with a typed value taken, or the reason it is refused and the room as it was. An
-// empty box gives nothing for the light and the seats; the gain must be given.
+// empty box gives nothing for the light, the seats and the heights (the head's default height);
+// the gain must be given.
 struct RoomEdit {
     RoomSettings room;
     RoomRefusal refusal = RoomRefusal::None;

@@ -89,6 +89,58 @@ std::string seatingTip(const RoomFigures& room, const TextStore& texts) {
     return joined(lines);
 }
 
+namespace {
+std::string heightText(double inches, Unit unit, const TextStore& texts) {
+    return formatFixed(inches * unitFactor(unit), 2) + " " + texts.caption(captionOf(unit));
+}
+}  // namespace
+
+std::string mountHeightValue(const HeightRange& range, Unit unit, const TextStore& texts) {
+    const std::string low = formatFixed(range.low * unitFactor(unit), 2);
+    if (low == formatFixed(range.high * unitFactor(unit), 2)) return heightText(range.low, unit, texts);
+    return low + " \u2013 " + heightText(range.high, unit, texts);
+}
+
+std::string clearanceValue(const HeadClearance& clearance, Unit unit, const TextStore& texts) {
+    if (clearance.behindProjector) return texts.text(room_texts::BehindProjector);
+    if (!clearance.inches) return texts.text(room_texts::None);
+    const std::string text = heightText(*clearance.inches, unit, texts);
+    return *clearance.inches < 0 ? text + ", " + texts.text(room_texts::Shadow) : text;
+}
+
+std::string mountFitValue(const MountFigures& mount, const TextStore& texts) {
+    switch (mount.fault) {
+        case MountFault::None:
+            return texts.text(room_texts::Yes);
+        case MountFault::LensBelowFloor:
+            return texts.text(room_texts::LensBelowFloor);
+        case MountFault::LensAboveCeiling:
+            return texts.text(room_texts::LensAboveCeiling);
+        case MountFault::ScreenAboveCeiling:
+            return texts.text(room_texts::ScreenAboveCeiling);
+    }
+    return {};
+}
+
+std::vector<RoomLine> mountLines(const MountFigures& mount, Unit unit, const TextStore& texts) {
+    std::vector<RoomLine> lines{{texts.text(room_texts::LensHeight), mountHeightValue(mount.lensHeight, unit, texts)}};
+    if (mount.ceilingDrop) {
+        lines.push_back({texts.text(room_texts::CeilingDrop), mountHeightValue(*mount.ceilingDrop, unit, texts)});
+    }
+    for (const auto& [caption, clearance] : {std::pair{room_texts::NearestClearance, mount.nearest},
+                                             std::pair{room_texts::FarthestClearance, mount.farthest}}) {
+        if (clearance.inches || clearance.behindProjector) {
+            lines.push_back({texts.text(caption), clearanceValue(clearance, unit, texts)});
+        }
+    }
+    lines.push_back({texts.text(room_texts::MountFits), mountFitValue(mount, texts)});
+    return lines;
+}
+
+std::string mountTip(const std::optional<MountFigures>& mount, Unit unit, const TextStore& texts) {
+    return mount ? joined(mountLines(*mount, unit, texts)) : std::string();
+}
+
 std::string sizesTip(const SizesAtDistance& sizes, Unit unit, const TextStore& texts) {
     return texts.text(room_texts::Sizes) + ": " + sizesValue(sizes, unit, texts);
 }

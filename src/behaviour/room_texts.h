@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/mounting.h"
 #include "calc/room.h"
 #include "calc/sizes_at_distance.h"
 #include "language/text_store.h"
@@ -46,6 +47,25 @@ inline constexpr OptionalText GainOutOfRange{"msgRoomGain",
 inline constexpr OptionalText LuxOutOfRange{"msgRoomLux", "The ambient light must be from 0 to 1000000 lux."};
 inline constexpr OptionalText SeatNotPositive{"msgRoomSeat", "A seat's distance must be above 0."};
 inline constexpr OptionalText FarthestNearer{"msgRoomSeats", "The farthest seat can't be nearer than the nearest."};
+inline constexpr OptionalText HeightOutOfRange{"msgRoomHeight", "A height must be above 0 and at most 100 m."};
+
+// The mounting's fields and figures.
+inline constexpr OptionalText ScreenBottom{"roomScreenBottom", "Screen's bottom edge above the floor"};
+inline constexpr OptionalText Ceiling{"roomCeiling", "Ceiling height"};
+inline constexpr OptionalText HeadHeight{"roomHeadHeight", "Seated viewer's head height"};
+inline constexpr OptionalText HeightTip{"roomHeightTip",
+                                        "Above the floor, in the display unit; empty when not known (the head: 1.3 m)"};
+inline constexpr OptionalText LensHeight{"roomLensHeight", "Lens centre above the floor"};
+inline constexpr OptionalText CeilingDrop{"roomCeilingDrop", "Ceiling to lens centre"};
+inline constexpr OptionalText NearestClearance{"roomNearestClearance", "Beam over the heads at the nearest seat"};
+inline constexpr OptionalText FarthestClearance{"roomFarthestClearance", "Beam over the heads at the farthest seat"};
+inline constexpr OptionalText Shadow{"roomShadow", "heads cast shadows"};
+inline constexpr OptionalText BehindProjector{"roomBehindProjector", "none, behind the projector"};
+inline constexpr OptionalText MountFits{"roomMountFits", "Fits the room"};
+inline constexpr OptionalText LensBelowFloor{"roomLensBelowFloor", "no: the lens would be below the floor"};
+inline constexpr OptionalText LensAboveCeiling{"roomLensAboveCeiling", "no: the lens would be above the ceiling"};
+inline constexpr OptionalText ScreenAboveCeiling{"roomScreenAboveCeiling",
+                                                 "no: the screen's top edge would be above the ceiling"};
 
 inline constexpr OptionalText Contrast{"roomContrast", "Contrast in the room's light"};
 inline constexpr OptionalText NoLight{"roomNoLight", "no ambient light given"};
@@ -93,11 +113,21 @@ struct RoomLine {
 std::vector<RoomLine> brightnessLines(const RoomFigures& room, const TextStore& texts);
 std::vector<RoomLine> seatAngleLines(const RoomFigures& room, const TextStore& texts);
 
+// The mounting, lengths to two decimals in the display unit with its word: the lens height (a
+// range with a lens shift), the ceiling drop, the clearance over the heads at each seat given,
+// and whether it fits the room ("yes" or "no" with the reason).
+std::string mountHeightValue(const HeightRange& range, Unit unit, const TextStore& texts);
+std::string clearanceValue(const HeadClearance& clearance, Unit unit, const TextStore& texts);
+std::string mountFitValue(const MountFigures& mount, const TextStore& texts);
+std::vector<RoomLine> mountLines(const MountFigures& mount, Unit unit, const TextStore& texts);
+
 // The tooltip lines: of the diagonal box, "Brightness on the screen: ..." and the contrast; of
 // the width box, one line per viewing angle with the distance in all three units, then the
 // angles from the seats; of the distance box, the screens at the distance.
 std::string brightnessTip(const RoomFigures& room, const TextStore& texts);
 std::string seatingTip(const RoomFigures& room, const TextStore& texts);
 std::string sizesTip(const SizesAtDistance& sizes, Unit unit, const TextStore& texts);
+// The mounting's lines for the distance box, "" without them.
+std::string mountTip(const std::optional<MountFigures>& mount, Unit unit, const TextStore& texts);
 
 }  // namespace pdc

@@ -21,6 +21,9 @@ ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     tips.boxes[Box::Diagonal] += "\n" + numbers.shown(brightnessTip(room, t));
     tips.boxes[Box::Width] += "\n" + numbers.shown(seatingTip(room, t));
     tips.boxes[Box::Distance] += "\n" + numbers.shown(sizesTip(logic.sizesAtDistance(), st.unitIndex, t));
+    if (const std::string mount = mountTip(logic.mountFigures(), st.unitIndex, t); !mount.empty()) {
+        tips.boxes[Box::Distance] += "\n" + numbers.shown(mount);
+    }
     return tips;
 }
 

@@ -44,6 +44,10 @@ std::optional<double> parseScreenGain(std::string_view text) {
     return gain;
 }
 
+RoomRefusal checkMountHeight(double inches) {
+    return inches > 0 && inches <= MaxMountHeight ? RoomRefusal::None : RoomRefusal::HeightOutOfRange;
+}
+
 RoomRefusal checkAmbientLux(double lux) {
     if (!std::isfinite(lux)) return RoomRefusal::NotANumber;
     return lux < 0 || lux > MaxAmbientLux ? RoomRefusal::LuxOutOfRange : RoomRefusal::None;

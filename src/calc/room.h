@@ -44,9 +44,18 @@ struct RoomSettings {
     std::optional<double> nearestSeat;
     std::optional<double> farthestSeat;
     ViewingContent content = DefaultContent;
+    // The mounting: heights above the floor, inches.
+    std::optional<double> screenBottom;  // the screen's bottom edge
+    std::optional<double> ceiling;
+    std::optional<double> headHeight;  // a seated viewer's head; DefaultHeadHeight when not given
 
     bool operator==(const RoomSettings&) const = default;
 };
+
+// 1.3 m: a seated viewer's head above the floor.
+inline constexpr double DefaultHeadHeight = 130 / 2.54;
+// 100 m: no room is higher; beyond it a height is a typing slip.
+inline constexpr double MaxMountHeight = 10000 / 2.54;
 
 // No screen reflects a hundred times what a matte white one does; beyond it the figures overflow.
 inline constexpr double MaxScreenGain = 100;
@@ -58,10 +67,20 @@ std::optional<double> parseScreenGain(std::string_view text);
 std::optional<double> parseRoomNumber(std::string_view text);
 
 // Why a room value is refused; None when it is taken.
-enum class RoomRefusal { None, NotANumber, GainOutOfRange, LuxOutOfRange, SeatNotPositive, FarthestNearerThanNearest };
+enum class RoomRefusal {
+    None,
+    NotANumber,
+    GainOutOfRange,
+    LuxOutOfRange,
+    SeatNotPositive,
+    FarthestNearerThanNearest,
+    HeightOutOfRange
+};
 // Full daylight is about 100 000 lux.
 inline constexpr double MaxAmbientLux = 1e6;
 RoomRefusal checkAmbientLux(double lux);
+// A height of the mounting, inches: above 0 and at most MaxMountHeight.
+RoomRefusal checkMountHeight(double inches);
 // A seat distance against the other seat, each in inches.
 RoomRefusal checkSeats(std::optional<double> nearest, std::optional<double> farthest);
 

@@ -60,6 +60,10 @@ void setRoom(Session& s, const std::string& flag, const std::string& v) {
         room.nearestSeat = inches(seats.nearest);
         room.farthestSeat = inches(seats.farthest);
     }
+    const Unit unit = s.logic().state().unitIndex;
+    if (flag == "--screen-bottom") room.screenBottom = toInches(positiveNumber(flag, v, false), unit);
+    if (flag == "--ceiling") room.ceiling = toInches(positiveNumber(flag, v, false), unit);
+    if (flag == "--head-height") room.headHeight = toInches(positiveNumber(flag, v, false), unit);
     if (!s.setRoom(room)) throw UsageError{flag + " gives a value the room can't take: \"" + v + "\""};
 }
 
@@ -118,6 +122,21 @@ const std::vector<ActionRule> Actions{
      [](Session& s, const std::string& v) { setRoom(s, "--seats", v); },
      "  --seats NEAR:FAR              the nearest and farthest seats' distances in the display unit\n"
      "                                (either may be left out), for the viewing angles\n"},
+    {"--screen-bottom", true, [](const std::string& v, const std::string& f) { positiveNumber(f, v, false); },
+     [](Session& s, const std::string& v) { setRoom(s, "--screen-bottom", v); },
+     "  --screen-bottom H  --ceiling H  --head-height H   the screen's bottom edge, the ceiling and a\n"
+     "                                seated head above the floor in the display unit (above 0, at\n"
+     "                                most 100 m; the head 1.3 m by default), for the mounting\n"},
+    {"--ceiling",
+     true,
+     [](const std::string& v, const std::string& f) { positiveNumber(f, v, false); },
+     [](Session& s, const std::string& v) { setRoom(s, "--ceiling", v); },
+     {}},
+    {"--head-height",
+     true,
+     [](const std::string& v, const std::string& f) { positiveNumber(f, v, false); },
+     [](Session& s, const std::string& v) { setRoom(s, "--head-height", v); },
+     {}},
 };
 
 const ActionRule& actionOf(const std::string& flag) {

@@ -49,6 +49,20 @@ std::string roomJson(const RoomSettings& settings, const RoomFigures& room) {
            "}}";
 }
 
+std::string rangeJson(const HeightRange& r) {
+    return "{\"low\": " + jsonNumber(r.low) + ", \"high\": " + jsonNumber(r.high) + "}";
+}
+
+// The mounting's figures, exact inches; null where the ceiling or a seat is not known or the seat
+// is behind the projector.
+std::string mountJson(const MountFigures& m, const TextStore& texts) {
+    return "{\"lensHeight\": " + rangeJson(m.lensHeight) +
+           ", \"ceilingDrop\": " + (m.ceilingDrop ? rangeJson(*m.ceilingDrop) : "null") +
+           ", \"headClearance\": {\"nearest\": " + optionalNumber(m.nearest.inches) +
+           ", \"farthest\": " + optionalNumber(m.farthest.inches) + "}, \"fits\": " + (m.fits() ? "true" : "false") +
+           ", \"reason\": " + (m.fits() ? "null" : jsonString(mountFitValue(m, texts))) + "}";
+}
+
 // Distance over width, exact; nothing for a screen of no width.
 std::optional<double> throwRatioOf(const CalcState& st) {
     const double ratio = st.throwRatio();
@@ -105,6 +119,17 @@ std::string textReport(const Session& s) {
     }
     if (room.farthestRule) line("farthest seat", farthestRuleValue(*room.farthestRule, s.logic().texts()));
     line("sizes at distance", sizesValue(s.logic().sizesAtDistance(), unitIndex, s.logic().texts()));
+    if (const auto mount = s.logic().mountFigures()) {
+        const TextStore& t = s.logic().texts();
+        line("lens height", mountHeightValue(mount->lensHeight, unitIndex, t));
+        if (mount->ceilingDrop) line("ceiling drop", mountHeightValue(*mount->ceilingDrop, unitIndex, t));
+        const auto given = [](const HeadClearance& c) { return c.inches || c.behindProjector; };
+        if (given(mount->nearest) || given(mount->farthest)) {
+            line("head clearance", "nearest seat " + clearanceValue(mount->nearest, unitIndex, t) + "; farthest seat " +
+                                       clearanceValue(mount->farthest, unitIndex, t));
+        }
+        line("mounting fits", mountFitValue(*mount, t));
+    }
     for (const auto& m : s.messages()) line("message", m.text);
     return out;
 }
@@ -146,6 +171,7 @@ std::string jsonReport(const Session& s) {
     const SizesAtDistance sizes = s.logic().sizesAtDistance();
     field("atDistance",
           "{\"smallest\": " + optionalNumber(sizes.smallest) + ", \"largest\": " + optionalNumber(sizes.largest) + "}");
+    if (const auto mount = s.logic().mountFigures()) field("mount", mountJson(*mount, s.logic().texts()));
     return out + "}\n";
 }
 

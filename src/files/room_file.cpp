@@ -39,6 +39,18 @@ bool takeSeat(RoomSettings& r, std::optional<double> RoomSettings::*seat, const 
     return true;
 }
 
+bool takeHeight(RoomSettings& r, std::optional<double> RoomSettings::*height, const std::string& v) {
+    const auto inches = parseRoomNumber(v);
+    if (!inches || checkMountHeight(*inches) != RoomRefusal::None) return false;
+    r.*height = inches;
+    return true;
+}
+
+template <std::optional<double> RoomSettings::*Height>
+RoomKey heightKey(const char* key) {
+    return {key, writeOptional(Height), [](RoomSettings& r, const std::string& v) { return takeHeight(r, Height, v); }};
+}
+
 const std::vector<RoomKey>& roomKeys() {
     static const std::vector<RoomKey> keys{
         {"gain", [](const RoomSettings& r) { return std::optional(exactNumber(r.gain)); },
@@ -64,6 +76,9 @@ const std::vector<RoomKey>& roomKeys() {
              if (content) r.content = *content;
              return content.has_value();
          }},
+        heightKey<&RoomSettings::screenBottom>("screenBottom"),
+        heightKey<&RoomSettings::ceiling>("ceiling"),
+        heightKey<&RoomSettings::headHeight>("headHeight"),
     };
     return keys;
 }

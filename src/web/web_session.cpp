@@ -274,7 +274,7 @@ std::string WebSession::chooseLanguage(const std::string& code) {
 std::string WebSession::setGain(const std::string& text) { return editRoom(static_cast<int>(RoomField::Gain), text); }
 
 std::string WebSession::editRoom(int field, const std::string& text) {
-    if (field < 0 || field > static_cast<int>(RoomField::FarthestSeat)) return report(false);
+    if (field < 0 || field > static_cast<int>(RoomField::HeadHeight)) return report(false);
     const auto f = static_cast<RoomField>(field);
     const RoomEdit edit = editRoomField(m_logic.room(), f, text, m_logic.state().unitIndex);
     m_roomRefusal = refusalText(edit.refusal, m_logic.texts());
@@ -296,7 +296,8 @@ std::string WebSession::roomFields() const {
     const RoomSettings& room = m_logic.room();
     const Unit unit = m_logic.state().unitIndex;
     std::string out = "[";
-    for (RoomField f : {RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat, RoomField::FarthestSeat}) {
+    for (RoomField f : {RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat, RoomField::FarthestSeat,
+                        RoomField::ScreenBottom, RoomField::Ceiling, RoomField::HeadHeight}) {
         out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit));
     }
     return out + "]";

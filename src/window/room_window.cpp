@@ -18,8 +18,10 @@ namespace pdc {
 namespace {
 constexpr int ValueBoxWidth = 80;
 constexpr int MessageWidth = 300;
-constexpr std::array<RoomField, 4> TypedFields{RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat,
-                                               RoomField::FarthestSeat};
+constexpr std::array<RoomField, 7> TypedFields{RoomField::Gain,         RoomField::AmbientLux,   RoomField::NearestSeat,
+                                               RoomField::FarthestSeat, RoomField::ScreenBottom, RoomField::Ceiling,
+                                               RoomField::HeadHeight};
+constexpr int ContentRow = 4;
 
 QString fromText(const std::string& s) { return QString::fromStdString(s); }
 bool isSeat(RoomField field) { return field == RoomField::NearestSeat || field == RoomField::FarthestSeat; }
@@ -33,6 +35,9 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
     txtLight = new QLineEdit(this);
     txtNearest = new QLineEdit(this);
     txtFarthest = new QLineEdit(this);
+    txtScreenBottom = new QLineEdit(this);
+    txtCeiling = new QLineEdit(this);
+    txtHeadHeight = new QLineEdit(this);
     for (RoomField field : TypedFields) {
         QLineEdit* box = boxOf(field);
         box->setFixedWidth(ValueBoxWidth);
@@ -56,11 +61,14 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
     for (QLabel* label : m_units) label->setTextFormat(Qt::PlainText);
     lblMessage->setTextFormat(Qt::PlainText);
 
-    const std::array<QWidget*, 5> fields{txtGain, txtLight, txtNearest, txtFarthest, cboContent};
-    for (int row = 0; row < static_cast<int>(fields.size()); ++row) {
+    const std::array<QWidget*, 8> ordered{txtGain,    txtLight,        txtNearest, txtFarthest,
+                                          cboContent, txtScreenBottom, txtCeiling, txtHeadHeight};
+    for (int row = 0; row < static_cast<int>(ordered.size()); ++row) {
         grid->addWidget(m_captions[static_cast<std::size_t>(row)], row, 0);
-        grid->addWidget(fields[static_cast<std::size_t>(row)], row, 1, 1, row == 4 ? 2 : 1);
-        if (row >= 1 && row <= 3) grid->addWidget(m_units[static_cast<std::size_t>(row - 1)], row, 2);
+        grid->addWidget(ordered[static_cast<std::size_t>(row)], row, 1, 1, row == ContentRow ? 2 : 1);
+        if (row != 0 && row != ContentRow) {
+            grid->addWidget(m_units[static_cast<std::size_t>(row < ContentRow ? row - 1 : row - 2)], row, 2);
+        }
     }
     grid->setColumnStretch(2, 1);
 
@@ -93,6 +101,12 @@ QLineEdit* RoomWindow::boxOf(RoomField field) const {
             return txtNearest;
         case RoomField::FarthestSeat:
             return txtFarthest;
+        case RoomField::ScreenBottom:
+            return txtScreenBottom;
+        case RoomField::Ceiling:
+            return txtCeiling;
+        case RoomField::HeadHeight:
+            return txtHeadHeight;
     }
     return txtGain;
 }
@@ -100,17 +114,19 @@ QLineEdit* RoomWindow::boxOf(RoomField field) const {
 void RoomWindow::applyTexts() {
     const TextStore& t = m_logic.texts();
     setWindowTitle(fromText(t.text(room_texts::Title)));
-    const std::array<OptionalText, 5> captions{room_texts::Gain, room_texts::Light, room_texts::Nearest,
-                                               room_texts::Farthest, room_texts::Content};
+    const std::array<OptionalText, 8> captions{room_texts::Gain,     room_texts::Light,     room_texts::Nearest,
+                                               room_texts::Farthest, room_texts::Content,   room_texts::ScreenBottom,
+                                               room_texts::Ceiling,  room_texts::HeadHeight};
     for (std::size_t i = 0; i < captions.size(); ++i) m_captions[i]->setText(fromText(t.text(captions[i])));
     txtGain->setToolTip(fromText(t.text(room_texts::GainTip)));
     txtLight->setToolTip(fromText(t.text(room_texts::LightTip)));
     txtNearest->setToolTip(fromText(t.text(room_texts::SeatTip)));
     txtFarthest->setToolTip(txtNearest->toolTip());
+    for (QLineEdit* box : {txtScreenBottom, txtCeiling, txtHeadHeight})
+        box->setToolTip(fromText(t.text(room_texts::HeightTip)));
     m_units[0]->setText(fromText(t.text(room_texts::Lux)));
     const QString unit = QString::fromLatin1(unitWord(m_logic.state().unitIndex));
-    m_units[1]->setText(unit);
-    m_units[2]->setText(unit);
+    for (std::size_t i = 1; i < m_units.size(); ++i) m_units[i]->setText(unit);
     for (std::size_t i = 0; i < ContentRules.size(); ++i) {
         cboContent->setItemText(static_cast<int>(i), fromText(contentName(ContentRules[i].content, t)));
     }

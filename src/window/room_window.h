@@ -13,9 +13,9 @@ class QPushButton;
 
 namespace pdc {
 
-// Option -> Room...: the screen's gain, the light on it, the seats (in the display unit) and the
-// content. A value is taken as it is typed; a bad one is marked, the window says why, and the
-// last good one holds.
+// Option -> Room...: the screen's gain, the light on it, the seats (in the display unit), the
+// content and the mounting's heights. A value is taken as it is typed; a bad one is marked, the window says why, and
+// the last good one holds.
 class RoomWindow : public QWidget {
 public:
     RoomWindow(QWidget* owner, MainLogic& logic);
@@ -28,6 +28,9 @@ public:
     QLineEdit* txtNearest;
     QLineEdit* txtFarthest;
     QComboBox* cboContent;
+    QLineEdit* txtScreenBottom;
+    QLineEdit* txtCeiling;
+    QLineEdit* txtHeadHeight;
     QLabel* lblMessage;
     QPushButton* cmdClose;
 
@@ -43,8 +46,8 @@ private:
     void applyTexts();
 
     MainLogic& m_logic;
-    std::array<QLabel*, 5> m_captions{};
-    std::array<QLabel*, 3> m_units{};  // lux, then the two seats' display unit
+    std::array<QLabel*, 8> m_captions{};
+    std::array<QLabel*, 6> m_units{};  // lux, then the display unit of the seats and the heights
     Unit m_shownUnit = Unit::Inches;
     RoomSettings m_shownRoom;
     bool m_showing = false;

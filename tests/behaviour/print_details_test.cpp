@@ -1,5 +1,7 @@
 #include "behaviour/print_details.h"
 
+#include "behaviour/value_tips.h"
+
 #include "support/logic_fixture.h"
 
 namespace pdc {
@@ -64,6 +66,31 @@ TEST_F(PrintDetailsTest, BrightnessAtTheSessionsGainAndTheSeats) {
     EXPECT_EQ(valueOf("Brightness on the screen"), "90.0 fL (308 nits), gain 1.5");
     EXPECT_EQ(valueOf("Seats for a 30° view"), "12.4 Feet (149.3 inches, 379.2 centimeters)");
     EXPECT_EQ(valueOf("Seats for a 40° view"), "9.2 Feet (109.9 inches, 279.1 centimeters)");
+}
+
+// A 100-inch screen 36 inches up, the projector below it (offset 30 at 200 inches): the details
+// and the distance box's tooltip say where the lens goes.
+TEST_F(PrintDetailsTest, TheMountingInTheDetailsAndTheDistanceTip) {
+    type(Box::Diagonal, "100");
+    EXPECT_EQ(valueOf("Lens centre above the floor"), "(no line Lens centre above the floor)");
+    RoomSettings room;
+    room.screenBottom = 36;
+    room.ceiling = 132;
+    room.headHeight = 47.24;
+    room.nearestSeat = 60;
+    room.farthestSeat = 250;
+    ASSERT_TRUE(m_logic->setRoom(room));
+    EXPECT_EQ(valueOf("Lens centre above the floor"), "6.00 inches");
+    EXPECT_EQ(valueOf("Ceiling to lens centre"), "126.00 inches");
+    EXPECT_EQ(valueOf("Beam over the heads at the nearest seat"), "-20.24 inches, heads cast shadows");
+    EXPECT_EQ(valueOf("Beam over the heads at the farthest seat"), "none, behind the projector");
+    EXPECT_EQ(valueOf("Fits the room"), "yes");
+    const std::string tip = valueTips(*m_logic, NumberStyle{}).boxes[Box::Distance];
+    EXPECT_NE(tip.find("\nLens centre above the floor: 6.00 inches\nCeiling to lens centre: 126.00 inches\n"
+                       "Beam over the heads at the nearest seat: -20.24 inches, heads cast shadows\n"
+                       "Beam over the heads at the farthest seat: none, behind the projector\nFits the room: yes"),
+              std::string::npos)
+        << tip;
 }
 
 TEST_F(PrintDetailsTest, ASavedCalculationIsTitledByItsFileName) {

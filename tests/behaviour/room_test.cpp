@@ -37,6 +37,10 @@ TEST(RoomEntry, BadValuesAreRefusedWithTheirReasonAndChangeNothing) {
         {RoomField::Gain, "", RoomRefusal::NotANumber},
         {RoomField::Gain, "0", RoomRefusal::GainOutOfRange},
         {RoomField::Gain, "1,3", RoomRefusal::NotANumber},
+        {RoomField::ScreenBottom, "0", RoomRefusal::HeightOutOfRange},
+        {RoomField::Ceiling, "3937.1", RoomRefusal::HeightOutOfRange},  // just over 100 m
+        {RoomField::HeadHeight, "-50", RoomRefusal::HeightOutOfRange},
+        {RoomField::Ceiling, "3 m", RoomRefusal::NotANumber},
     };
     const TextStore texts;
     for (const Case& c : cases) {
@@ -65,6 +69,13 @@ TEST(RoomEntry, SeatsAreTypedInTheDisplayUnitAndAnEmptyBoxGivesNothing) {
     lit.ambientLux = 300;
     EXPECT_EQ(editRoomField(lit, RoomField::AmbientLux, "  ", Unit::Inches).room, RoomSettings{});
     EXPECT_EQ(editRoomField(RoomSettings{}, RoomField::AmbientLux, "300", Unit::Feet).room, lit);
+
+    // Heights likewise: 100 m is the most, typed in the display unit.
+    const RoomEdit ceiling = editRoomField(RoomSettings{}, RoomField::Ceiling, "10000", Unit::Centimeters);
+    ASSERT_EQ(ceiling.refusal, RoomRefusal::None);
+    EXPECT_DOUBLE_EQ(*ceiling.room.ceiling, MaxMountHeight);
+    EXPECT_EQ(roomFieldText(ceiling.room, RoomField::Ceiling, Unit::Centimeters), "10000");
+    EXPECT_EQ(editRoomField(ceiling.room, RoomField::Ceiling, "", Unit::Inches).room, RoomSettings{});
 }
 
 class RoomFileTest : public StartedLogicTest {

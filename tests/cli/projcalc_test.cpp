@@ -565,6 +565,78 @@ TEST_F(ProjcalcTest, ModelFromThrowRatiosAndOffsetsInTheManualsConvention) {
                 240, 1e-3);
 }
 
+// Where to drill for a fixed-offset and a lens shift model in a room 132 inches high, the
+// screen's bottom edge 36 inches up, a seated head at 47.24 inches, seats at 60 and 200 inches.
+TEST_F(ProjcalcTest, MountingInBothPositionsForAFixedAndALensShiftModel) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Lumora LX-200,30,300,30,250,0.8333,0.5,0.6944,0.3,0.5,0.5,0,0\r\n" +
+                                     "Brightfield BF-7,40,300,40,300,0.8929,0.2,0.625,-0.4,0.55,0.1,0,0.45\r\n");
+    const std::vector<std::string> room{"--screen-bottom", "36",    "--ceiling", "132",
+                                        "--head-height",   "47.24", "--seats",   "60:200"};
+    struct Case {
+        std::vector<std::string> model;
+        const char* position;
+        std::string text, json;
+    };
+    const Case cases[] = {
+        {{"--model", "Lumora LX-200"},
+         "top",
+         "lens height: 126.00 inches\nceiling drop: 6.00 inches\nhead clearance: nearest seat 33.98 inches; farthest "
+         "seat none, behind the projector\nmounting fits: yes\n",
+         R"("mount": {"lensHeight": {"low": 126.0, "high": 126.0}, "ceilingDrop": {"low": 6.0, "high": 6.0}, )"
+         R"("headClearance": {"nearest": 33.98)"},
+        {{"--model", "Lumora LX-200"},
+         "bottom",
+         "lens height: 6.00 inches\nceiling drop: 126.00 inches\nhead clearance: nearest seat -26.31 inches, heads "
+         "cast shadows; farthest seat none, behind the projector\nmounting fits: yes\n",
+         R"("mount": {"lensHeight": {"low": 6.0, "high": 6.0}, "ceilingDrop": {"low": 126.0, "high": 126.0}, )"
+         R"("headClearance": {"nearest": -26.31)"},
+        {{"--model", "Brightfield BF-7", "--tele"},
+         "top",
+         "lens height: 102.00 \u2013 123.00 inches\nceiling drop: 9.00 \u2013 30.00 inches\nhead clearance: nearest "
+         "seat 13.41 inches; farthest seat none, behind the projector\nmounting fits: yes\n",
+         R"("mount": {"lensHeight": {"low": 102.0, "high": 123.0}, "ceilingDrop": {"low": 9.0, "high": 30.0}, )"
+         R"("headClearance": {"nearest": 13.41)"},
+        {{"--model", "Brightfield BF-7", "--tele"},
+         "bottom",
+         "lens height: 9.00 \u2013 30.00 inches\nceiling drop: 102.00 \u2013 123.00 inches\nhead clearance: nearest "
+         "seat -21.32 inches, heads cast shadows; farthest seat none, behind the projector\nmounting fits: yes\n",
+         R"("mount": {"lensHeight": {"low": 9.0, "high": 30.0}, "ceilingDrop": {"low": 102.0, "high": 123.0}, )"
+         R"("headClearance": {"nearest": -21.32)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model[1] + " " + c.position);
+        std::vector<std::string> args = c.model;
+        for (const std::string& a :
+             {std::string("--diagonal"), std::string("100"), std::string("--position"), std::string(c.position)}) {
+            args.push_back(a);
+        }
+        args.insert(args.end(), room.begin(), room.end());
+        const Result text = run(args);
+        ASSERT_EQ(text.status, 0) << text.out;
+        EXPECT_NE(text.out.find(c.text), std::string::npos) << text.out;
+        args.push_back("--json");
+        const Result json = run(args);
+        EXPECT_NE(json.out.find(c.json), std::string::npos) << json.out;
+        EXPECT_NE(json.out.find(R"(, "farthest": null}, "fits": true, "reason": null}})"), std::string::npos)
+            << json.out;
+    }
+    // In centimeters, with the lens above the ceiling; a height beyond 100 m is a usage error.
+    const Result cm = run({"--model", "Lumora LX-200", "--diagonal", "100", "--position", "top", "--unit", "cm",
+                           "--screen-bottom", "91.44", "--ceiling", "300"});
+    EXPECT_NE(cm.out.find("lens height: 320.04 centimeters\nceiling drop: -20.04 centimeters\nmounting fits: no: the "
+                          "lens would be above the ceiling\n"),
+              std::string::npos)
+        << cm.out;
+    EXPECT_NE(run({"--model", "Lumora LX-200", "--diagonal", "100", "--position", "top", "--unit", "cm",
+                   "--screen-bottom", "91.44", "--ceiling", "300", "--json"})
+                  .out.find(R"("fits": false, "reason": "no: the lens would be above the ceiling"})"),
+              std::string::npos);
+    EXPECT_EQ(run({"--unit", "cm", "--ceiling", "10001"}).status, 2);
+    EXPECT_EQ(run({"--ceiling", "0"}).status, 2);
+    // Without the screen's height there are no mounting lines.
+    EXPECT_EQ(run({"--ceiling", "132"}).out.find("lens height"), std::string::npos);
+}
+
 // A 4 : 3 projector's manual with a 4 : 3 and a 16 : 9 table, the lens centre's height above
 // the image's bottom edge in its last column.
 const std::string ManualFourThree =

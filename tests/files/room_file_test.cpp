@@ -15,6 +15,9 @@ RoomSettings fullRoom() {
     room.nearestSeat = 0.1 + 0.2;  // not a short decimal: the file must keep it exactly
     room.farthestSeat = 470.7;
     room.content = ViewingContent::Video;
+    room.screenBottom = 36;
+    room.ceiling = 132.5;
+    room.headHeight = 47.24;
     return room;
 }
 
@@ -23,9 +26,9 @@ TEST(RoomFile, RoundTripsEveryValueExactly) {
     const std::string path = dir.file("data/sub/Room.ini");
     ASSERT_FALSE(writeRoomFile(path, fullRoom()));
     EXPECT_EQ(readRoomFile(path), fullRoom());
-    EXPECT_EQ(
-        dir.read("data/sub/Room.ini"),
-        "gain=1.3\r\nambientLux=300\r\nnearestSeat=0.30000000000000004\r\nfarthestSeat=470.7\r\ncontent=video\r\n");
+    EXPECT_EQ(dir.read("data/sub/Room.ini"),
+              "gain=1.3\r\nambientLux=300\r\nnearestSeat=0.30000000000000004\r\nfarthestSeat=470.7\r\ncontent=video\r\n"
+              "screenBottom=36\r\nceiling=132.5\r\nheadHeight=47.24\r\n");
     // What is not given is not written, and reads back as not given.
     ASSERT_FALSE(writeRoomFile(path, RoomSettings{}));
     EXPECT_EQ(dir.read("data/sub/Room.ini"), "gain=1\r\ncontent=basic\r\n");
@@ -46,7 +49,8 @@ TEST(RoomFile, BrokenOrUnknownLinesKeepTheirDefaults) {
         "gain\r\n"             // no value
         "\xff\xfe=1\r\n";
     EXPECT_EQ(parseRoomFile(text), expected);
-    for (const char* bad : {"ambientLux=-1", "ambientLux=abc", "nearestSeat=0", "gain=1e999", "nearestSeat="}) {
+    for (const char* bad : {"ambientLux=-1", "ambientLux=abc", "nearestSeat=0", "gain=1e999",
+                            "nearestSeat=", "screenBottom=0", "ceiling=4000", "headHeight=tall"}) {
         EXPECT_EQ(parseRoomFile(bad), RoomSettings{}) << bad;
     }
 }

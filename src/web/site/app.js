@@ -178,6 +178,7 @@ function applyTexts(t) {
   $('room-0').title = t.optional.cmpGainTip;
   $('room-1').title = t.optional.roomLightTip;
   $('room-2').title = $('room-3').title = t.optional.roomSeatTip;
+  $('room-4').title = $('room-5').title = $('room-6').title = t.optional.roomHeightTip;
 }
 
 // The aspect ratio menu's entries as the behaviour numbers them, then "Other…".
@@ -462,7 +463,7 @@ function showRoom(s) {
 }
 
 function buildRoom() {
-  for (let i = 0; i < 4; i++) {
+  for (let i = 0; i < 7; i++) {
     const box = $(`room-${i}`);
     const take = () => {
       const state = act(() => session.editRoom(i, box.value), { keep: true });

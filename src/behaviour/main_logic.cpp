@@ -82,7 +82,11 @@ void MainLogic::addListEntry(const ModelRecord& row, int rowIndex) {
 
 Failure MainLogic::loadModelInfo(const std::string& path) {
     const int before = m_table.modelCount();
+    // Taken before the read: a change made meanwhile is seen as one later.
+    const bool catalogue = path == catalogueFolder().current;
+    if (catalogue) m_catalogueStamp = fileStampOf(path);
     const Failure err = pdc::loadModelInfo(path, m_table);
+    if (catalogue) m_fileRows = m_table.modelCount();
     // Rows read before a failing line stay, and so do their list entries.
     for (int i = before; i < m_table.modelCount(); ++i) addListEntry(m_table.row(i), i);
     if (err) reportError(*err);

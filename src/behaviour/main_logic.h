@@ -89,6 +89,11 @@ public:
     // catalogue file the same way. The last model stays: a catalogue needs one.
     void removeSelectedModel();
 
+    // Takes the catalogue file when another writer changed it since it was read, keeping the
+    // selected model where it is still there; the window calls it when it is activated. Each model
+    // pick, compare and Add / Remove does it first.
+    void followCatalogueFile();
+
     // Called after every result display, so that other windows follow this one.
     void setResultsListener(std::function<void()> listener) { m_resultsListener = std::move(listener); }
     // Picks a model as the model list does, then shows the given screen (exact diagonal, inches)
@@ -169,11 +174,17 @@ private:
     void addListEntry(const ModelRecord& row, int rowIndex);
     // Selects the row (the last one when there are fewer), computes and shows, and sets Loaded.
     void recomputeWithModel(int row);
-    // Loads the trial copy and, when it holds models, makes it the catalogue and selects the row;
-    // otherwise goes on with the installed one. True when the trial became the catalogue.
-    bool tryCatalogueTrial(const std::string& shownPath, int selectRow);
-    // The catalogue file's text changed into the trial copy and tried; selects the row after.
-    bool installChangedCatalogue(const std::string& text, int selectRow);
+    CatalogueFolder catalogueFolder() const { return CatalogueFolder(m_appPath, m_shippedFolder); }
+    // One change of the catalogue file, under its lock: the trial written, loaded and, when it
+    // holds models, made the catalogue with the row selected; otherwise the window goes on with
+    // the installed one. True when the trial became the catalogue. The row is read once the trial
+    // is written, which may move it.
+    bool changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial);
+    // The catalogue in memory and in the list: the file's rows, then rows a calculation file added.
+    void useCatalogue(const ModelTable& table, int fileRows, const FileStamp& stamp);
+    // The list entry that shows the model an entry of the list before a reload showed; -1 when the
+    // model is gone.
+    int followedListIndex(int listIndex);
     void reportError(const RunError& error);
     void endProgram();
     void setTitleFor(const std::string& path);
@@ -205,6 +216,8 @@ private:
     std::function<void()> m_resultsListener;
     int m_listenerHeld = 0;
     bool m_ended = false;
+    FileStamp m_catalogueStamp;  // the catalogue file as the table was read from it
+    int m_fileRows = 0;          // the table's rows that came from that file
     CatalogueFiles m_systemFiles;
     CatalogueFiles* m_catalogueFiles = &m_systemFiles;
     RoomSettings m_room;

@@ -1,6 +1,7 @@
 #include "behaviour/main_logic.h"
 
 #include "catalogue/catalogue_files.h"
+#include "catalogue/model_info_file.h"
 #include "common/text.h"
 #include "files/data_folder.h"
 
@@ -26,41 +27,44 @@ void MainLogic::restoreShippedCatalogue() {
 }
 
 void MainLogic::installModelInfo(const std::string& chosen) {
-    const CatalogueFolder folder(m_appPath);
-    if (const Failure err = prepareCatalogueTrial(*m_catalogueFiles, folder, chosen)) {
-        reportError(*err);
-        return;
-    }
-    tryCatalogueTrial(chosen, 0);
+    const CatalogueFolder folder = catalogueFolder();
+    changeCatalogueFile(chosen, 0, [&](std::string&) { return prepareCatalogueTrial(*m_catalogueFiles, folder, chosen); });
 }
 
-bool MainLogic::tryCatalogueTrial(const std::string& shownPath, int selectRow) {
-    const CatalogueFolder folder(m_appPath);
-    m_loaded = false;
-    clearCatalogue();
-    if (loadModelInfo(folder.temp)) {
-        // The chosen file is unusable; go on with the catalogue that is still installed.
-        if (recoverCatalogue(folder.current)) recomputeWithModel(0);
+bool MainLogic::changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial) {
+    const CatalogueFolder folder = catalogueFolder();
+    // The lock is held only while the files change: no message waits for the user meanwhile.
+    const CatalogueChange change = changeCatalogue(*m_catalogueFiles, folder, writeTrial);
+    if (!change.refusal.empty()) {
+        m_dialogs.showMessage(change.refusal, MessageIcon::None);
         return false;
     }
-    bool installed = false;
-    if (m_table.modelCount() == 0) {
-        m_dialogs.showMessage(replaceText(m_texts.noModelsText, "%1", shownPath), MessageIcon::None);
-        clearCatalogue();
-        if (loadModelInfo(folder.current)) {
-            endProgram();
-            return false;
-        }
-    } else if (const Failure err = commitCatalogueTrial(*m_catalogueFiles, folder)) {
-        reportError(*err);
-        // Run on what the catalogue file now holds, so that the window and the disk agree; with
-        // no catalogue file at all, on the tried copy, which loaded.
-        if (m_catalogueFiles->exists(folder.current) && !recoverCatalogue(folder.current)) return false;
-    } else {
-        installed = true;
+    if (change.installed) {
+        m_loaded = false;
+        useCatalogue(change.table, change.table.modelCount(), change.stamp);
+        recomputeWithModel(selectRow);
+        return true;
     }
-    recomputeWithModel(installed ? selectRow : 0);
-    return installed;
+    // Nothing was tried: the window stays as it was.
+    if (change.failure && !change.trialWritten) {
+        reportError(*change.failure);
+        return false;
+    }
+    m_loaded = false;
+    if (change.noModels) {
+        m_dialogs.showMessage(replaceText(m_texts.noModelsText, "%1", shownPath), MessageIcon::None);
+    } else {
+        reportError(*change.failure);
+    }
+    // Run on what the catalogue file now holds, so that the window and the disk agree; with no
+    // catalogue file at all, on the tried copy, when it loaded.
+    if (change.trialLoaded && !change.noModels && !m_catalogueFiles->exists(folder.current)) {
+        useCatalogue(change.table, change.table.modelCount(), {});
+    } else if (!recoverCatalogue(folder.current)) {
+        return false;
+    }
+    recomputeWithModel(0);
+    return false;
 }
 
 // Reloads a catalogue from disk after a failed replacement; ends the program when none loads.
@@ -72,6 +76,60 @@ bool MainLogic::recoverCatalogue(const std::string& path) {
     }
     endProgram();
     return false;
+}
+
+void MainLogic::useCatalogue(const ModelTable& table, int fileRows, const FileStamp& stamp) {
+    clearCatalogue();
+    m_table = table;
+    for (int i = 0; i < m_table.modelCount(); ++i) addListEntry(m_table.row(i), i);
+    m_fileRows = fileRows;
+    m_catalogueStamp = stamp;
+}
+
+void MainLogic::followCatalogueFile() {
+    if (!m_loaded || m_ended || m_table.modelCount() == 0) return;
+    const std::string path = catalogueFolder().current;
+    const FileStamp stamp = fileStampOf(path);
+    if (stamp == m_catalogueStamp) return;
+    // A file that can't be used is reported once; the window goes on with what it has.
+    m_catalogueStamp = stamp;
+    ModelTable fresh;
+    if (const Failure err = pdc::loadModelInfo(path, fresh)) {
+        reportError(*err);
+        return;
+    }
+    if (fresh.modelCount() == 0) {
+        reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
+        return;
+    }
+    const int fileRows = fresh.modelCount();
+    // Rows an opened calculation file added stay, unless the file now has the model itself.
+    for (int i = m_fileRows; i < m_table.modelCount(); ++i) {
+        if (fresh.findByName(m_table.row(i).modelName) < 0 && fresh.append(m_table.row(i))) break;
+    }
+    const ModelRecord selected = m_table.current();
+    const int row = fresh.findByName(selected.modelName);
+    useCatalogue(fresh, fileRows, stamp);
+    if (row >= 0 && m_table.row(row) == selected) {
+        // The same model as before: the figures on show stay as they are.
+        m_table.setCurrentModel(static_cast<std::int16_t>(row));
+        m_listIndex = row;
+        m_view.setModelListIndex(row);
+        if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
+        return;
+    }
+    m_loaded = false;
+    recomputeWithModel(row >= 0 ? row : 0);
+}
+
+int MainLogic::followedListIndex(int listIndex) {
+    if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return -1;
+    const std::string name = m_table.row(m_listItemData[static_cast<std::size_t>(listIndex)]).modelName;
+    const FileStamp before = m_catalogueStamp;
+    followCatalogueFile();
+    if (m_catalogueStamp == before) return listIndex;
+    const int row = m_table.findByName(name);
+    return row < 0 ? -1 : row;
 }
 
 }  // namespace pdc

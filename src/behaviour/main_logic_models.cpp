@@ -2,65 +2,80 @@
 #include "behaviour/model_entry.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/model_info_file.h"
+#include "catalogue/model_line.h"
 #include "common/text.h"
 #include "common/text_file.h"
 
 namespace pdc {
 
 namespace {
-// The catalogue file as it is on disk: rows a calculation file added are not in it.
-Failure readCatalogue(const CatalogueFolder& folder, std::string& text) {
-    return readWholeFile(folder.current, text, MaxModelInfoFileBytes);
+// The file's text without the named model's line: at the row given when it is there, else at the
+// first row of that name (another writer may have moved it). Why it can't go, or "".
+std::string removalFault(const std::string& text, const std::string& name, int& row, std::string& removed,
+                         const TextStore& texts) {
+    auto without = withoutModelLine(text, row, name);
+    ModelTable file;
+    if (!without && !loadModelInfoText(text, file) && file.findByName(name) >= 0) {
+        row = file.findByName(name);
+        without = withoutModelLine(text, row, name);
+    }
+    if (!without) return replaceText(texts.text(model_texts::NotInFile), "%1", name);
+    ModelTable left;
+    if (loadModelInfoText(*without, left) || left.modelCount() == 0) return texts.text(model_texts::LastModel);
+    removed = std::move(*without);
+    return {};
 }
 }  // namespace
 
 bool MainLogic::addModel(const ModelEntryForm& form) {
+    followCatalogueFile();
     const ModelEntryReport report = evaluateModelEntry(form, m_table, m_texts);
     if (!report.usable()) {
         m_dialogs.showMessage(replaceText(m_texts.text(model_texts::Refused), "%1", report.refusal()),
                               MessageIcon::None);
         return false;
     }
-    std::string text;
-    if (const Failure err = readCatalogue(CatalogueFolder(m_appPath), text)) {
-        reportError(*err);
-        return false;
-    }
+    const CatalogueFolder folder = catalogueFolder();
+    // The line goes into the file as it is now; its names are checked again for it.
+    const auto appendLine = [&](std::string& refusal) -> Failure {
+        std::string text;
+        if (const Failure err = readCatalogueText(folder, text)) return err;
+        ModelTable file;
+        loadModelInfoText(text, file);
+        if (const std::string fault = newModelNameFault(form.name, file); !fault.empty()) {
+            refusal = replaceText(m_texts.text(model_texts::Refused), "%1", fault);
+            return std::nullopt;
+        }
+        return writeCatalogueTrial(*m_catalogueFiles, folder, withModelLine(text, report.fit.line));
+    };
     // The new line is the file's last model, so the last row.
-    return installChangedCatalogue(withModelLine(text, report.fit.line), ModelTable::Capacity);
+    return changeCatalogueFile(folder.temp, ModelTable::Capacity, appendLine);
 }
 
 void MainLogic::removeSelectedModel() {
+    followCatalogueFile();
     if (m_table.modelCount() == 0) return;
-    const int row = m_table.currentModel();
+    int row = m_table.currentModel();
     const std::string name = m_table.row(row).modelName;
-    std::string text;
-    if (const Failure err = readCatalogue(CatalogueFolder(m_appPath), text)) {
+    const CatalogueFolder folder = catalogueFolder();
+    std::string text, removed;
+    if (const Failure err = readCatalogueText(folder, text)) {
         reportError(*err);
         return;
     }
-    const auto removed = withoutModelLine(text, row, name);
-    if (!removed) {
-        m_dialogs.showMessage(replaceText(m_texts.text(model_texts::NotInFile), "%1", name), MessageIcon::None);
-        return;
-    }
-    ModelTable left;
-    if (loadModelInfoText(*removed, left) || left.modelCount() == 0) {
-        m_dialogs.showMessage(m_texts.text(model_texts::LastModel), MessageIcon::None);
+    if (const std::string fault = removalFault(text, name, row, removed, m_texts); !fault.empty()) {
+        m_dialogs.showMessage(fault, MessageIcon::None);
         return;
     }
     if (!m_dialogs.askConfirmation(replaceText(m_texts.text(model_texts::RemoveQuestion), "%1", name))) return;
+    // The file may have changed while the question was open: the line goes from the file as it is.
+    const auto removeLine = [&](std::string& refusal) -> Failure {
+        if (const Failure err = readCatalogueText(folder, text)) return err;
+        refusal = removalFault(text, name, row, removed, m_texts);
+        return refusal.empty() ? writeCatalogueTrial(*m_catalogueFiles, folder, removed) : std::nullopt;
+    };
     // The model that takes its place in the list is selected.
-    installChangedCatalogue(*removed, row);
-}
-
-bool MainLogic::installChangedCatalogue(const std::string& text, int selectRow) {
-    const CatalogueFolder folder(m_appPath);
-    if (const Failure err = writeCatalogueTrial(*m_catalogueFiles, folder, text)) {
-        reportError(*err);
-        return false;
-    }
-    return tryCatalogueTrial(folder.temp, selectRow);
+    changeCatalogueFile(folder.temp, row, removeLine);
 }
 
 }  // namespace pdc

@@ -99,13 +99,16 @@ void MainLogic::setAspect(const AspectTerms& terms) {
 }
 
 void MainLogic::modelPicked(int listIndex) {
+    // A pick by the user first takes what another writer changed in the catalogue file.
+    selectModelListEntry(m_loaded ? followedListIndex(listIndex) : listIndex);
+}
+
+void MainLogic::selectModelListEntry(int listIndex) {
     if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return;
     m_listIndex = listIndex;
     m_view.setModelListIndex(listIndex);
     cboModelClick();
 }
-
-void MainLogic::selectModelListEntry(int listIndex) { modelPicked(listIndex); }
 
 void MainLogic::cboModelClick() { selectModel(m_listItemData[static_cast<std::size_t>(m_listIndex)]); }
 
@@ -157,9 +160,10 @@ void MainLogic::selectModel(int rowIndex) {
 }
 
 void MainLogic::selectComparedModel(int listIndex, double diagonal, const std::optional<DistanceRange>& range) {
+    if (m_loaded) listIndex = followedListIndex(listIndex);
     if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return;
     ++m_listenerHeld;
-    modelPicked(listIndex);
+    selectModelListEntry(listIndex);
     const ComparedScreen screen{CalcMode::Diagonal, diagonal, m_state.aspect, m_state.unitIndex};
     const auto zoom =
         preferredZoom(compareModel(m_table.current(), m_table.currentModel(), screen), range, m_state.unitIndex);

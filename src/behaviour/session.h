@@ -41,6 +41,8 @@ public:
     Session();
 
     bool start(const std::string& folder);
+    // The shipped files, which a catalogue change never writes through a link.
+    void setShippedFolder(const std::string& folder) { m_logic.setShippedFolder(folder); }
 
     // Each returns false when the action cannot be done (an unknown model, a row out of range).
     bool pickModel(const std::string& name);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "catalogue/model_info_file.h"
+#include "common/file_lock.h"
 #include "common/text_file.h"
 
 namespace pdc {
@@ -21,19 +22,13 @@ Failure CatalogueFiles::remove(const std::string& path) {
     return std::nullopt;
 }
 
-Failure CatalogueFiles::link(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) return std::nullopt;
-    if (errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV || errno == EMLINK) return copy(from, to);
-    return errors::fileFailure(errno, to);
-}
-
 Failure CatalogueFiles::rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return errors::fileFailure(errno, from);
     return std::nullopt;
 }
 
-Failure CatalogueFiles::copy(const std::string& from, const std::string& to) {
-    return copyWholeFile(from, to, MaxModelInfoFileBytes);
+Failure CatalogueFiles::copy(const std::string& from, const std::string& to, const std::string& keptOutFolder) {
+    return copyWholeFile(from, to, MaxModelInfoFileBytes, keptOutFolder);
 }
 
 Failure CatalogueFiles::write(const std::string& path, const std::string& text) {
@@ -52,7 +47,7 @@ Failure clearWorkFiles(CatalogueFiles& files, const CatalogueFolder& folder) {
 
 Failure prepareCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& chosen) {
     if (Failure err = clearWorkFiles(files, folder)) return err;
-    return files.copy(chosen, folder.temp);
+    return files.copy(chosen, folder.temp, folder.keptOut);
 }
 
 Failure writeCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder, const std::string& text) {
@@ -61,18 +56,61 @@ Failure writeCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder
 }
 
 Failure commitCatalogueTrial(CatalogueFiles& files, const CatalogueFolder& folder) {
-    if (!files.exists(folder.current)) return files.rename(folder.temp, folder.current);
-    if (Failure err = files.link(folder.current, folder.previous)) return err;
-    if (Failure err = files.rename(folder.temp, folder.current)) {
-        files.remove(folder.previous);  // a leftover is cleared by the next replacement
+    struct stat st {};
+    const bool previousThere = ::stat(folder.current.c_str(), &st) == 0;
+    if (previousThere) {
+        if (Failure err = files.copy(folder.current, folder.previous, {})) return err;
+    }
+    if (Failure err = files.copy(folder.temp, folder.current, folder.keptOut)) {
+        if (previousThere) files.remove(folder.previous);  // a leftover is cleared by the next replacement
         return err;
     }
+    // The trial is the catalogue now; a name left behind is cleared by the next replacement.
+    ::unlink(folder.temp.c_str());
+    if (!previousThere) return std::nullopt;
     if (Failure err = files.rename(folder.previous, folder.backup)) {
         // Without its backup the replacement is not done: the previous catalogue goes back.
-        if (files.rename(folder.previous, folder.current)) files.remove(folder.previous);
+        files.copy(folder.previous, folder.current, folder.keptOut);
+        files.remove(folder.previous);
         return err;
     }
     return std::nullopt;
+}
+
+FileStamp fileStampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<unsigned long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+            static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
+Failure readCatalogueText(const CatalogueFolder& folder, std::string& text) {
+    text.clear();
+    struct stat st {};
+    if (::stat(folder.current.c_str(), &st) != 0 && errno == ENOENT) return std::nullopt;
+    return readWholeFile(folder.current, text, MaxModelInfoFileBytes);
+}
+
+CatalogueChange changeCatalogue(CatalogueFiles& files, const CatalogueFolder& folder, const TrialWriter& writeTrial) {
+    CatalogueChange change;
+    // The lock sits beside the file the change writes: a catalogue shared through links has one.
+    std::string written;
+    if ((change.failure = writableFile(folder.current, written, folder.keptOut))) return change;
+    FileLock lock;
+    if ((change.failure = lock.acquire(written))) return change;
+    if ((change.failure = writeTrial(change.refusal)) || !change.refusal.empty()) return change;
+    change.trialWritten = true;
+    if ((change.failure = loadModelInfo(folder.temp, change.table))) return change;
+    change.trialLoaded = true;
+    if (change.table.modelCount() == 0) {
+        change.noModels = true;
+        return change;
+    }
+    if ((change.failure = commitCatalogueTrial(files, folder))) return change;
+    change.installed = true;
+    change.stamp = fileStampOf(folder.current);
+    return change;
 }
 
 }  // namespace pdc

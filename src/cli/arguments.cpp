@@ -28,6 +28,8 @@ std::string executableFolder() {
 }
 }  // namespace
 
+std::string shippedFolder() { return pdc::shippedFolderOf(executableFolder()); }
+
 std::string dataFolder(const std::optional<std::string>& given) {
     return given ? *given : pdc::chooseDataFolder(executableFolder(), pdc::defaultUserDataFolder());
 }

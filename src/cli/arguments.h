@@ -49,6 +49,8 @@ ScreenPosition positionOf(const std::string& value, const std::string& option);
 
 // Without --folder: the window's own rule for where its catalogue and language file live.
 std::string dataFolder(const std::optional<std::string>& given);
+// The shipped files beside the program, which a catalogue change never writes through a link.
+std::string shippedFolder();
 std::string absolute(const std::string& path);
 // W:H with each term above 0 and at most 100, the ratio from 1:4 to 4:1, as the window's "Other…" takes.
 AspectTerms aspectOf(const std::string& value);

@@ -55,25 +55,31 @@ ModelFitRequest requestOf(const ModelCommand& c) {
     return req;
 }
 
-// The catalogue file's text, "" when there is none yet.
-std::string catalogueText(const CatalogueFolder& folder, CatalogueFiles& files) {
+// The folder's catalogue as it is, read without the lock: only to check the name.
+ModelTable catalogueOf(const CatalogueFolder& folder) {
     std::string text;
-    if (!files.exists(folder.current)) return text;
-    if (const Failure err = readWholeFile(folder.current, text, MaxModelInfoFileBytes)) {
-        throw ModelRefused{errorReportText(*err)};
-    }
-    return text;
+    if (const Failure err = readCatalogueText(folder, text)) throw ModelRefused{errorReportText(*err)};
+    ModelTable catalogue;
+    if (const Failure err = loadModelInfoText(text, catalogue)) throw ModelRefused{errorReportText(*err)};
+    return catalogue;
 }
 
-// Appends the line through the trial copy and the swap the window's replacement uses.
-void addToCatalogue(const CatalogueFolder& folder, CatalogueFiles& files, const std::string& text,
-                    const std::string& line) {
-    if (const Failure err = writeCatalogueTrial(files, folder, withModelLine(text, line))) {
-        throw ModelRefused{errorReportText(*err)};
-    }
-    ModelTable tried;
-    if (const Failure err = loadModelInfo(folder.temp, tried)) throw ModelRefused{errorReportText(*err)};
-    if (const Failure err = commitCatalogueTrial(files, folder)) throw ModelRefused{errorReportText(*err)};
+// Appends the line to the catalogue as it is under the lock, through the trial copy and the swap
+// the window's replacement uses; the name is checked against that catalogue.
+void addToCatalogue(const CatalogueFolder& folder, const std::string& name, const std::string& line) {
+    CatalogueFiles files;
+    const CatalogueChange change = changeCatalogue(files, folder, [&](std::string& refusal) -> Failure {
+        std::string text;
+        if (const Failure err = readCatalogueText(folder, text)) return err;
+        ModelTable catalogue;
+        if (const Failure err = loadModelInfoText(text, catalogue)) return err;
+        refusal = newModelNameFault(name, catalogue);
+        return refusal.empty() ? writeCatalogueTrial(files, folder, withModelLine(text, line)) : std::nullopt;
+    });
+    if (!change.refusal.empty()) throw ModelRefused{change.refusal};
+    if (change.failure) throw ModelRefused{errorReportText(*change.failure)};
+    // A trial without models can't come from one added line; nothing counts as added that isn't.
+    if (!change.installed) throw ModelRefused{"the catalogue with the model holds no model: " + folder.temp};
 }
 }  // namespace
 
@@ -89,17 +95,14 @@ int runModelCommand(Args& args) {
         if (!fit.usable()) throw ModelRefused{fit.refusal()};
 
         // The name is checked against the folder's catalogue when there is one.
-        CatalogueFiles files;
         std::optional<CatalogueFolder> folder;
-        std::string text;
         if (command.add || command.folder) {
-            folder.emplace(addBackslash(command.folder ? *command.folder : dataFolder(std::nullopt)));
-            text = catalogueText(*folder, files);
+            const std::string data = command.folder ? *command.folder : dataFolder(std::nullopt);
+            folder.emplace(addBackslash(data), shippedFolder());
         }
-        ModelTable catalogue;
-        if (const Failure err = loadModelInfoText(text, catalogue)) throw ModelRefused{errorReportText(*err)};
+        const ModelTable catalogue = folder ? catalogueOf(*folder) : ModelTable();
         if (const std::string fault = newModelNameFault(req.name, catalogue); !fault.empty()) throw ModelRefused{fault};
-        if (command.add) addToCatalogue(*folder, files, text, fit.line);
+        if (command.add) addToCatalogue(*folder, req.name, fit.line);
 
         const auto* tables = std::get_if<ThrowTables>(&req.source);
         const ThrowTables none;

@@ -33,6 +33,7 @@ int startFailure(const Session& s) {
 int runActions(Args& args) {
     const pdc::cli::ActionsRequest request = pdc::cli::readActions(args);
     Session s;
+    s.setShippedFolder(pdc::cli::shippedFolder());
     if (!s.start(dataFolder(request.folder))) return startFailure(s);
     for (const pdc::cli::PendingAction& action : request.actions) {
         action.rule->run(s, action.value);

@@ -183,13 +183,14 @@ private:
 };
 }  // namespace
 
-Failure writeFileAtomically(const std::string& path, const std::string& contents, const std::string& keptOutFolder) {
-    std::string target;
+namespace {
+// The file a save replaces and the mode the new one gets; a target that can't be written is refused.
+Failure replacedFile(const std::string& path, const std::string& keptOutFolder, std::string& target, mode_t& mode) {
     if (auto err = resolveTarget(path, target)) return err;
     // A link into the kept-out folder is replaced by a new file: what it points to is never written.
     const bool replaceLink = target != path && !keptOutFolder.empty() && isInside(target, keptOutFolder);
     if (replaceLink) target = path;
-    mode_t mode = newFileMode();
+    mode = newFileMode();
     struct stat st {};
     if (!replaceLink && ::stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode)) return errors::pathFileAccess("not a regular file: " + path);
@@ -198,6 +199,19 @@ Failure writeFileAtomically(const std::string& path, const std::string& contents
             return errors::pathFileAccess("the file is read-only: " + path);
         mode = st.st_mode & 07777;
     }
+    return std::nullopt;
+}
+}  // namespace
+
+Failure writableFile(const std::string& path, std::string& target, const std::string& keptOutFolder) {
+    mode_t mode = 0;
+    return replacedFile(path, keptOutFolder, target, mode);
+}
+
+Failure writeFileAtomically(const std::string& path, const std::string& contents, const std::string& keptOutFolder) {
+    std::string target;
+    mode_t mode = 0;
+    if (auto err = replacedFile(path, keptOutFolder, target, mode)) return err;
     const std::string folder = folderOf(target);
     removeDeadTemporaries(folder);
     TempFile temp(folder);

@@ -26,6 +26,10 @@ std::vector<std::string> splitLines(const std::string& text);
 Failure writeFileAtomically(const std::string& path, const std::string& contents,
                             const std::string& keptOutFolder = {});
 
+// The file writeFileAtomically would replace for the path (a link followed as it follows one), or
+// its refusal of it (error 75).
+Failure writableFile(const std::string& path, std::string& target, const std::string& keptOutFolder = {});
+
 // Copies a file's bytes unchanged, refusing what readWholeFile refuses.
 Failure copyWholeFile(const std::string& from, const std::string& to, std::size_t maxBytes,
                       const std::string& keptOutFolder = {});

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
@@ -91,6 +92,13 @@ MainWindow::~MainWindow() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_logic.shutDown();
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // After the activation has settled: a message it shows must not arrive inside it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { m_logic.followCatalogueFile(); });
 }
 
 CompareWindow* MainWindow::compareWindow() {

@@ -131,6 +131,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Back in the window, it takes a catalogue file that another program changed meanwhile.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildModelRow(QWidget* client);

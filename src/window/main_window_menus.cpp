@@ -79,6 +79,7 @@ void MainWindow::buildMenus() {
     });
     connect(mnuOptionRemoveModel, &QAction::triggered, this, [this] { m_logic.removeSelectedModel(); });
     connect(mnuOptionCompare, &QAction::triggered, this, [this] {
+        m_logic.followCatalogueFile();
         CompareWindow* w = compareWindow();
         w->show();
         w->raise();

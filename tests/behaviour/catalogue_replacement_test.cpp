@@ -192,7 +192,7 @@ TEST_F(CatalogueReplacementTest, FilesRefusedUnreadLeaveNoTrialCopy) {
     }
 }
 
-// Fails the calls whose numbers are given (counted from 0 over every delete, link, rename and
+// Fails the calls whose numbers are given (counted from 0 over every delete, rename and
 // copy), and checks after each call that the catalogue file is there.
 class FaultyFiles : public CatalogueFiles {
 public:
@@ -200,14 +200,11 @@ public:
     Failure remove(const std::string& p) override {
         return step("delete " + p, [&] { return CatalogueFiles::remove(p); });
     }
-    Failure link(const std::string& a, const std::string& b) override {
-        return step("link " + b, [&] { return CatalogueFiles::link(a, b); });
-    }
     Failure rename(const std::string& a, const std::string& b) override {
         return step("rename " + a, [&] { return CatalogueFiles::rename(a, b); });
     }
-    Failure copy(const std::string& a, const std::string& b) override {
-        return step("copy " + b, [&] { return CatalogueFiles::copy(a, b); });
+    Failure copy(const std::string& a, const std::string& b, const std::string& keptOut) override {
+        return step("copy " + b, [&] { return CatalogueFiles::copy(a, b, keptOut); });
     }
 
     std::vector<std::string> steps;
@@ -304,8 +301,8 @@ TEST_F(CatalogueReplacementTest, InjectedFailuresOfAnyStepKeepDiskAndMemoryInAgr
     }
     // The table reached every kind of step, the undo steps included.
     const std::set<std::string> expected = {"delete " + m_dir.file("~tmp.ini"), "delete " + m_dir.file("~old.ini"),
-                                            "copy " + m_dir.file("~tmp.ini"),   "link " + m_dir.file("~old.ini"),
-                                            "rename " + m_dir.file("~tmp.ini"), "rename " + m_dir.file("~old.ini")};
+                                            "copy " + m_dir.file("~tmp.ini"),   "copy " + m_dir.file("~old.ini"),
+                                            "copy " + m_dir.file("ModelInfo.ini"), "rename " + m_dir.file("~old.ini")};
     EXPECT_EQ(failedSteps, expected);
 }
 

@@ -10,4 +10,7 @@ native="${BUILD_DIR:-build}/src/projcalc"
 bash scripts/web.sh --build-only
 node tests/web/projcalc_same.mjs "$native" build-web/src/projcalc.js
 node tests/web/serve_site_test.mjs
+# Writers at once under node, where flock and getpid are stand-ins: saves and catalogue adds.
+bash tests/files/concurrent_saves.sh data 5 node build-web/src/projcalc.js
+bash tests/cli/concurrent_adds.sh data node build-web/src/projcalc.js
 (cd tests/web && node page_test.mjs "$OLDPWD/$native")

@@ -28,7 +28,8 @@ void MainLogic::restoreShippedCatalogue() {
 
 void MainLogic::installModelInfo(const std::string& chosen) {
     const CatalogueFolder folder = catalogueFolder();
-    changeCatalogueFile(chosen, 0, [&](std::string&) { return prepareCatalogueTrial(*m_catalogueFiles, folder, chosen); });
+    changeCatalogueFile(chosen, 0,
+                        [&](std::string&) { return prepareCatalogueTrial(*m_catalogueFiles, folder, chosen); });
 }
 
 bool MainLogic::changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial) {

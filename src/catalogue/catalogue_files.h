@@ -50,7 +50,7 @@ FileStamp fileStampOf(const std::string& path);
 
 // What one change of the catalogue came to.
 struct CatalogueChange {
-    Failure failure;        // to be reported: the lock, a file, loading the trial or putting it in place
+    Failure failure;  // to be reported: the lock, a file, loading the trial or putting it in place
     bool trialWritten = false;
     bool trialLoaded = false;
     bool noModels = false;  // the trial holds no model: it stays behind, the catalogue unchanged

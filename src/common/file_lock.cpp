@@ -111,7 +111,8 @@ void FileLock::release() {
     if (m_fd < 0) return;
     // Only the holder's own lock file goes: one that a taker replaced is the taker's now.
     const FileDescriptor fd(::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    struct stat mine {}, there {};
+    struct stat mine {
+    }, there{};
     if (fd.valid() && ::fstat(m_fd, &mine) == 0 && ::fstat(fd.get(), &there) == 0 && mine.st_ino == there.st_ino &&
         readStamp(fd.get()) == m_stamp)
         ::unlink(m_path.c_str());

@@ -16,6 +16,8 @@
 namespace pdc {
 
 namespace {
+// 0 where the program runs in no process of its own (a browser's page): it is the only writer of
+// its in-memory files there, so a lock file it finds was left by itself, aborted.
 int processId() {
 #ifdef __EMSCRIPTEN__
     // clang-format off
@@ -66,7 +68,7 @@ bool processEnded(const std::string& stamp) {
     const std::size_t digits = end == std::string::npos ? stamp.size() : end;
     if (digits == 0 || digits > 9) return false;
     const int pid = std::stoi(stamp.substr(0, digits));
-    if (pid <= 0) return false;
+    if (pid <= 0) return processId() == 0;
     if (!processRuns(pid)) return true;
     if (end == std::string::npos || stamp[end] != ' ') return false;
     const std::string start = startTimeOf(pid);

@@ -11,7 +11,8 @@ namespace pdc {
 std::string processStamp();
 
 // Whether the process a stamp names has certainly ended: no process has its id, or the one that
-// has it started at another time. A stamp that can't be read names no one known to have ended.
+// has it started at another time. A stamp that can't be read names no one known to have ended;
+// in a browser's page, where there is no process, every stamp names one that has.
 bool processEnded(const std::string& stamp);
 
 // Pauses the calling process, without spinning where the platform would.

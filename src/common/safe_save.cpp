@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -15,11 +18,12 @@
 #endif
 
 #include "common/file_handles.h"
+#include "common/process_stamp.h"
 #include "common/text_file.h"
 
-// The temporary file of a save: a short name of fixed length, unrelated to the target's name,
-// locked by its writer for as long as the name exists, so that a later save can tell one whose
-// writer died (unlocked) from one being written (locked).
+// The temporary file of a save: a short name unrelated to the target's name that holds its
+// writer's process stamp, so that a later save on any build can tell one whose writer died from
+// one being written; natively the writer also keeps it locked for as long as the name exists.
 namespace pdc {
 
 namespace {
@@ -27,6 +31,8 @@ constexpr std::string_view TempPrefix = ".pdc-save-";
 constexpr std::size_t TempSuffixLength = 6;
 constexpr const char* SuffixChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int MaxLinkHops = 40;
+// An earlier version's temporaries name no writer: one unlocked and this old is surely dead.
+constexpr auto UnnamedWriterAge = std::chrono::minutes(10);
 
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -34,18 +40,35 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool isTempName(std::string_view name) {
-    if (name.size() != TempPrefix.size() + TempSuffixLength || name.substr(0, TempPrefix.size()) != TempPrefix)
-        return false;
-    return name.substr(TempPrefix.size()).find_first_not_of(SuffixChars) == std::string_view::npos;
+// The writer's stamp in a temporary's name ("" in an earlier version's name), or nothing for a
+// name that is not a temporary.
+std::optional<std::string> writerOf(std::string_view name) {
+    if (name.substr(0, TempPrefix.size()) != TempPrefix) return std::nullopt;
+    const std::string_view rest = name.substr(TempPrefix.size());
+    if (rest.size() < TempSuffixLength ||
+        rest.substr(rest.size() - TempSuffixLength).find_first_not_of(SuffixChars) != std::string_view::npos)
+        return std::nullopt;
+    if (rest.size() == TempSuffixLength) return std::string();
+    std::string stamp(rest.substr(0, rest.size() - TempSuffixLength));
+    if (stamp.size() < 2 || stamp.back() != '-' || stamp.find_first_not_of("0123456789-") != std::string::npos)
+        return std::nullopt;
+    stamp.pop_back();
+    std::replace(stamp.begin(), stamp.end(), '-', ' ');
+    return stamp;
 }
 
 std::string newTempName() {
     static std::mt19937 gen{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, 61);
-    std::string name(TempPrefix);
+    std::string writer = processStamp();
+    std::replace(writer.begin(), writer.end(), ' ', '-');
+    std::string name = std::string(TempPrefix) + writer + "-";
     for (std::size_t i = 0; i < TempSuffixLength; ++i) name.push_back(SuffixChars[pick(gen)]);
     return name;
+}
+
+bool olderThan(const struct stat& st, std::chrono::seconds age) {
+    return std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec) > age;
 }
 
 // The file a save must replace: a symbolic link is followed to its final target.
@@ -72,21 +95,24 @@ bool isInside(const std::string& path, const std::string& folder) {
     return p == f || (p.substr(0, f.size()) == f && (f == "/" || p[f.size()] == '/'));
 }
 
-// Only our own temporaries, by name and owner, and only those whose writer is gone.
+// Only our own temporaries, by name and owner, and only those whose writer has certainly ended.
 void removeDeadTemporaries(const std::string& folder) {
     const DirectoryHandle dir(::opendir(folder.c_str()));
     if (!dir) return;
     const int dirFd = ::dirfd(dir.get());
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (!isTempName(entry->d_name)) continue;
+        const std::optional<std::string> writer = writerOf(entry->d_name);
+        if (!writer) continue;
         struct stat st {};
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
         FileDescriptor fd(::openat(dirFd, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         if (!fd.valid()) fd.reset(::openat(dirFd, entry->d_name, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (!fd.valid()) continue;
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(dirFd, entry->d_name, 0);
+        if (!fd.valid() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        // Where flock is a stand-in (node) the lock proves nothing: the name must.
+        const bool ended = writer->empty() ? olderThan(st, UnnamedWriterAge) : processEnded(*writer);
+        if (ended) ::unlinkat(dirFd, entry->d_name, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/file_lock.h"
 #include "common/text_file.h"
 #include "files/shipped_languages.h"
 
@@ -31,6 +32,10 @@ bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFol
         if (std::filesystem::exists(std::filesystem::symlink_status(to / name, ec))) continue;
         const std::filesystem::path source = seedSource(from, name, language);
         if (!std::filesystem::exists(source, ec)) continue;
+        // Under the catalogue's lock: a catalogue another writer made meanwhile is kept.
+        FileLock lock;
+        if (std::string_view(name) == "ModelInfo.ini" && lock.acquire((to / name).string())) return false;
+        if (std::filesystem::exists(std::filesystem::symlink_status(to / name, ec))) continue;
         // Written whole or not at all: a half copy must never become the catalogue.
         if (copyWholeFile(source.string(), (to / name).string(), MaxShippedFileBytes)) return false;
     }

@@ -300,8 +300,8 @@ TEST_F(CatalogueReplacementTest, InjectedFailuresOfAnyStepKeepDiskAndMemoryInAgr
         EXPECT_FALSE(m_dir.exists("~old.ini"));
     }
     // The table reached every kind of step, the undo steps included.
-    const std::set<std::string> expected = {"delete " + m_dir.file("~tmp.ini"), "delete " + m_dir.file("~old.ini"),
-                                            "copy " + m_dir.file("~tmp.ini"),   "copy " + m_dir.file("~old.ini"),
+    const std::set<std::string> expected = {"delete " + m_dir.file("~tmp.ini"),    "delete " + m_dir.file("~old.ini"),
+                                            "copy " + m_dir.file("~tmp.ini"),      "copy " + m_dir.file("~old.ini"),
                                             "copy " + m_dir.file("ModelInfo.ini"), "rename " + m_dir.file("~old.ini")};
     EXPECT_EQ(failedSteps, expected);
 }

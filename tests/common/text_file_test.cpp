@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "common/text_file.h"
+#include "support/ended_process.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -176,15 +178,26 @@ TEST(WriteFileAtomically, AMissingFolderIsPathNotFound) {
     EXPECT_EQ(err->number, 76);
 }
 
-// A temporary whose writer died is removed by the next save into its folder; one still locked by
-// its writer, and files that only look alike, stay.
+// A temporary whose writer has certainly ended is removed by the next save into its folder: its
+// name holds the writer's process, which no longer runs; a name of an earlier version (no
+// writer in it) once it is unlocked and old. One still written, by a native save (locked) or by
+// node's (its name's process runs, flock does nothing there), and files that only look alike,
+// stay.
 TEST(WriteFileAtomically, RemovesOnlyTemporariesWhoseWriterIsGone) {
     testing::TempDir dir;
-    const std::vector<std::string> kept = {".pdc-save-Ab1", ".pdc-save-Abc1234", ".pdc-save-Ab-123", "pdc-save-Abc123",
-                                           ".pdc-save-live01"};
+    const std::string running = ".pdc-save-" + std::to_string(::getppid()) + "-Abc123";
+    const std::vector<std::string> kept = {".pdc-save-Ab1",   ".pdc-save-Abc1234",    ".pdc-save-Ab-123",
+                                           "pdc-save-Abc123", ".pdc-save-12x-Abc123", ".pdc-save-fresh1",
+                                           running,           ".pdc-save-live01"};
     for (const std::string& n : kept) dir.write(n, "someone else's");
-    dir.write(".pdc-save-dead01", "left by a save that died");
-    dir.write(".pdc-save-dead02", "");
+    const std::string ended = std::to_string(testing::endedProcessId());
+    dir.write(".pdc-save-" + ended + "-Abc123", "left by a save that died");
+    dir.write(".pdc-save-" + ended + "-4242-Abc123", "");
+    dir.write(".pdc-save-dead01", "left by an earlier version");
+    const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    for (const char* aged : {".pdc-save-dead01", ".pdc-save-live01"}) {
+        ::utimensat(AT_FDCWD, dir.file(aged).c_str(), old, 0);
+    }
     const int live = ::open(dir.file(".pdc-save-live01").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
     const pid_t writer = ::fork();  // the lock's holder is another, running process

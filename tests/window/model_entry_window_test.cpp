@@ -104,6 +104,44 @@ private slots:
         QVERIFY(QString::fromStdString(m_s->dir.read("OLD.ini")).contains(line + QStringLiteral("\r\n")));
     }
 
+    // The window adds while projcalc adds: nothing is lost, and the window, active again, lists
+    // what projcalc added with its own model still selected.
+    void addingWhileProjcalcAddsLosesNothingAndTheWindowFollows() {
+        std::vector<std::unique_ptr<QProcess>> adds;
+        for (int i = 0; i < 8; ++i) {
+            adds.push_back(std::make_unique<QProcess>());
+            adds.back()->start(
+                QStringLiteral(PROJCALC),
+                {QStringLiteral("model"), QStringLiteral("--name"), QStringLiteral("P%1").arg(i),
+                 QStringLiteral("--wide-throw"), QStringLiteral("1.5"), QStringLiteral("--min-diagonal"),
+                 QStringLiteral("40"), QStringLiteral("--max-diagonal"), QStringLiteral("300"),
+                 QStringLiteral("--folder"), QString::fromStdString(m_s->dir.path()), QStringLiteral("--add")});
+        }
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("My HD"));
+        QApplication::clipboard()->setText(ManualRows);
+        QTest::mouseClick(add->cmdPaste, Qt::LeftButton);
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        for (const auto& p : adds) {
+            QVERIFY(p->state() == QProcess::NotRunning || p->waitForFinished());
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QVERIFY(m_s->dialogs.messages.empty());
+        QCOMPARE(w()->cboModel->currentText(), QStringLiteral("My HD"));
+
+        w()->activateWindow();
+        if (QTest::qWaitForWindowActive(w())) {
+            QEvent activated(QEvent::ActivationChange);
+            QApplication::sendEvent(w(), &activated);
+        }
+        QTRY_COMPARE(listed().size(), 5 + 8 + 1);
+        for (int i = 0; i < 8; ++i) QVERIFY(listed().contains(QStringLiteral("P%1").arg(i)));
+        QCOMPARE(w()->cboModel->currentText(), QStringLiteral("My HD"));
+    }
+
     void anUnusableTableIsMarkedAndAddRefuses() {
         ModelEntryWindow* add = openAddWindow();
         QVERIFY(add);

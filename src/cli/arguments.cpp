@@ -34,7 +34,17 @@ std::string dataFolder(const std::optional<std::string>& given) {
     return given ? *given : pdc::chooseDataFolder(executableFolder(), pdc::defaultUserDataFolder());
 }
 
-std::string absolute(const std::string& path) { return std::filesystem::absolute(path).lexically_normal().string(); }
+std::string absolute(const std::string& path) {
+    // Without a working folder a relative path stays as given, and opening it says why.
+    std::error_code ec;
+    const auto full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+std::string pathOf(const std::string& value, const std::string& option) {
+    if (value.empty()) throw UsageError{option + " takes a path, not \"\""};
+    return value;
+}
 
 Unit unitOf(const std::string& value, const std::string& option) {
     return static_cast<Unit>(indexOf(value, UnitNames, option));

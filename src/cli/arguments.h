@@ -52,6 +52,8 @@ std::string dataFolder(const std::optional<std::string>& given);
 // The shipped files beside the program, which a catalogue change never writes through a link.
 std::string shippedFolder();
 std::string absolute(const std::string& path);
+// A path option's value: an empty one is a UsageError, never the root or the working folder.
+std::string pathOf(const std::string& value, const std::string& option);
 // W:H with each term above 0 and at most 100, the ratio from 1:4 to 4:1, as the window's "Other…" takes.
 AspectTerms aspectOf(const std::string& value);
 int rowNumber(const std::string& v);

@@ -48,6 +48,13 @@ constexpr std::string_view UsageTail =
 
 void typeInto(Session& s, Box box, const std::string& v) { s.typeInto(box, v); }
 
+void checkPath(const std::string& v, const std::string& flag) { pathOf(v, flag); }
+
+template <typename Request>
+void readFolder(Request& r, const std::string& flag, const std::string& v) {
+    r.folder = pathOf(v, flag);
+}
+
 // The room with one action's value taken; seats in the display unit at that moment.
 void setRoom(Session& s, const std::string& flag, const std::string& v) {
     RoomSettings room = s.logic().room();
@@ -102,10 +109,10 @@ const std::vector<ActionRule> Actions{
     {"--diagonal", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Diagonal, v); }, {}},
     {"--width", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Width, v); }, {}},
     {"--height", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Height, v); }, {}},
-    {"--open", true, nullptr, [](Session& s, const std::string& v) { s.open(absolute(v)); },
+    {"--open", true, checkPath, [](Session& s, const std::string& v) { s.open(absolute(v)); },
      "  --open FILE | --save FILE     open, or save as, a calculation file\n"},
-    {"--save", true, nullptr, [](Session& s, const std::string& v) { s.saveAs(absolute(v)); }, {}},
-    {"--install-catalogue", true, nullptr, [](Session& s, const std::string& v) { s.installCatalogue(absolute(v)); },
+    {"--save", true, checkPath, [](Session& s, const std::string& v) { s.saveAs(absolute(v)); }, {}},
+    {"--install-catalogue", true, checkPath, [](Session& s, const std::string& v) { s.installCatalogue(absolute(v)); },
      "  --install-catalogue FILE      install another model catalogue\n"},
     {"--gain", true, [](const std::string& v, const std::string&) { gainOf(v); },
      [](Session& s, const std::string& v) { s.setGain(gainOf(v)); },
@@ -145,7 +152,7 @@ const ActionRule& actionOf(const std::string& flag) {
 
 std::vector<OptionRule<ActionsRequest>> actionOptions() {
     std::vector<OptionRule<ActionsRequest>> rules{
-        {"--folder", true, [](ActionsRequest& r, const std::string&, const std::string& v) { r.folder = v; }},
+        {"--folder", true, readFolder<ActionsRequest>},
         {"--json", false, [](ActionsRequest& r, const std::string&, const std::string&) { r.json = true; }}};
     for (const ActionRule& action : Actions) {
         rules.push_back(
@@ -172,7 +179,7 @@ void readDiagonals(TableCommand& c, const std::string& flag, const std::string& 
 }
 
 const std::vector<OptionRule<TableCommand>> TableOptions{
-    {"--folder", true, [](TableCommand& c, const std::string&, const std::string& v) { c.folder = v; }},
+    {"--folder", true, readFolder<TableCommand>},
     {"--model", true, [](TableCommand& c, const std::string&, const std::string& v) { c.table.models.push_back(v); }},
     {"--aspect", true, [](TableCommand& c, const std::string&, const std::string& v) { c.table.aspect = aspectOf(v); }},
     {"--unit", true, [](TableCommand& c, const std::string& f, const std::string& v) { c.table.unit = unitOf(v, f); }},
@@ -190,7 +197,7 @@ void oneSize(const FitRequest& r) {
 }
 
 const std::vector<OptionRule<FitRequest>> FitOptions{
-    {"--folder", true, [](FitRequest& r, const std::string&, const std::string& v) { r.folder = v; }},
+    {"--folder", true, readFolder<FitRequest>},
     {"--from", true,
      [](FitRequest& r, const std::string& f, const std::string& v) { r.from = positiveNumber(f, v, true); }},
     {"--to", true,
@@ -218,7 +225,7 @@ void onlyNamedOrAll(const SizesRequest& r) {
 }
 
 const std::vector<OptionRule<SizesRequest>> SizesOptions{
-    {"--folder", true, [](SizesRequest& r, const std::string&, const std::string& v) { r.folder = v; }},
+    {"--folder", true, readFolder<SizesRequest>},
     {"--distance", true,
      [](SizesRequest& r, const std::string& f, const std::string& v) { r.distance = positiveNumber(f, v, false); }},
     {"--model", true, [](SizesRequest& r, const std::string&, const std::string& v) { r.models.push_back(v); },
@@ -249,10 +256,11 @@ void readPercents(ModelCommand& c, const std::string& flag, const std::string& v
 }
 
 const std::vector<OptionRule<ModelCommand>> ModelOptions{
-    {"--folder", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.folder = v; }},
+    {"--folder", true, readFolder<ModelCommand>},
     {"--name", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.name = v; }},
     {"--panel", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.panel = aspectOf(v); }},
-    {"--table", true, [](ModelCommand& c, const std::string&, const std::string& v) { c.tables.push_back(v); }},
+    {"--table", true,
+     [](ModelCommand& c, const std::string& f, const std::string& v) { c.tables.push_back(pathOf(v, f)); }},
     {"--table-aspect", true,
      [](ModelCommand& c, const std::string&, const std::string& v) { c.tableAspects.push_back(aspectOf(v)); }},
     {"--distance-unit", true,

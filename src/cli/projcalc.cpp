@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -117,5 +118,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError& e) {
         std::cerr << "projcalc: " << e.reason << "\n";
         return 2;
+    } catch (const std::exception& e) {
+        // Whatever a routine could not foresee still ends with a reason, never an abort.
+        std::cerr << "projcalc: " << e.what() << "\n";
+        return 1;
     }
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <numbers>
 
 #include "support/temp_dir.h"
@@ -33,11 +34,17 @@ protected:
         m_dir.write("ModelInfo.ini", TestCatalogue);
     }
     Result run(const std::vector<std::string>& args, bool withStderr = false) {
-        std::string cmd = quote(PROJCALC) + " --folder " + quote(m_dir.path());
         const bool command =
             !args.empty() && (args[0] == "table" || args[0] == "fit" || args[0] == "sizes" || args[0] == "model");
-        if (command) cmd = quote(PROJCALC) + " " + args[0] + " --folder " + quote(m_dir.path());
-        for (std::size_t i = command ? 1 : 0; i < args.size(); ++i) cmd += " " + quote(args[i]);
+        std::vector<std::string> words(args.begin(), args.begin() + (command ? 1 : 0));
+        words.insert(words.end(), {"--folder", m_dir.path()});
+        words.insert(words.end(), args.begin() + (command ? 1 : 0), args.end());
+        return runExactly(words, withStderr);
+    }
+    // Without the fixture's --folder.
+    Result runExactly(const std::vector<std::string>& args, bool withStderr = false) {
+        std::string cmd = quote(PROJCALC);
+        for (const std::string& arg : args) cmd += " " + quote(arg);
         cmd += withStderr ? " 2>&1" : " 2>/dev/null";
         FILE* p = ::popen(cmd.c_str(), "r");
         std::string out;
@@ -138,6 +145,40 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
         EXPECT_EQ(r.out.rfind("projcalc: ", 0), 0u) << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     }
+}
+
+// An empty path is refused where it is given: never an abort, never the root folder's files.
+TEST_F(ProjcalcTest, EveryPathOptionRefusesAnEmptyPath) {
+    const std::string folder = m_dir.path();
+    const bool rootCatalogue = std::filesystem::exists("/ModelInfo.ini");
+    const std::vector<std::string> ratio{"--wide-throw", "1.5", "--min-diagonal", "40", "--max-diagonal", "300"};
+    struct Case {
+        std::vector<std::string> args;
+        std::string option;
+    };
+    std::vector<Case> cases{
+        {{"--folder", ""}, "--folder"},
+        {{"--folder", folder, "--save", ""}, "--save"},
+        {{"--folder", folder, "--open", ""}, "--open"},
+        {{"--folder", folder, "--install-catalogue", ""}, "--install-catalogue"},
+        {{"table", "--folder", "", "--diagonals", "100:100:1"}, "--folder"},
+        {{"fit", "--folder", "", "--from", "1", "--to", "500", "--diagonal", "100"}, "--folder"},
+        {{"sizes", "--folder", "", "--distance", "100"}, "--folder"},
+        {{"model", "--name", "T", "--table", "", "--table-aspect", "4:3", "--distance-unit", "m"}, "--table"},
+    };
+    for (std::vector<std::string> add :
+         {std::vector<std::string>{"--folder", ""}, std::vector<std::string>{"--folder", "", "--add"}}) {
+        add.insert(add.begin(), {"model", "--name", "T"});
+        add.insert(add.end(), ratio.begin(), ratio.end());
+        cases.push_back({add, "--folder"});
+    }
+    for (const Case& c : cases) {
+        const Result r = runExactly(c.args, true);
+        EXPECT_EQ(r.status, 2) << c.args[0] << " " << c.option;
+        EXPECT_EQ(r.out, "projcalc: " + c.option + " takes a path, not \"\"\n");
+    }
+    EXPECT_EQ(std::filesystem::exists("/ModelInfo.ini"), rootCatalogue);
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
 }
 
 // The number after "key": in a JSON text, NaN when it is missing or null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calc/geometry.h"
 #include "catalogue/model_info_file.h"
@@ -75,14 +76,21 @@ Screen screenOf(double diagonal, const AspectTerms& aspect) {
     return {aspect.ratio() * h, h};
 }
 
+// Below the smallest normal double a figure has lost its digits, and dividing by it overflows.
+bool tooSmall(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
+
 std::string checkRow(const ThrowTableRow& row, const ModelFitRequest& req, TableUnit distanceUnit) {
     if (!(row.size > 0)) return "the size must be above 0";
     if (!(row.wide > 0) || (row.tele && !(*row.tele > 0))) return "a distance must be above 0";
     if (row.tele && *row.tele < row.wide) return "the TELE distance is shorter than the WIDE one";
-    const double largest = std::max({inchesFrom(row.size, req.sizeUnit), inchesFrom(row.wide, distanceUnit),
-                                     inchesFrom(row.tele.value_or(0), distanceUnit),
-                                     std::fabs(inchesFrom(row.offset.value_or(0), distanceUnit))});
-    if (!(largest <= LargestInches)) return "a number is too large";
+    const double size = inchesFrom(row.size, req.sizeUnit), wide = inchesFrom(row.wide, distanceUnit),
+                 tele = inchesFrom(row.tele.value_or(0), distanceUnit),
+                 offset = inchesFrom(row.offset.value_or(0), distanceUnit);
+    if (!(std::max({size, wide, tele, std::fabs(offset)}) <= LargestInches)) return "a number is too large";
+    for (const double v :
+         {row.size, size, row.wide, wide, row.tele.value_or(0), tele, row.offset.value_or(0), offset}) {
+        if (tooSmall(v)) return "a number is too small";
+    }
     return {};
 }
 
@@ -281,6 +289,11 @@ void residuals(const ModelFitRequest& req, const ThrowTables& tables, const Tabl
             f.computed = inTableUnit(distanceFromSize(r, size, end, table.aspect), table.distanceUnit);
             f.difference = f.computed - f.published;
             f.percent = f.difference / f.published * 100;
+            if (!std::isfinite(f.percent)) {
+                // So small a published distance leaves no difference that a double can hold.
+                out.rowFaults.push_back({u.table, u.line->lineNumber, "a distance is too small"});
+                continue;
+            }
             if (row.offset && out.convention) {
                 const Screen s = screenOf(size, table.aspect);
                 const double catalogueSign = offsetsFor(r, end, s.width, s.height, table.aspect).first;
@@ -314,6 +327,7 @@ std::string checkRequest(const ModelFitRequest& req) {
     if (req.minDiagonal.has_value() != req.maxDiagonal.has_value()) return "give both the smallest and largest screen";
     if (req.minDiagonal) {
         const double lo = inchesFrom(*req.minDiagonal, req.sizeUnit), hi = inchesFrom(*req.maxDiagonal, req.sizeUnit);
+        if (tooSmall(*req.minDiagonal) || tooSmall(lo)) return "a number is too small";
         if (!(lo > 0) || !(lo < hi) || !(hi <= LargestInches)) {
             return "the smallest screen must be above 0 and smaller than the largest";
         }

@@ -267,12 +267,18 @@ TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
         {"distances that shrink", "80 120\n100 96\n", "must grow"},
         {"one TELE distance", "80 96 -\n100 120 150\n", "TELE column needs two"},
         {"an absurd size", "80 96\n1e300 120\n", "too large"},
+        // Below the smallest normal double, and a distance whose difference in percent overflows.
+        {"a subnormal distance", "60 1e-320\n80 2.4\n100 3.0\n", "line 1: a number is too small"},
+        {"a subnormal offset", "80 96 - 1e-310\n100 120 - 0\n", "line 1: a number is too small"},
+        {"a subnormal size", "4e-320 96\n100 120\n", "line 1: a number is too small"},
+        {"a distance too small to compare", "60 3e-308\n80 2.4\n100 3.0\n", "line 1: a distance is too small"},
         {"a huge table", huge, "more than 10000 rows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ThrowTableText parsed = parseThrowTable(c.table);
         ModelFitRequest req = tableRequest(c.table, FourThree, FourThree, TableUnit::Inches);
+        req.offsetConvention = OffsetConvention::FromAxis;  // for the rows with an offset
         const ModelFit fit = fitModel(req);
         const std::string reason = parsed.fault.empty() ? fit.refusal() : parsed.fault;
         EXPECT_FALSE(parsed.fault.empty() && fit.usable());
@@ -293,6 +299,8 @@ TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
     ratio.panel = FourThree;
     ratio.maxDiagonal = 40;
     EXPECT_NE(fitModel(ratio).refusal().find("smaller than the largest"), std::string::npos);
+    ratio.minDiagonal = 1e-320;
+    EXPECT_EQ(fitModel(ratio).refusal(), "a number is too small");
 }
 
 TEST(ThrowTableText, ColumnsByTabCommaOrSpaceAHeaderAndMissingCells) {

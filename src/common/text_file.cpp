@@ -52,11 +52,16 @@ Failure readBytes(const std::string& path, std::string& contents, std::size_t ma
 }
 }  // namespace
 
-Failure readWholeFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
+Failure readFileBytes(const std::string& path, std::string& contents, std::size_t maxBytes) {
     if (auto err = readBytes(path, contents, maxBytes)) {
         contents = std::string();
         return err;
     }
+    return std::nullopt;
+}
+
+Failure readWholeFile(const std::string& path, std::string& contents, std::size_t maxBytes) {
+    if (auto err = readFileBytes(path, contents, maxBytes)) return err;
     if (contents.rfind("\xEF\xBB\xBF", 0) == 0) contents.erase(0, 3);
     return std::nullopt;
 }

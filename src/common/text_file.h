@@ -13,6 +13,8 @@ inline constexpr std::size_t MiB = 1024 * 1024;
 // Reads a whole regular file of at most maxBytes; a UTF-8 byte-order mark is dropped. Anything
 // else (a folder, a FIFO, a device) is error 75 and is never read; a larger file is error 7.
 Failure readWholeFile(const std::string& path, std::string& contents, std::size_t maxBytes);
+// The same, with every byte as it is in the file (a byte-order mark kept).
+Failure readFileBytes(const std::string& path, std::string& contents, std::size_t maxBytes);
 
 // Splits text into lines: CR LF, a lone CR and a lone LF each end a line; a last line without
 // an ending still counts, an ending at the very end adds no empty line.

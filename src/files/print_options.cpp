@@ -4,8 +4,6 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -65,16 +63,27 @@ void setKeyword(OptionLine& l, const char* keyword) {
     l.text.replace(l.keywordStart, l.keywordEnd - l.keywordStart, keyword);
 }
 
+// An options file, or a record holding two of them, is a few kilobytes.
+constexpr std::size_t MaxOptionsFileBytes = 4 * MiB;
+
+// The file's bytes, nothing when there is no file; a FIFO or a device is refused, never waited on.
 std::optional<std::string> readIfPresent(const std::string& path, Failure& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno != ENOENT) err = errors::fromErrno(errno, path);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return std::nullopt;
+    std::string bytes;
+    if (Failure read = readFileBytes(path, bytes, MaxOptionsFileBytes)) {
+        err = read;
         return std::nullopt;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) err = errors::deviceIo(path);
-    return bytes.str();
+    return bytes;
+}
+
+// A record that can't be read is moved aside, so that it is reported once and the next start is clean.
+Failure setAside(const std::string& recoveryPath, RunError why) {
+    const std::string aside = recoveryPath + ".broken";
+    if (::rename(recoveryPath.c_str(), aside.c_str()) != 0) return errors::fromErrno(errno, recoveryPath);
+    why.description += "; it is kept as " + aside;
+    return why;
 }
 
 std::string folderOf(const std::string& path) {
@@ -238,9 +247,11 @@ Failure DefaultPrinterSwitch::restore() {
 Failure recoverPrintOptions(const std::string& recoveryPath, const std::string& optionsPath) {
     Failure err;
     const std::optional<std::string> text = readIfPresent(recoveryPath, err);
-    if (err || !text) return err;
+    if (err) return setAside(recoveryPath, *err);
+    if (!text) return std::nullopt;
     const std::optional<SwitchRecord> record = parseRecord(*text);
-    if (!record) return errors::invalidPropertyValue("not a record of print options: " + recoveryPath);
+    if (!record)
+        return setAside(recoveryPath, errors::invalidPropertyValue("not a record of print options: " + recoveryPath));
     if (record->path != optionsPath) return std::nullopt;
     if (Failure w = giveBack(*record)) return w;
     if (::unlink(recoveryPath.c_str()) != 0) return errors::fromErrno(errno, recoveryPath);

@@ -47,7 +47,8 @@ private:
 };
 
 // Gives back the options a crashed run left switched, as its recovery file has them, then removes
-// that file. Nothing to do without one; a recovery file for another options file is left alone.
+// that file. Nothing to do without one; a recovery file for another options file is left alone;
+// one that can't be read (no record, a FIFO) is reported and moved aside, to lpoptions.recovery.broken.
 Failure recoverPrintOptions(const std::string& recoveryPath, const std::string& optionsPath);
 
 }  // namespace pdc

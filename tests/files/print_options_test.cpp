@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,7 +107,7 @@ TEST_F(DefaultSwitchTest, ARunKilledAnywhereIsUndoneByTheNextStart) {
     }
 }
 
-TEST_F(DefaultSwitchTest, ARecordForAnotherOptionsFileOrABrokenOneIsLeftAlone) {
+TEST_F(DefaultSwitchTest, ARecordForAnotherOptionsFileIsLeftAloneABrokenOneIsMovedAside) {
     std::filesystem::create_directories(m_dir.file(".cups"));
     m_dir.write(".cups/lpoptions", "Default Zeta\n");
     const std::string recovery = m_dir.file(PrintOptionsRecoveryName);
@@ -120,7 +121,42 @@ TEST_F(DefaultSwitchTest, ARecordForAnotherOptionsFileOrABrokenOneIsLeftAlone) {
     m_dir.write(PrintOptionsRecoveryName, "projection-distance-calculator print options\npath 99\n");
     const Failure broken = recoverPrintOptions(recovery, path());
     ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->number, 380);
+    EXPECT_NE(broken->description.find("kept as " + recovery + ".broken"), std::string::npos) << broken->description;
     EXPECT_EQ(testing::readFile(path()), "Default Zeta\n");
+    EXPECT_EQ(testing::readFile(recovery + ".broken"), "projection-distance-calculator print options\npath 99\n");
+    // Said once: the next start finds nothing to do.
+    EXPECT_FALSE(recoverPrintOptions(recovery, path()));
+}
+
+// A FIFO is never opened to wait for a writer: without the bound the test would hang, so an alarm
+// ends it instead.
+TEST_F(DefaultSwitchTest, AFifoForTheRecordOrTheOptionsIsRefusedAtOnce) {
+    std::filesystem::create_directories(m_dir.file(".cups"));
+    const std::string recovery = m_dir.file(PrintOptionsRecoveryName);
+    ::alarm(20);
+    ASSERT_EQ(::mkfifo(recovery.c_str(), 0600), 0);
+    const Failure fifoRecord = recoverPrintOptions(recovery, path());
+    ASSERT_TRUE(fifoRecord);
+    EXPECT_EQ(fifoRecord->number, 75);
+    EXPECT_FALSE(std::filesystem::exists(recovery));
+    EXPECT_TRUE(std::filesystem::is_fifo(recovery + ".broken"));
+    EXPECT_FALSE(recoverPrintOptions(recovery, path()));
+
+    // A good record is kept while the options it gives back to are a FIFO.
+    m_dir.write(".cups/lpoptions", "Default Zeta\n");
+    {
+        DefaultPrinterSwitch change(path(), recovery);
+        ASSERT_FALSE(change.switchTo("alpha"));
+    }
+    ASSERT_EQ(::unlink(path().c_str()), 0);
+    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    const Failure fifoOptions = recoverPrintOptions(recovery, path());
+    ASSERT_TRUE(fifoOptions);
+    EXPECT_EQ(fifoOptions->number, 75);
+    EXPECT_TRUE(std::filesystem::exists(recovery));
+    EXPECT_TRUE(DefaultPrinterSwitch(path()).switchTo("alpha"));
+    ::alarm(0);
 }
 
 TEST_F(DefaultSwitchTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {

@@ -55,6 +55,19 @@ PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 10 "$app"; code=$?
 [ "$(cat "$options")" = "Default alpha" ] || fail "the print options were not given back: $(cat "$options")"
 [ ! -e "$work/lpoptions.recovery" ] || fail "the print options' record outlived its use"
 
+# A record that can't be read, a FIFO or no record at all, never holds up the start: it is
+# reported once and moved aside, and the next start is quiet.
+for broken in fifo text; do
+  if [ $broken = fifo ]; then mkfifo "$work/lpoptions.recovery"; else echo 'not a record' > "$work/lpoptions.recovery"; fi
+  PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 10 "$app" 2> "$work/err"; code=$?
+  [ $code -eq 0 ] || fail "a $broken at the print options' record held up the start (exit $code)"
+  [ "$(grep -c '^Err : ' "$work/err")" -eq 1 ] || fail "a $broken record was not reported once: $(cat "$work/err")"
+  [ ! -e "$work/lpoptions.recovery" ] && [ -e "$work/lpoptions.recovery.broken" ] || fail "the $broken record stayed"
+  PDC_QUIT_AFTER_FIRST_FRAME=1 timeout 10 "$app" 2> "$work/err"
+  ! grep -q '^Err : ' "$work/err" || fail "the start after a $broken record was not clean: $(cat "$work/err")"
+  rm -f "$work/lpoptions.recovery.broken"
+done
+
 # Without its language file the window keeps its fixed message and says on standard error which
 # file it could not read, and why (the message box then waits for its OK).
 mv "$work/Language.ini" "$work/Language.away"

@@ -161,6 +161,9 @@ public:
         m_fd.reset(::open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
         if (!m_fd.valid() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return errors::fileFailure(errno, target);
+        // An unnamed file gets its name through /proc; without /proc mounted, a named one.
+        struct stat st {};
+        if (m_fd.valid() && ::stat(selfPath().c_str(), &st) != 0) m_fd.reset(-1);
         if (!m_fd.valid()) {
             for (int attempt = 0; attempt < 100 && !m_fd.valid(); ++attempt) {
                 const std::string name = newTempName();
@@ -182,7 +185,7 @@ public:
     // Names an unnamed temporary; the lock taken at creation stays with it.
     Failure name(const std::string& target) {
         if (!m_name.empty()) return std::nullopt;
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.get());
+        const std::string self = selfPath();
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string name = newTempName();
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, (m_folder + "/" + name).c_str(), AT_SYMLINK_FOLLOW) == 0) {
@@ -202,6 +205,7 @@ public:
 
 private:
     std::string path() const { return m_folder + "/" + m_name; }
+    std::string selfPath() const { return "/proc/self/fd/" + std::to_string(m_fd.get()); }
 
     std::string m_folder;
     std::string m_name;

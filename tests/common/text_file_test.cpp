@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +130,29 @@ TEST(WriteFileAtomically, ReplacesWholeOrLeavesThePreviousFile) {
         return writeFileAtomically(path, std::string(4096, 'x'));
     }();
     ASSERT_TRUE(err);
+    EXPECT_EQ(dir.read("a.cf"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+}
+
+// Where /proc is not mounted (a container, a chroot), an unnamed temporary can't be named: the
+// save goes through a named one. Root only: the child hides /proc in a mount namespace of its own.
+TEST(WriteFileAtomically, SavesWithoutProcMounted) {
+    testing::TempDir dir;
+    const std::string path = dir.write("a.cf", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            ::_exit(77);
+        if (::access("/proc/self/fd", F_OK) == 0) ::_exit(78);
+        ::_exit(writeFileAtomically(path, "new") ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "a mount namespace needs root";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(dir.read("a.cf"), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
 }

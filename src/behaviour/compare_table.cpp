@@ -30,7 +30,7 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
     out.screenHeaders = {texts.text(compare_texts::Screen) + " " + texts.text(compare_texts::Diagonal) + " " + unit,
                          texts.caption(Caption::Aspect), texts.caption(Caption::Units), texts.text(room_texts::Gain)};
     out.screenFields = {formatFixed(screen.inches * unitFactor(screen.unit), 1), aspectText(screen.aspect, " : "), unit,
-                        formatGeneral(room.gain)};
+                        formatPlain(room.gain)};
     // Two lines at the first space, but a zoom end's name of two words ("Gran angular") stays whole.
     for (const std::string& header : out.headers) {
         std::size_t at = header.find(' ');
@@ -56,8 +56,8 @@ std::string comparedScreenText(const CalcState& st, const TextStore& t) {
     const Unit unit = st.unitIndex;
     return t.text(compare_texts::Screen) + ": " +
            numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord(unit) + " " +
-           t.text(compare_texts::Diagonal) + ", " + formatGeneral(st.aspectWidth()) + " : " +
-           formatGeneral(st.aspectHeight());
+           t.text(compare_texts::Diagonal) + ", " + formatPlain(st.aspectWidth()) + " : " +
+           formatPlain(st.aspectHeight());
 }
 
 std::string fitCountText(const CompareTable& table, const TextStore& t) {

@@ -73,8 +73,8 @@ void MainLogic::chooseAspectRatio(const AspectTerms& terms) {
 
 void MainLogic::chooseOtherAspect() {
     const NumberStyle numbers = numberStyleOf(m_texts);
-    AspectEntry typed{numbers.shown(formatGeneral(m_state.aspectWidth())),
-                      numbers.shown(formatGeneral(m_state.aspectHeight()))};
+    AspectEntry typed{numbers.shown(formatPlain(m_state.aspectWidth())),
+                      numbers.shown(formatPlain(m_state.aspectHeight()))};
     const AspectDialogTexts texts{m_texts.text(AspectDialogTitle), m_texts.text(AspectDialogWidth),
                                   m_texts.text(AspectDialogHeight)};
     while (const auto answer = m_dialogs.askAspectTerms(typed, texts)) {

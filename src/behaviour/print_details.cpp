@@ -47,8 +47,7 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     auto caption = [&texts](Caption slot) { return texts.caption(slot); };
     lines.push_back({caption(Caption::Model), logic.table().current().modelName});
     lines.push_back({caption(Caption::Zoom), caption(captionOf(st.zoomMode))});
-    lines.push_back(
-        {caption(Caption::Aspect), formatGeneral(st.aspectWidth()) + " : " + formatGeneral(st.aspectHeight())});
+    lines.push_back({caption(Caption::Aspect), formatPlain(st.aspectWidth()) + " : " + formatPlain(st.aspectHeight())});
     lines.push_back({caption(Caption::Position), caption(captionOf(st.screenPosition))});
     const PerBox<double> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
     for (Box box : AllBoxes) {

@@ -20,31 +20,37 @@ std::optional<double> RoomSettings::*heightOf(RoomField field) {
             return &RoomSettings::headHeight;
     }
 }
-}  // namespace
 
-std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit) {
+std::string plainFieldText(const RoomSettings& room, RoomField field, Unit unit) {
     switch (field) {
         case RoomField::Gain:
-            return formatGeneral(room.gain);
+            return formatPlain(room.gain);
         case RoomField::AmbientLux:
-            return room.ambientLux ? formatGeneral(*room.ambientLux) : "";
+            return room.ambientLux ? formatPlain(*room.ambientLux) : "";
         case RoomField::NearestSeat:
         case RoomField::FarthestSeat: {
             const auto& seat = room.*seatOf(field);
-            return seat ? formatGeneral(*seat * unitFactor(unit)) : "";
+            return seat ? formatPlain(*seat * unitFactor(unit)) : "";
         }
         case RoomField::ScreenBottom:
         case RoomField::Ceiling:
         case RoomField::HeadHeight: {
             const auto& height = room.*heightOf(field);
-            return height ? formatGeneral(*height * unitFactor(unit)) : "";
+            return height ? formatPlain(*height * unitFactor(unit)) : "";
         }
     }
     return "";
 }
+}  // namespace
 
-RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_view text, Unit unit) {
+std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit, const NumberStyle& numbers) {
+    return numbers.shown(plainFieldText(room, field, unit));
+}
+
+RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_view typed, Unit unit,
+                       const NumberStyle& numbers) {
     RoomEdit edit{room, RoomRefusal::None};
+    const std::string text = numbers.typed(typed);
     const bool empty = trimBlanks(text).empty();
     const auto number = parseRoomNumber(text);
     if (!empty && !number) return {room, RoomRefusal::NotANumber};
@@ -57,7 +63,7 @@ RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_vi
             break;
         case RoomField::AmbientLux:
             if (number && checkAmbientLux(*number) != RoomRefusal::None) return {room, checkAmbientLux(*number)};
-            next.ambientLux = number;
+            next.ambientLux = number ? std::optional(takenLux(*number)) : std::nullopt;
             break;
         case RoomField::NearestSeat:
         case RoomField::FarthestSeat: {

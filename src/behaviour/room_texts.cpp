@@ -18,25 +18,24 @@ std::string contentName(ViewingContent content, const TextStore& texts) {
 }
 
 std::string roomSummary(const RoomSettings& room, const TextStore& texts) {
-    const std::string light = room.ambientLux && *room.ambientLux > 0
-                                  ? texts.text(room_texts::Ambient) + " " + formatGeneral(*room.ambientLux) + " " +
-                                        texts.text(room_texts::Lux)
-                                  : texts.text(room_texts::NoLight);
-    return texts.text(room_texts::Gain) + " " + formatGeneral(room.gain) + ", " + light + ", " +
+    const std::string light =
+        isLit(room.ambientLux)
+            ? texts.text(room_texts::Ambient) + " " + formatPlain(*room.ambientLux) + " " + texts.text(room_texts::Lux)
+            : texts.text(room_texts::NoLight);
+    return texts.text(room_texts::Gain) + " " + formatPlain(room.gain) + ", " + light + ", " +
            contentName(room.content, texts);
 }
 
 std::string brightnessValue(const RoomFigures& room, const TextStore& texts) {
     if (!room.footLamberts) return texts.text(UnknownLumensText);
-    return brightnessText(*room.footLamberts, *room.nits) + ", " + texts.text(GainText) + " " +
-           formatGeneral(room.gain);
+    return brightnessText(*room.footLamberts, *room.nits) + ", " + texts.text(GainText) + " " + formatPlain(room.gain);
 }
 
 std::string contrastValue(const RoomFigures& room, const TextStore& texts) {
     const ContrastFigures& c = room.contrast;
     if (!c.lumensNeeded) return texts.text(room_texts::NoLight);
     const ContentRule& rule = ruleOf(room.content);
-    const std::string minimum = contentName(room.content, texts) + " (" + formatGeneral(rule.minimumContrast) + " : 1)";
+    const std::string minimum = contentName(room.content, texts) + " (" + formatPlain(rule.minimumContrast) + " : 1)";
     const std::string needed = formatFixed(*c.lumensNeeded, 0) + " lm " + texts.text(room_texts::Needed);
     if (!c.contrast)
         return texts.text(UnknownLumensText) + "; " + needed + " " + texts.text(room_texts::For) + " " + minimum;

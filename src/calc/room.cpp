@@ -53,6 +53,10 @@ RoomRefusal checkAmbientLux(double lux) {
     return lux < 0 || lux > MaxAmbientLux ? RoomRefusal::LuxOutOfRange : RoomRefusal::None;
 }
 
+bool isLit(std::optional<double> lux) { return lux && *lux >= MinAmbientLux; }
+
+double takenLux(double lux) { return lux < MinAmbientLux ? 0 : lux; }
+
 RoomRefusal checkSeats(std::optional<double> nearest, std::optional<double> farthest) {
     for (const auto& seat : {nearest, farthest}) {
         if (seat && !std::isfinite(*seat)) return RoomRefusal::NotANumber;
@@ -82,7 +86,7 @@ ContrastFigures contrastFigures(std::optional<double> lumens, double area, std::
                                 ViewingContent content) {
     ContrastFigures f;
     // A dark room gives no figure: the contrast is then the projector's own, which is not known.
-    if (!lux || !(*lux > 0) || !(area > 0)) return f;
+    if (!isLit(lux) || !(area > 0)) return f;
     const double k = ruleOf(content).minimumContrast;
     f.lumensNeeded = (k - 1) * *lux * area;
     if (!lumens) return f;

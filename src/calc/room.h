@@ -78,9 +78,15 @@ enum class RoomRefusal {
 };
 // Full daylight is about 100 000 lux.
 inline constexpr double MaxAmbientLux = 1e6;
+// Less than starlight is a dark room, as 0 lux is: a contrast against it would mean nothing.
+inline constexpr double MinAmbientLux = 0.001;
 RoomRefusal checkAmbientLux(double lux);
 // A height of the mounting, inches: above 0 and at most MaxMountHeight.
 RoomRefusal checkMountHeight(double inches);
+// Whether the room has light to speak of.
+bool isLit(std::optional<double> lux);
+// A light as it is taken: below MinAmbientLux, the 0 it counts as.
+double takenLux(double lux);
 // A seat distance against the other seat, each in inches.
 RoomRefusal checkSeats(std::optional<double> nearest, std::optional<double> farthest);
 

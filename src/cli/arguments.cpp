@@ -85,7 +85,7 @@ double ambientLuxOf(const std::string& text) {
     if (!lux || pdc::checkAmbientLux(*lux) != pdc::RoomRefusal::None) {
         throw UsageError{"--ambient-lux takes the light on the screen in lux, from 0 to 1000000, not \"" + text + "\""};
     }
-    return *lux;
+    return pdc::takenLux(*lux);
 }
 
 pdc::ViewingContent contentOf(const std::string& text) {

@@ -215,7 +215,7 @@ const std::vector<OptionRule<FitRequest>> FitOptions{
     {"--ambient-lux", true,
      [](FitRequest& r, const std::string& f, const std::string& v) {
          r.ambientLux = ambientLuxOf(v);
-         if (*r.ambientLux == 0) throw UsageError{"fit " + f + " takes a light above 0 lux"};
+         if (*r.ambientLux == 0) throw UsageError{"fit " + f + " takes a light of at least 0.001 lux"};
      }},
     {"--content", true, [](FitRequest& r, const std::string&, const std::string& v) { r.content = contentOf(v); }},
 };

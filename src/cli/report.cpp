@@ -108,7 +108,7 @@ std::string textReport(const Session& s) {
     const RoomFigures room = s.logic().roomFigures();
     const Unit unitIndex = s.logic().state().unitIndex;
     line("brightness", room.footLamberts
-                           ? brightnessText(*room.footLamberts, *room.nits) + " at gain " + formatGeneral(room.gain)
+                           ? brightnessText(*room.footLamberts, *room.nits) + " at gain " + formatPlain(room.gain)
                            : "unknown: the catalogue gives no lumens for this model");
     line("seating", lengthText(room.seating30, unitIndex, w.unit) + " (30 degrees), " +
                         lengthText(room.seating40, unitIndex, w.unit) + " (40 degrees)");

@@ -56,8 +56,8 @@ bool throwTable(Session& s, const TableRequest& req, const ThrowRowSink& sink, s
     const double steps = diagonalSteps(req.from, req.to, req.step);
     const double rowCount = static_cast<double>(models.size()) * (steps + 1);
     if (!(rowCount <= MaxTableRows)) {
-        error = "the table would have " + formatGeneral(rowCount) + " rows (models times diagonals), at most " +
-                formatGeneral(MaxTableRows) + " are made";
+        error = "the table would have " + formatPlain(rowCount) + " rows (models times diagonals), at most " +
+                formatPlain(MaxTableRows) + " are made";
         return false;
     }
     if (req.gain) s.setGain(*req.gain);
@@ -68,7 +68,7 @@ bool throwTable(Session& s, const TableRequest& req, const ThrowRowSink& sink, s
         s.pickRow(row);
         for (double i = 0; i <= steps; ++i) {
             // Each diagonal from its index: adding the step up would drift.
-            const std::string diagonal = formatGeneral(req.from + i * req.step);
+            const std::string diagonal = formatPlain(req.from + i * req.step);
             ThrowEnd wide = atZoom(s, ZoomEnd::Wide, diagonal);
             ThrowEnd tele = atZoom(s, ZoomEnd::Tele, diagonal);
             sink({name, diagonal, std::move(wide), std::move(tele)});

@@ -59,7 +59,7 @@ std::string exactAspectText(const AspectTerms& t) {
 }
 
 std::string aspectText(const AspectTerms& t, std::string_view separator) {
-    return formatGeneral(t.width) + std::string(separator) + formatGeneral(t.height);
+    return formatPlain(t.width) + std::string(separator) + formatPlain(t.height);
 }
 
 }  // namespace pdc

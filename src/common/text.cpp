@@ -96,6 +96,34 @@ std::string formatGeneral(double value) {
     return out;
 }
 
+std::string formatPlain(double value) {
+    const std::string general = formatGeneral(value);
+    const auto e = general.find('E');
+    if (e == std::string::npos) return general;
+    const bool negative = general.front() == '-';
+    std::string digits = general.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const auto point = digits.find('.');
+    // Digits before the decimal point once the exponent is applied.
+    long before = static_cast<long>(point == std::string::npos ? digits.size() : point);
+    if (point != std::string::npos) digits.erase(point, 1);
+    const std::string_view exponent = std::string_view(general).substr(e + 1);
+    long shift = 0;
+    for (const char c : exponent) {
+        if (c >= '0' && c <= '9') shift = shift * 10 + (c - '0');
+    }
+    before += exponent.front() == '-' ? -shift : shift;
+    std::string out;
+    if (before <= 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-before), '0') + digits;
+    } else if (static_cast<std::size_t>(before) >= digits.size()) {
+        out = digits + std::string(static_cast<std::size_t>(before) - digits.size(), '0');
+    } else {
+        out =
+            digits.substr(0, static_cast<std::size_t>(before)) + "." + digits.substr(static_cast<std::size_t>(before));
+    }
+    return negative ? "-" + out : out;
+}
+
 std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
     std::string out = decimalsText(value, decimals);

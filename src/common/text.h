@@ -19,6 +19,10 @@ double unsignedDecimal(std::string_view number);
 // General numeric text: up to 15 significant digits, no trailing zeros (3.33333333333333, 1E+20).
 std::string formatGeneral(double value);
 
+// The same digits written out, never with an exponent (0.00001, 100000000000000000000): every
+// figure the windows and the text output show that is not of a fixed number of decimals.
+std::string formatPlain(double value);
+
 // Fixed-point with the given number of decimals; never a minus zero, never grouped.
 std::string formatFixed(double value, int decimals);
 

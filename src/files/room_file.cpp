@@ -63,7 +63,7 @@ const std::vector<RoomKey>& roomKeys() {
          [](RoomSettings& r, const std::string& v) {
              const auto lux = parseRoomNumber(v);
              if (!lux || checkAmbientLux(*lux) != RoomRefusal::None) return false;
-             r.ambientLux = lux;
+             r.ambientLux = takenLux(*lux);
              return true;
          }},
         {"nearestSeat", writeOptional(&RoomSettings::nearestSeat),

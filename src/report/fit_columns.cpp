@@ -47,7 +47,7 @@ ReportColumns<FitContext, BrightModel> fitColumns(bool withBrightness, bool with
         ratioColumn("throw ratio from", "throwRatioFrom", &DistanceSpan::throwRatioFrom),
         ratioColumn("throw ratio to", "throwRatioTo", &DistanceSpan::throwRatioTo)};
     if (withBrightness) {
-        columns.push_back({[](const FitContext& c) { return "fL at gain " + formatGeneral(*c.gain); },
+        columns.push_back({[](const FitContext& c) { return "fL at gain " + formatPlain(*c.gain); },
                            [](const FitContext&, const BrightModel& m) {
                                const auto& fl = m.footLamberts;
                                return fl ? ReportCell{formatFixed(*fl, 1), *fl, true, jsonNumber(*fl)}
@@ -58,7 +58,7 @@ ReportColumns<FitContext, BrightModel> fitColumns(bool withBrightness, bool with
     if (withContrast) {
         columns.push_back(
             {[](const FitContext& c) {
-                 return "contrast at " + formatGeneral(c.litRoom->ambientLux.value_or(0)) + " lux";
+                 return "contrast at " + formatPlain(c.litRoom->ambientLux.value_or(0)) + " lux";
              },
              [](const FitContext&, const BrightModel& m) {
                  const auto& k = m.contrast;

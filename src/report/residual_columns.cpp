@@ -110,7 +110,7 @@ ReportColumns<ResidualContext, ResidualRow> residualColumns(const ResidualLayout
         header(
             residual_texts::Size,
             [](const ResidualContext&, const ResidualRow& r) {
-                return r.size ? numberCell(formatGeneral(*r.size), *r.size) : ReportCell{};
+                return r.size ? numberCell(formatPlain(*r.size), *r.size) : ReportCell{};
             },
             "size"),
         header(

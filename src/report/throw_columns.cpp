@@ -34,7 +34,7 @@ ReportColumns<ThrowContext, ThrowRow> throwColumns(const ThrowContext& context) 
         textColumn("throw ratio WIDE", false, [](const ThrowRow& r) { return ofEnd(r.wide, r.wide.throwRatio); }),
         textColumn("throw ratio TELE", false, [](const ThrowRow& r) { return ofEnd(r.tele, r.tele.throwRatio); })};
     if (context.gain) {
-        columns.push_back(textColumn("fL at gain " + formatGeneral(*context.gain), false, [](const ThrowRow& r) {
+        columns.push_back(textColumn("fL at gain " + formatPlain(*context.gain), false, [](const ThrowRow& r) {
             const ThrowEnd& end = r.sizes();
             return ofEnd(end, end.footLamberts.empty() ? "unknown" : end.footLamberts);
         }));

@@ -276,7 +276,8 @@ std::string WebSession::setGain(const std::string& text) { return editRoom(stati
 std::string WebSession::editRoom(int field, const std::string& text) {
     if (field < 0 || field > static_cast<int>(RoomField::HeadHeight)) return report(false);
     const auto f = static_cast<RoomField>(field);
-    const RoomEdit edit = editRoomField(m_logic.room(), f, text, m_logic.state().unitIndex);
+    const RoomEdit edit =
+        editRoomField(m_logic.room(), f, text, m_logic.state().unitIndex, numberStyleOf(m_logic.texts()));
     m_roomRefusal = refusalText(edit.refusal, m_logic.texts());
     if (f == RoomField::Gain) m_gainTaken = edit.refusal == RoomRefusal::None;
     if (edit.refusal == RoomRefusal::None) m_logic.setRoom(edit.room);
@@ -298,7 +299,7 @@ std::string WebSession::roomFields() const {
     std::string out = "[";
     for (RoomField f : {RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat, RoomField::FarthestSeat,
                         RoomField::ScreenBottom, RoomField::Ceiling, RoomField::HeadHeight}) {
-        out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit));
+        out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit, numberStyleOf(m_logic.texts())));
     }
     return out + "]";
 }
@@ -426,7 +427,7 @@ std::string WebSession::report(bool full) {
         .raw("roomFields", roomFields())
         .number("content", contentIndex(m_logic.room().content))
         .text("roomRefusal", m_roomRefusal)
-        .text("roomSummary", roomSummary(m_logic.room(), m_logic.texts()))
+        .text("roomSummary", numberStyleOf(m_logic.texts()).shown(roomSummary(m_logic.room(), m_logic.texts())))
         .text("unitWord", unitWord(st.unitIndex))
         .text("currentFile", m_logic.currentFile())
         .raw("state", JsonObject()

@@ -211,7 +211,7 @@ void CompareWindow::refresh() {
     lblScreen->setText(QString::fromStdString(comparedScreenText(st, t)));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
     lblRangeUnit->setText(QString::fromStdString(pdc::unitWord(unit)));
-    lblRoom->setText(QString::fromStdString(roomSummary(m_logic.room(), t)));
+    lblRoom->setText(QString::fromStdString(numberStyleOf(t).shown(roomSummary(m_logic.room(), t))));
     int fitting = 0;
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;
     showRangeReading(reading, fitting, static_cast<int>(table.rows.size()));

@@ -140,7 +140,7 @@ void RoomWindow::showValues() {
     const Unit unit = m_logic.state().unitIndex;
     const NumberStyle numbers = numberStyleOf(m_logic.texts());
     for (RoomField field : TypedFields) {
-        boxOf(field)->setText(fromText(numbers.shown(roomFieldText(room, field, unit))));
+        boxOf(field)->setText(fromText(roomFieldText(room, field, unit, numbers)));
         boxOf(field)->setStyleSheet(QString());
     }
     cboContent->setCurrentIndex(static_cast<int>(room.content));
@@ -165,8 +165,8 @@ void RoomWindow::refresh() {
 
 bool RoomWindow::take(RoomField field) {
     QLineEdit* box = boxOf(field);
-    const std::string typed = numberStyleOf(m_logic.texts()).typed(box->text().toStdString());
-    const RoomEdit edit = editRoomField(m_logic.room(), field, typed, m_logic.state().unitIndex);
+    const RoomEdit edit = editRoomField(m_logic.room(), field, box->text().toStdString(), m_logic.state().unitIndex,
+                                        numberStyleOf(m_logic.texts()));
     box->setStyleSheet(edit.refusal == RoomRefusal::None ? QString() : QStringLiteral("color: red"));
     if (edit.refusal != RoomRefusal::None) {
         lblMessage->setText(fromText(refusalText(edit.refusal, m_logic.texts())));

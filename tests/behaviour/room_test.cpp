@@ -78,6 +78,27 @@ TEST(RoomEntry, SeatsAreTypedInTheDisplayUnitAndAnEmptyBoxGivesNothing) {
     EXPECT_EQ(editRoomField(ceiling.room, RoomField::Ceiling, "", Unit::Inches).room, RoomSettings{});
 }
 
+// Less than starlight is a dark room, as 0 lux is; a tiny figure is written out, never with an exponent.
+TEST(RoomEntry, LightBelowAThousandthOfALuxIsNoneAndNoFigureHasAnExponent) {
+    const TextStore texts;
+    for (const char* dark : {"1e-310", "0.0009"}) {
+        const RoomEdit edit = editRoomField(RoomSettings{}, RoomField::AmbientLux, dark, Unit::Inches);
+        ASSERT_EQ(edit.refusal, RoomRefusal::None);
+        EXPECT_EQ(edit.room.ambientLux, 0.0) << dark;
+        EXPECT_EQ(roomFieldText(edit.room, RoomField::AmbientLux, Unit::Inches), "0");
+        EXPECT_FALSE(contrastFigures(3600, 2.7, std::strtod(dark, nullptr), DefaultContent).lumensNeeded) << dark;
+    }
+    EXPECT_TRUE(contrastFigures(3600, 2.7, MinAmbientLux, DefaultContent).contrast);
+
+    RoomSettings tiny = seated(1e-5, std::nullopt);
+    tiny.gain = 1e-20;
+    tiny.ambientLux = 1e-310;  // a file of an earlier version may hold it
+    EXPECT_EQ(roomFieldText(tiny, RoomField::Gain, Unit::Inches), "0.00000000000000000001");
+    EXPECT_EQ(roomFieldText(tiny, RoomField::NearestSeat, Unit::Inches), "0.00001");
+    EXPECT_EQ(roomSummary(tiny, texts),
+              "Screen gain 0.00000000000000000001, no ambient light given, basic decision making");
+}
+
 class RoomFileTest : public StartedLogicTest {
 protected:
     std::string roomFile() const { return m_dir.file("user/Room.ini"); }

@@ -71,7 +71,10 @@ TEST(ProjcalcOptions, TheRoomsOptionsAndSizesAreReadAndCheckedBeforeAnyRuns) {
     const FitRequest f = readFit(fit);
     EXPECT_EQ(f.ambientLux, 300);
     EXPECT_EQ(f.content, ViewingContent::Video);
-    EXPECT_EQ(refusal(readFit, {"--ambient-lux", "0"}), "fit --ambient-lux takes a light above 0 lux");
+    // Less than starlight is a dark room, for which there is no contrast to meet.
+    for (const char* dark : {"0", "1e-310", "0.00099"}) {
+        EXPECT_EQ(refusal(readFit, {"--ambient-lux", dark}), "fit --ambient-lux takes a light of at least 0.001 lux");
+    }
     EXPECT_NE(refusal(readActions, {"--diagonal", "1", "--seats", "200:100"}), "");
     EXPECT_NE(refusal(readActions, {"--content", "cinema"}), "");
 

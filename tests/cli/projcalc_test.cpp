@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <regex>
 
 #include "support/temp_dir.h"
 #include "support/test_catalogue.h"
@@ -179,6 +180,27 @@ TEST_F(ProjcalcTest, EveryPathOptionRefusesAnEmptyPath) {
     }
     EXPECT_EQ(std::filesystem::exists("/ModelInfo.ini"), rootCatalogue);
     EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+}
+
+// Less than starlight is none, as 0 lux is; no figure of the text output has an exponent.
+TEST_F(ProjcalcTest, TinyLightIsNoneAndNoFigureHasAnExponent) {
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Hd,40,300,40,300,0.5,0,0.4,0,0.5,0.5,0,0,16:9,3000\r\n");
+    for (const char* dark : {"1e-310", "0.0009"}) {
+        const Result text = run({"--model", "Hd", "--diagonal", "100", "--ambient-lux", dark});
+        EXPECT_NE(text.out.find("\ncontrast: no ambient light given\n"), std::string::npos) << text.out;
+        EXPECT_NE(run({"--model", "Hd", "--ambient-lux", dark, "--json"}).out.find(R"("ambientLux": 0.0,)"),
+                  std::string::npos);
+        EXPECT_EQ(run({"fit", "--from", "1", "--to", "900", "--diagonal", "100", "--ambient-lux", dark}).status, 2);
+    }
+    const std::regex exponent("[0-9]E[-+]?[0-9]");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--model", "Hd", "--gain", "1e-20", "--aspect", "0.00001:0.00001", "--seats", "0.00001:1e20"},
+             {"table", "--model", "Hd", "--diagonals", "100:100:1", "--gain", "1e-20"},
+             {"fit", "--from", "1", "--to", "900", "--diagonal", "100", "--gain", "1e-20", "--ambient-lux", "0.001"}}) {
+        const Result r = run(args);
+        EXPECT_FALSE(std::regex_search(r.out, exponent)) << r.out;
+        EXPECT_NE(r.out.find("0.00000000000000000001"), std::string::npos) << r.out;
+    }
 }
 
 // The number after "key": in a JSON text, NaN when it is missing or null.

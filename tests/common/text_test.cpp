@@ -70,6 +70,22 @@ TEST(FormatGeneral, FifteenSignificantDigitsNoTrailingZeros) {
     EXPECT_EQ(formatGeneral(-0.0), "0");
 }
 
+TEST(FormatPlain, TheGeneralDigitsWithoutAnExponent) {
+    const std::pair<double, std::string> cases[] = {
+        {25, "25"},
+        {40 * 0.08333333333333333, "3.33333333333333"},
+        {0.0001, "0.0001"},
+        {0.00001, "0.00001"},
+        {-1.5e-7, "-0.00000015"},
+        {1e20, "100000000000000000000"},
+        {1.23456789012345e17, "123456789012345000"},
+        {1e15, "1000000000000000"},
+        {9.99999999999997e-311, "0." + std::string(310, '0') + "999999999999997"},
+        {-0.0, "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatPlain(value), text) << text;
+}
+
 TEST(FormatFixed, NeverShowsMinusZero) {
     EXPECT_EQ(formatFixed(-0.0, 0), "0");
     EXPECT_EQ(formatFixed(-0.04, 1), "0.0");

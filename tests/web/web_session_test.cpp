@@ -111,6 +111,23 @@ TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {
     EXPECT_NE(m_web.evaluateModel(form).find("\"usable\": false"), std::string::npos);
 }
 
+// In a language with a decimal comma the room's fields and the compare gain box read a comma or a
+// period, and show the comma, as the window's boxes do.
+TEST_F(WebSessionTest, TheRoomFieldsReadTheLanguagesDecimalComma) {
+    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    web::WebSession german;
+    german.start(m_dir.path(), "");
+    EXPECT_EQ(field(german.setGain("1,5"), "roomRefusal"), "\"\"");
+    german.editRoom(1, "300,5");
+    german.editRoom(2, "120.5");
+    german.editRoom(3, "240,25");
+    const std::string state = german.editRoom(4, "30,5");
+    EXPECT_EQ(field(state, "roomRefusal"), "\"\"");
+    EXPECT_EQ(field(state, "roomFields"), R"(["1,5", "300,5", "120,5", "240,25", "30,5", "", ""])");
+    EXPECT_NE(state.find(" 1,5, "), std::string::npos) << state;  // the room summary
+    EXPECT_NE(field(german.setGain("1,5,5"), "roomRefusal"), "\"\"");
+}
+
 TEST_F(WebSessionTest, FitListsTheModelsOfTheRange) {
     const std::string all = m_web.fit("0", "100000");
     EXPECT_NE(all.find("\"models\": [{\"model\": \"Lumora LX-200\""), std::string::npos) << all;

@@ -118,6 +118,7 @@ private slots:
         room->txtGain->setText(QStringLiteral("1,5"));
         QVERIFY(room->txtGain->styleSheet().isEmpty());
         QCOMPARE(w()->logic().room().gain, 1.5);
+        QVERIFY2(c->lblRoom->text().contains(QStringLiteral(" 1,5, ")), qPrintable(c->lblRoom->text()));
         room->txtNearest->setText(QStringLiteral("250.5"));
         QVERIFY(room->txtNearest->styleSheet().isEmpty());
         room->close();

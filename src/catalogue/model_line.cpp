@@ -27,6 +27,7 @@ std::string newModelNameFault(std::string_view name, const ModelTable& table) {
     const std::string trimmed = trimSpaces(name);
     if (trimmed.empty()) return "the model needs a name";
     if (trimmed.find_first_of(",\r\n") != std::string::npos) return "a model name can't hold a comma or a line break";
+    if (hasControlCharacter(trimmed)) return "a model name can't hold a control character";
     if (table.findByName(trimmed) >= 0) return "the catalogue already lists a model named \"" + trimmed + "\"";
     return {};
 }

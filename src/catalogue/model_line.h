@@ -20,8 +20,8 @@ std::string catalogueNumber(double value);
 // not 4 : 3 and the lumens when they are known.
 std::string modelLine(const ModelRecord& row);
 
-// Why a name can't be added to the catalogue (empty, a comma or a line break in it, or already
-// listed), or "" when it can. Blanks around it don't count, as the reader drops them.
+// Why a name can't be added to the catalogue (empty, a comma, a line break or another control
+// character in it, or already listed), or "" when it can. Blanks around it don't count, as the reader drops them.
 std::string newModelNameFault(std::string_view name, const ModelTable& table);
 
 }  // namespace pdc

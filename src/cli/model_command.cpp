@@ -9,6 +9,7 @@
 #include "catalogue/model_line.h"
 #include "cli/option_words.h"
 #include "cli/options.h"
+#include "common/text.h"
 #include "common/text_file.h"
 #include "files/paths.h"
 #include "report/residual_columns.h"
@@ -86,6 +87,10 @@ void addToCatalogue(const CatalogueFolder& folder, const std::string& name, cons
 int runModelCommand(Args& args) {
     const ModelCommand command = readModel(args);
     try {
+        // A name that can't be added is said first, as the window says it, before the fit's own faults.
+        if (const std::string fault = newModelNameFault(*command.name, ModelTable{}); !fault.empty()) {
+            throw ModelRefused{fault};
+        }
         const ModelFitRequest req = requestOf(command);
         const ModelFit fit = fitModel(req);
         if (fit.conventionRefused()) {
@@ -108,10 +113,10 @@ int runModelCommand(Args& args) {
         const ThrowTables none;
         std::cout << (command.json ? modelFitJson(fit, tables ? *tables : none)
                                    : modelFitText(fit, tables ? *tables : none));
-        if (command.add && !command.json) std::cout << "added to " << folder->current << "\n";
+        if (command.add && !command.json) std::cout << "added to " << escapeControls(folder->current) << "\n";
         return 0;
     } catch (const ModelRefused& refused) {
-        std::cerr << "projcalc: " << refused.reason << "\n";
+        std::cerr << "projcalc: " << escapeControls(refused.reason) << "\n";
         return 1;
     }
 }

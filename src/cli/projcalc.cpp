@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "cli/report.h"
 #include "cli/throw_table.h"
+#include "common/text.h"
 #include "common/units.h"
 #include "report/fit_columns.h"
 #include "report/sizes_columns.h"
@@ -25,8 +26,8 @@ using pdc::cli::UsageError;
 
 int startFailure(const Session& s) {
     for (const auto& m : s.messages()) {
-        std::cout << "message: " << m.text << "\n";
-        if (!m.detail.empty()) std::cout << "detail: " << m.detail << "\n";
+        std::cout << "message: " << pdc::escapeControls(m.text) << "\n";
+        if (!m.detail.empty()) std::cout << "detail: " << pdc::escapeControls(m.detail) << "\n";
     }
     return 1;
 }
@@ -40,7 +41,7 @@ int runActions(Args& args) {
         action.rule->run(s, action.value);
         if (s.ended()) return startFailure(s);
     }
-    std::cout << (request.json ? pdc::cli::jsonReport(s) : pdc::cli::textReport(s));
+    std::cout << (request.json ? pdc::cli::jsonReport(s) : pdc::escapeControls(pdc::cli::textReport(s)));
     return s.messages().empty() ? 0 : 1;
 }
 
@@ -116,11 +117,11 @@ int main(int argc, char** argv) {
         }
         return runActions(args);
     } catch (const UsageError& e) {
-        std::cerr << "projcalc: " << e.reason << "\n";
+        std::cerr << "projcalc: " << pdc::escapeControls(e.reason) << "\n";
         return 2;
     } catch (const std::exception& e) {
         // Whatever a routine could not foresee still ends with a reason, never an abort.
-        std::cerr << "projcalc: " << e.what() << "\n";
+        std::cerr << "projcalc: " << pdc::escapeControls(e.what()) << "\n";
         return 1;
     }
 }

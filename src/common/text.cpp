@@ -96,6 +96,38 @@ std::string formatGeneral(double value) {
     return out;
 }
 
+namespace {
+bool isC0OrDelete(unsigned char c) { return c < 0x20 || c == 0x7f; }
+// The second byte of a C1 control's two in UTF-8, after 0xC2.
+bool isC1Tail(unsigned char c) { return c >= 0x80 && c <= 0x9f; }
+}  // namespace
+
+std::string escapeControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool lineEnd = c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+        if (isC0OrDelete(c) && !lineEnd) {
+            out += "\\x" + hexText(c, 2);
+        } else if (c == 0xc2 && i + 1 < text.size() && isC1Tail(static_cast<unsigned char>(text[i + 1]))) {
+            out += "\\u00" + hexText(static_cast<unsigned char>(text[++i]), 2);
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool hasControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (isC0OrDelete(c)) return true;
+        if (c == 0xc2 && i + 1 < text.size() && isC1Tail(static_cast<unsigned char>(text[i + 1]))) return true;
+    }
+    return false;
+}
+
 std::string formatPlain(double value) {
     const std::string general = formatGeneral(value);
     const auto e = general.find('E');

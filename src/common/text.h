@@ -31,6 +31,12 @@ std::string formatFixed(double value, int decimals);
 // a leading single quote; a number, a negative one included, stays as it is.
 std::string csvField(std::string_view text);
 
+// Control characters shown rather than obeyed by a terminal: \x1b for C0 and DEL, \u009b for
+// the C1 ones in UTF-8. Line ends (LF, CR LF) stay.
+std::string escapeControls(std::string_view text);
+// Whether the text holds a character escapeControls would escape, or a line end.
+bool hasControlCharacter(std::string_view text);
+
 std::string trimSpaces(std::string_view text);  // spaces only
 std::string trimBlanks(std::string_view text);  // spaces and tabs
 

@@ -23,7 +23,10 @@ std::vector<std::vector<std::string>> linesOf(const Report& report) {
 }  // namespace
 
 std::string alignedText(const Report& report) {
-    const auto lines = linesOf(report);
+    auto lines = linesOf(report);
+    // A name or a cell with a control character must not drive the terminal.
+    for (auto& r : lines)
+        for (std::string& cell : r) cell = escapeControls(cell);
     std::vector<std::size_t> widths(report.headers.size(), 0);
     for (const auto& r : lines)
         for (std::size_t i = 0; i < r.size(); ++i) widths[i] = std::max(widths[i], r[i].size());

@@ -177,7 +177,7 @@ std::string optionalBool(const std::optional<bool>& b) { return b ? (*b ? "true"
 }  // namespace
 
 std::string modelFitText(const ModelFit& fit, const ThrowTables& tables) {
-    std::string out = "line: " + fit.line + "\n";
+    std::string out = "line: " + escapeControls(fit.line) + "\n";
     const TextStore english;
     if (const std::string note = conventionNote(fit, english); !note.empty()) out += "convention: " + note + "\n";
     if (fit.rows.empty()) return out;

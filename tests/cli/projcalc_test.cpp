@@ -203,6 +203,49 @@ TEST_F(ProjcalcTest, TinyLightIsNoneAndNoFigureHasAnExponent) {
     }
 }
 
+// A new model's name is checked before its figures, as the window does; a control character in a
+// name or a table is shown escaped, never sent raw to the terminal, and a new name can't hold one.
+TEST_F(ProjcalcTest, NamesAreCheckedFirstAndControlCharactersShownEscaped) {
+    const std::vector<std::string> ratio{"--wide-throw", "1.5", "--min-diagonal", "40", "--max-diagonal", "300"};
+    for (const auto& [name, reason] : {std::pair{"A,B", "a model name can't hold a comma or a line break"},
+                                       std::pair{"Red\x1b[31m", "a model name can't hold a control character"},
+                                       std::pair{"Tab\tbed", "a model name can't hold a control character"}}) {
+        std::vector<std::string> args{"model", "--name", name};
+        args.insert(args.end(), ratio.begin(), ratio.end());
+        args.push_back("--add");
+        const Result r = run(args, true);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "projcalc: " + std::string(reason) + "\n");
+    }
+    // Even where the fit itself would fail.
+    EXPECT_EQ(
+        run({"model", "--name", "A,B", "--wide-throw", "1.5", "--min-diagonal", "1e-320", "--max-diagonal", "300"},
+            true)
+            .out,
+        "projcalc: a model name can't hold a comma or a line break\n");
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+
+    const std::string table = m_dir.write("esc.csv", "size,wide\n80,96\n100,1\x1b[2J\n");
+    const Result fault =
+        run({"model", "--name", "T", "--table", table, "--table-aspect", "4:3", "--distance-unit", "in"}, true);
+    EXPECT_EQ(fault.out.find('\x1b'), std::string::npos) << fault.out;
+    EXPECT_NE(fault.out.find("\\x1b[2J"), std::string::npos) << fault.out;
+
+    // A catalogue written by hand may hold such a name: every text output escapes it, JSON as JSON does.
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Es\x1b[1mc" + '\0' + ",40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0\r\n");
+    const std::string shown = "Es\\x1b[1mc\\x00";
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"sizes", "--distance", "200"},
+                                               {"fit", "--from", "1", "--to", "900", "--diagonal", "100"},
+                                               {"table", "--diagonals", "100:100:1"},
+                                               {"--row", "5"}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << args[0];
+        EXPECT_NE(r.out.find(shown), std::string::npos) << r.out;
+    }
+    EXPECT_NE(run({"sizes", "--distance", "200", "--json"}).out.find("Es\\u001b[1mc\\u0000"), std::string::npos);
+}
+
 // The number after "key": in a JSON text, NaN when it is missing or null.
 double jsonValue(const std::string& json, const std::string& key) {
     const auto at = json.find("\"" + key + "\": ");

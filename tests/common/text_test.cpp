@@ -86,6 +86,16 @@ TEST(FormatPlain, TheGeneralDigitsWithoutAnExponent) {
     for (const auto& [value, text] : cases) EXPECT_EQ(formatPlain(value), text) << text;
 }
 
+TEST(EscapeControls, ATerminalShowsThemAndLineEndsStay) {
+    EXPECT_EQ(escapeControls(std::string("a\x1b[31mb\0c\td\x7f", 12)), "a\\x1b[31mb\\x00c\\x09d\\x7f");
+    EXPECT_EQ(escapeControls("one\r\ntwo\nthree\rfour"), "one\r\ntwo\nthree\\x0dfour");
+    EXPECT_EQ(escapeControls("csi \xc2\x9b, no-break\xc2\xa0space, \xc3\xa9"),
+              "csi \\u009b, no-break\xc2\xa0space, \xc3\xa9");
+    EXPECT_TRUE(hasControlCharacter("a\x1b"));
+    EXPECT_TRUE(hasControlCharacter("a\xc2\x85"));
+    EXPECT_FALSE(hasControlCharacter("Lumora LX-200 \xc3\xa9\xc2\xa0"));
+}
+
 TEST(FormatFixed, NeverShowsMinusZero) {
     EXPECT_EQ(formatFixed(-0.0, 0), "0");
     EXPECT_EQ(formatFixed(-0.04, 1), "0.0");

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
     const pdc::ThrowTableText table = pdc::parseThrowTable(text);
     if (table.lines.size() > pdc::MaxThrowTableRows) std::abort();
-    req.source = pdc::ThrowTableSource{table.lines, Aspects[(data[0] >> 3) % std::size(Aspects)], unit};
+    req.source = pdc::ThrowTables{{table.lines, Aspects[(data[0] >> 3) % std::size(Aspects)], unit}};
 
     const pdc::ModelFit fit = pdc::fitModel(req);
     if (!fit.record) return 0;

@@ -38,7 +38,6 @@ struct Holder {
     bool present = false;  // there is a lock file
     bool ended = false;    // and its holder has certainly ended
     std::string stamp;
-    ino_t inode = 0;
 };
 
 Holder holderOf(const std::string& path) {
@@ -47,7 +46,6 @@ Holder holderOf(const std::string& path) {
     struct stat st {};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0) return h;
     h.present = true;
-    h.inode = st.st_ino;
     h.stamp = readStamp(fd.get());
     // A native holder keeps it locked; where flock is a stand-in this always succeeds.
     if (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) return h;
@@ -79,7 +77,8 @@ Failure FileLock::acquire(const std::string& file, int waitMilliseconds) {
     while (true) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
+            // Blocking: a writer looking at the new file holds it shared for a moment only.
+            ::flock(fd, LOCK_EX);
             const std::string line = stamp + "\n";
             if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
                 const int err = errno;

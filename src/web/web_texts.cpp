@@ -17,6 +17,9 @@
 namespace pdc::web {
 
 namespace {
+// The page's own: a new version is ready for the next start.
+constexpr OptionalText UpdatedText{"webUpdated", "Updated — reload"};
+
 // Every text of a later feature that the page shows.
 const std::array PageTexts{
     AspectMenuText,
@@ -85,6 +88,7 @@ const std::array PageTexts{
     model_texts::Fitted,
     model_texts::Add,
     model_texts::Cancel,
+    UpdatedText,
 };
 
 // The page's name of each control caption, so that it asks for a caption by name, never by number.

@@ -3,6 +3,7 @@
 import createCalculator from './calculator.mjs';
 import { View1, View2, drawIsometric, drawSide, prepare } from './diagrams.js';
 import { KeptFiles, keep, loadKept } from './storage.js';
+import { startOffline } from './offline.js';
 
 const $ = (id) => document.getElementById(id);
 const ShippedFiles = ['ModelInfo.ini', 'Language.ini', 'Language.de.ini', 'Language.fr.ini', 'Language.es.ini'];
@@ -73,15 +74,16 @@ function instantiateWasm(imports, receive) {
   return {};
 }
 
+// The shipped files in one request: each file's text by its name.
 async function fetchShipped() {
+  const response = await fetch('data/shipped.json');
+  if (!response.ok) throw new Error(`data/shipped.json: ${response.status}`);
+  const bundle = await response.json();
   const files = {};
-  await Promise.all(
-    ShippedFiles.map(async (name) => {
-      const response = await fetch(`data/${name}`);
-      if (!response.ok) throw new Error(`data/${name}: ${response.status}`);
-      files[name] = new Uint8Array(await response.arrayBuffer());
-    }),
-  );
+  for (const name of ShippedFiles) {
+    if (typeof bundle[name] !== 'string') throw new Error(`data/shipped.json lacks ${name}`);
+    files[name] = new TextEncoder().encode(bundle[name]);
+  }
   return files;
 }
 
@@ -779,9 +781,6 @@ function fitZoom() {
 }
 
 async function boot() {
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   buildValueBoxes();
   buildOptions();
   buildMenus();
@@ -799,6 +798,7 @@ async function boot() {
   show(session.start(DataFolder, ShippedFolder));
   addEventListener('resize', fitZoom);
   document.body.dataset.ready = 'true';
+  startOffline();
 }
 
 boot().catch((error) => {

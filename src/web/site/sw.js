@@ -60,8 +60,11 @@ async function prepare(version, current) {
       if (await target.match(url)) return;
       const kept = oldFiles[file] === hash && (await old.match(url));
       if (kept) return target.put(url, kept);
-      for (const cache of ['force-cache', 'no-cache']) {
-        const response = await timed(fetch(url, { cache }), CheckWait);
+      // The page itself was loaded as the scope's own address.
+      const tries = [[url, 'force-cache'], [url, 'no-cache']];
+      if (file === 'index.html') tries.unshift([scope, 'force-cache']);
+      for (const [from, cache] of tries) {
+        const response = await timed(fetch(from, { cache }), CheckWait);
         if (response.ok && (await hashOf(response)) === hash) return target.put(url, response);
       }
       throw new Error(`${file} is not the one ${VersionFile} lists`);

@@ -2,10 +2,11 @@
 // copies, version list and shipped bundle; the server's encodings and validators; a first visit
 // that downloads each file once; a start on a network that never answers; an update fetched in
 // the background and taken at the next start; a first visit whose module never arrives.
+// Screenshots of the update notice and the stalled start go to build-web/screenshots.
 // usage: node tests/web/site_test.mjs
 import { spawn, spawnSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { get } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, relative, sep } from 'node:path';
@@ -15,6 +16,7 @@ import { startProxy } from './site_proxy.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
 const built = join(root, 'build-web/site');
+const shots = join(root, 'build-web/screenshots');
 const work = mkdtempSync(join(tmpdir(), 'site-test-'));
 const site = join(work, 'site');
 cpSync(built, site, { recursive: true, preserveTimestamps: true });
@@ -203,6 +205,7 @@ const old = await browser.newPage();
 await old.goto(proxy.url);
 check((await ready(old)) === 'true' && (await old.evaluate(() => Boolean(navigator.serviceWorker.controller))), 'with a new version on the server the page starts from the cache');
 const notice = await old.waitForSelector('#updated:not([hidden])', { timeout: 20000 }).then(() => old.$eval('#updated', (e) => e.textContent), () => null);
+await old.screenshot({ path: join(shots, 'update-ready.png') });
 check(notice === 'Updated — reload', 'and says "Updated — reload" once the new version is ready', String(notice));
 const transferred = fetched(proxy.since(mark)).sort();
 check(JSON.stringify(transferred) === JSON.stringify(['style.css', 'version.json']), 'only the version list and the changed file are downloaded', JSON.stringify(proxy.since(mark)));
@@ -228,6 +231,7 @@ const waiting = await fresh.newPage();
 // The module held, the page never finishes loading: no waiting for its load.
 waiting.goto(proxy.url).catch(() => {});
 const said = await waiting.waitForSelector('#stalled:not([hidden])', { timeout: 12000 }).then(() => waiting.$eval('#stalled', (e) => e.textContent), () => null);
+await waiting.screenshot({ path: join(shots, 'module-stalled.png') });
 check(said !== null && said.includes('network'), 'a first visit whose module never arrives says so within 10 s', String(said));
 proxy.release(false);
 await fresh.close();

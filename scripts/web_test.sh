@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's checks, after scripts/test.sh has built the native program: projcalc for
-# node against the native one, the page's server, the page in headless Chromium, then the site as
-# the server and the offline cache deliver it. Screenshots go to build-web/screenshots.
+# node against the native one, the page's server, the page in headless Chromium, the site as the
+# server and the offline cache deliver it, then the page by keyboard alone. Screenshots go to
+# build-web/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${BUILD_DIR:-build}/src/projcalc"
@@ -15,3 +16,4 @@ bash tests/files/concurrent_saves.sh data 5 node build-web/src/projcalc.js
 bash tests/cli/concurrent_adds.sh data node build-web/src/projcalc.js
 (cd tests/web && node page_test.mjs "$OLDPWD/$native")
 (cd tests/web && node site_test.mjs)
+(cd tests/web && node keyboard_test.mjs)

@@ -4,6 +4,7 @@ import createCalculator from './calculator.mjs';
 import { View1, View2, drawIsometric, drawSide, prepare } from './diagrams.js';
 import { KeptFiles, keep, loadKept } from './storage.js';
 import { startOffline } from './offline.js';
+import { startKeyboard } from './keyboard.js';
 
 const $ = (id) => document.getElementById(id);
 const ShippedFiles = ['ModelInfo.ini', 'Language.ini', 'Language.de.ini', 'Language.fr.ini', 'Language.es.ini'];
@@ -787,6 +788,7 @@ async function boot() {
   buildTips();
   buildRoom();
   buildModelDialog();
+  startKeyboard();
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   M = module;
   for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);

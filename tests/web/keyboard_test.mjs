@@ -1,0 +1,163 @@
+// The page by keyboard alone: the menus as menu buttons (arrows, Home, End, Enter, Esc, Tab), Esc
+// closing each dialog with the focus back where it was, the compare table's headers and rows,
+// and Ctrl+O, Ctrl+S, Ctrl+P. A screenshot of a menu opened by keyboard goes to build-web/screenshots.
+// usage: node tests/web/keyboard_test.mjs
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const root = new URL('../..', import.meta.url).pathname;
+const work = mkdtempSync(join(tmpdir(), 'keyboard-test-'));
+let failures = 0;
+function check(condition, what, detail = '') {
+  if (condition) {
+    console.log(`ok   ${what}`);
+  } else {
+    failures++;
+    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
+  }
+}
+
+const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), join(root, 'build-web/site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = await new Promise((resolve) => server.stdout.once('data', (line) => resolve(String(line).match(/http:\/\/\S+/)[0])));
+process.on('exit', () => server.kill());
+const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
+const args = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`, '--lang=en-US'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 800 });
+const problems = [];
+page.on('pageerror', (e) => problems.push(e.message));
+await page.goto(url);
+await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'true')));
+
+// What has the focus, in words: a menu's title or entry by its text, a box by its id.
+const focused = () => page.evaluate(() => {
+  const el = document.activeElement;
+  if (!el || el === document.body) return 'body';
+  if (el.closest('#cmp-table')) return `${el.tagName.toLowerCase()} ${el.tagName === 'TR' ? el.cells[0].textContent : el.textContent}`;
+  return el.id || el.textContent.trim();
+});
+const press = async (...keys) => {
+  for (const key of keys) await page.keyboard.press(key);
+};
+const chord = async (modifiers, key) => {
+  for (const m of modifiers) await page.keyboard.down(m);
+  await page.keyboard.press(key);
+  for (const m of [...modifiers].reverse()) await page.keyboard.up(m);
+};
+const expanded = () => page.$$eval('.menu-title', (t) => t.map((x) => `${x.getAttribute('aria-haspopup')}:${x.getAttribute('aria-expanded')}`));
+const openMenus = () => page.$$eval('.menu.open, .submenu.open', (m) => m.length);
+// Down the open menu to the entry whose text starts so.
+async function downTo(text) {
+  for (let i = 0; i < 20 && !(await focused()).startsWith(text); i++) await press('ArrowDown');
+}
+
+// The menus.
+await press('Tab');
+check((await focused()) === 'File', 'Tab from the page\'s start reaches the File menu', await focused());
+check(JSON.stringify(await expanded()) === JSON.stringify(['menu:false', 'menu:false', 'menu:false']), 'each menu button says it opens a menu, closed');
+await press('Enter');
+await page.screenshot({ path: join(root, 'build-web/screenshots/keyboard-menu.png'), clip: { x: 0, y: 0, width: 700, height: 300 } });
+const steps = [await focused()];
+for (const key of ['ArrowDown', 'ArrowUp', 'ArrowUp', 'Home', 'End']) {
+  await press(key);
+  steps.push(await focused());
+}
+check(JSON.stringify(steps) === JSON.stringify(['Open Calculate', 'Save Calculate', 'Open Calculate', 'Print Calculate', 'Open Calculate', 'Print Calculate']),
+  'Enter opens a menu on its first entry; the arrows, Home and End move in it, round the ends', JSON.stringify(steps));
+check((await expanded())[0] === 'menu:true', 'the open menu\'s button says so');
+await press('Escape');
+check((await openMenus()) === 0 && (await focused()) === 'File' && (await expanded())[0] === 'menu:false', 'Esc closes the menu, the focus back on its title');
+await press('ArrowRight');
+check((await focused()) === 'Option', 'the right arrow moves to the next menu\'s title', await focused());
+await press('ArrowDown');
+const optionFirst = await focused();
+await press('ArrowRight');
+const aboutFirst = await focused();
+await press('ArrowLeft');
+check(optionFirst === 'Select model info file...' && aboutFirst === 'About' && (await focused()) === optionFirst,
+  'in a menu the side arrows move to the menu beside it', JSON.stringify([optionFirst, aboutFirst, await focused()]));
+await downTo('Aspect ratio');
+await press('ArrowRight');
+const submenuOpen = await page.$eval('.submenu-title[data-text="mnuOptionAspect"]', (e) => e.getAttribute('aria-expanded'));
+const firstRatio = await focused();
+await press('ArrowLeft');
+const backOnTitle = await focused();
+await press('ArrowRight', 'ArrowDown', 'ArrowDown');
+const ratio = await focused();
+await press('Enter');
+check(submenuOpen === 'true' && backOnTitle === 'Aspect ratio' && ratio === '16 : 9' &&
+  (await page.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9',
+  'a submenu opens on the right arrow, closes on the left, and Enter picks its entry', JSON.stringify([submenuOpen, firstRatio, backOnTitle, ratio]));
+check((await openMenus()) === 0 && (await focused()) === 'Option', 'after a choice the menus close and the focus is back on the title', await focused());
+await press('Enter', 'Tab');
+check((await openMenus()) === 0 && (await focused()) !== 'body', 'Tab out of an open menu closes it', await focused());
+
+// Dialogs: Esc closes each one, the focus back where it was.
+const dialogs = [];
+for (const [menu, entry, dialog] of [['Option', 'Compare models', 'compare-dialog'], ['Option', 'Room', 'room-dialog'], ['About', 'About', 'about-dialog']]) {
+  await page.focus('#txt-1');
+  await press('Tab');
+  await page.focus(`.menu-title[data-menu="${menu === 'Option' ? 6 : 8}"]`);
+  await press('Enter');
+  await downTo(entry);
+  await press('Enter');
+  await page.waitForSelector(`#${dialog}[open]`);
+  const inside = await page.evaluate((id) => document.getElementById(id).contains(document.activeElement), dialog);
+  await press('Escape');
+  dialogs.push([dialog, inside, await page.$eval(`#${dialog}`, (e) => e.open), await focused()]);
+}
+check(dialogs.every(([, inside, open, at], i) => inside && !open && at === ['Option', 'Option', 'About'][i]),
+  'Compare, Room and About open with the focus inside, and Esc closes them with the focus back on the menu', JSON.stringify(dialogs));
+
+// The compare table: headers sort on Enter and Space, rows picked with Enter, arrows between them.
+await page.focus('.menu-title[data-menu="6"]');
+await press('Enter');
+await downTo('Compare models');
+await press('Enter');
+await page.waitForSelector('#compare-dialog[open] tbody tr');
+const reachable = await page.$$eval('#cmp-table th, #cmp-table tbody tr', (cells) => cells.every((c) => c.tabIndex === 0));
+await page.focus('#cmp-table th');
+await press('Enter');
+const up = await page.$eval('#cmp-table th', (e) => e.getAttribute('aria-sort'));
+await press(' ');
+const down = await page.$eval('#cmp-table th', (e) => e.getAttribute('aria-sort'));
+const names = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+check(reachable && up === 'ascending' && down === 'descending' && (await focused()).startsWith('th ') &&
+  JSON.stringify(names) === JSON.stringify([...names].sort((a, b) => b.localeCompare(a))),
+  'the compare headers are reached and sort on Enter, then on Space the other way, keeping the focus', JSON.stringify([reachable, up, down, await focused()]));
+await page.focus('#cmp-table tbody tr');
+await press('ArrowDown');
+const second = await focused();
+await press('Enter');
+const picked = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
+check(second === `tr ${names[1]}` && picked === names[1] && (await focused()) === `tr ${names[1]}`,
+  'the down arrow moves to the next row, Enter picks its model and keeps the focus there', JSON.stringify([second, picked, await focused()]));
+await press('Escape');
+
+// The window's shortcuts, from a box.
+await page.focus('#txt-1');
+await chord(['Control'], 's');
+await page.waitForSelector('#name-dialog[open]', { timeout: 3000 }).catch(() => {});
+const named = await page.$eval('#name-dialog', (e) => e.open);
+await press('Escape');
+check(named && (await focused()) === 'txt-1', 'Ctrl+S saves (the name asked for an untitled calculation); Esc gives the focus back to the box',
+  JSON.stringify([named, await focused()]));
+const chooser = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => false);
+await chord(['Control'], 'o');
+check(await chooser, 'Ctrl+O opens a calculation');
+await chord(['Control'], 'p');
+check((await page.evaluate(() => document.body.dataset.printed)) === 'true' && (await page.$$eval('#details tr', (r) => r.length)) > 5,
+  'Ctrl+P prints with the details');
+check(problems.length === 0, 'no page error', problems.join('; '));
+
+await browser.close();
+server.kill();
+rmSync(work, { recursive: true, force: true });
+console.log(failures ? `${failures} keyboard checks failed` : 'keyboard checks passed');
+process.exit(failures ? 1 : 0);

@@ -33,6 +33,7 @@
 #include "catalogue/model_table.h"
 #include "common/aspect_terms.h"
 #include "common/run_error.h"
+#include "diagrams/sketch.h"
 #include "files/shipped_languages.h"
 #include "language/text_store.h"
 
@@ -137,6 +138,8 @@ public:
     SizesAtDistance sizesAtDistance() const;
     // Where the lens hangs for the current screen in the room; nothing without the screen's height.
     std::optional<MountFigures> mountFigures() const;
+    // The room's side-on sketch of that mounting, to scale; nothing without it.
+    std::optional<Sketch> roomSketch() const;
 
     const CalcState& state() const { return m_state; }
     AspectTerms aspectTerms() const { return m_state.aspect; }

@@ -1,5 +1,6 @@
 #include "behaviour/main_logic.h"
 
+#include "diagrams/room_sketch.h"
 #include "files/room_file.h"
 
 namespace pdc {
@@ -44,6 +45,14 @@ RoomFigures MainLogic::roomFigures() const {
 std::optional<MountFigures> MainLogic::mountFigures() const {
     if (m_table.modelCount() <= 0) return std::nullopt;
     return pdc::mountFigures(m_state, m_table.current(), m_room);
+}
+
+std::optional<Sketch> MainLogic::roomSketch() const {
+    const auto mount = mountFigures();
+    if (!mount) return std::nullopt;
+    return pdc::roomSketch({*m_room.screenBottom, m_state.screenHeight, m_state.projectionDistance,
+                            mount->lensHeight.low, mount->lensHeight.high, m_room.ceiling, m_room.nearestSeat,
+                            m_room.farthestSeat, m_room.headHeight.value_or(DefaultHeadHeight)});
 }
 
 SizesAtDistance MainLogic::sizesAtDistance() const {

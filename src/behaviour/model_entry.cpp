@@ -44,19 +44,23 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
     req.maxDiagonal = read.number(form.maxDiagonal, "the largest screen", true);
     req.offsetConvention = form.convention;
     if (form.source == ModelSource::ThrowTable) {
-        ThrowTableSource table{{}, read.aspect(form.tableAspect, "the table's screen ratio"), form.distanceUnit};
-        ThrowTableText parsed = parseThrowTable(form.rows);
-        if (!parsed.fault.empty() && read.fault.empty()) read.fault = parsed.fault;
         const bool column = form.offsets == OffsetSource::TableColumn;
-        // The offset column counts only when the offsets are to come from it.
-        for (ThrowTableLine& line : parsed.lines) {
-            if (line.row && !column) line.row->offset.reset();
+        ThrowTables tables;
+        bool anyOffset = false;
+        for (const ModelEntryTable& entry : form.tables) {
+            ThrowTableSource table{{}, read.aspect(entry.aspect, "the table's screen ratio"), form.distanceUnit};
+            ThrowTableText parsed = parseThrowTable(entry.rows);
+            if (!parsed.fault.empty() && read.fault.empty()) read.fault = parsed.fault;
+            // The offset column counts only when the offsets are to come from it.
+            for (ThrowTableLine& line : parsed.lines) {
+                if (line.row && !column) line.row->offset.reset();
+                anyOffset = anyOffset || (line.row && line.row->offset);
+            }
+            table.lines = std::move(parsed.lines);
+            tables.push_back(std::move(table));
         }
-        const bool anyOffset = std::any_of(parsed.lines.begin(), parsed.lines.end(),
-                                           [](const ThrowTableLine& l) { return l.row && l.row->offset; });
         if (column && !anyOffset && read.fault.empty()) read.fault = "the table has no offset column (a 4th column)";
-        table.lines = std::move(parsed.lines);
-        req.source = ThrowTables{std::move(table)};
+        req.source = std::move(tables);
     } else {
         const auto wide = read.number(form.wideThrow, "the WIDE throw ratio", false);
         req.source = ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, "the TELE throw ratio", true)};

@@ -16,17 +16,23 @@ enum class ModelSource { ThrowTable = 0, ThrowRatio = 1 };
 // Where its lens offsets come from.
 enum class OffsetSource { None = 0, Percent = 1, TableColumn = 2 };
 
+// One of the manual's throw tables: its screen ratio (W:H) and its rows (size, WIDE, TELE or "-",
+// offset).
+struct ModelEntryTable {
+    std::string aspect = "4:3";
+    std::string rows;
+};
+
 // The Add a model window's fields, as typed.
 struct ModelEntryForm {
     std::string name;
     std::string panel = "4:3";  // W:H
     std::string lumens;         // optional
     ModelSource source = ModelSource::ThrowTable;
-    // The throw table: its screen ratio, units and rows (size, WIDE, TELE or "-", offset).
-    std::string tableAspect = "4:3";
+    // The throw tables, one per screen ratio, and the units of them all.
+    std::vector<ModelEntryTable> tables{ModelEntryTable{}};
     TableUnit distanceUnit = TableUnit::Meters;
     TableUnit sizeUnit = TableUnit::Inches;
-    std::string rows;
     // The panel's throw ratios (TELE empty for a fixed lens).
     std::string wideThrow, teleThrow;
     // The smallest and largest screen: needed with throw ratios, the table's own sizes otherwise.
@@ -73,6 +79,8 @@ inline constexpr OptionalText DistanceUnit{"addDistanceUnit", "Distances in"};
 inline constexpr OptionalText SizeUnit{"addSizeUnit", "Sizes in"};
 inline constexpr OptionalText Rows{"addRows", "Rows: size, WIDE distance, TELE distance or -, offset (optional)"};
 inline constexpr OptionalText Paste{"addPaste", "Paste rows"};
+inline constexpr OptionalText AddTable{"addAddTable", "Another table"};
+inline constexpr OptionalText RemoveTable{"addRemoveTable", "Remove this table"};
 inline constexpr OptionalText WideThrow{"addWideThrow", "WIDE: distance \u00f7 width of the panel's whole image"};
 inline constexpr OptionalText TeleThrow{"addTeleThrow", "TELE (empty for a fixed lens)"};
 inline constexpr OptionalText Smallest{"addSmallest", "Smallest screen"};

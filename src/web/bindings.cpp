@@ -34,15 +34,18 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
     emscripten::enum_<pdc::OffsetConvention>("OffsetConvention")
         .value("FromAxis", pdc::OffsetConvention::FromAxis)
         .value("AboveBottomEdge", pdc::OffsetConvention::AboveBottomEdge);
+    emscripten::value_object<pdc::ModelEntryTable>("ModelEntryTable")
+        .field("aspect", &pdc::ModelEntryTable::aspect)
+        .field("rows", &pdc::ModelEntryTable::rows);
+    emscripten::register_vector<pdc::ModelEntryTable>("ModelEntryTables");
     emscripten::value_object<ModelEntryForm>("ModelEntryForm")
         .field("name", &ModelEntryForm::name)
         .field("panel", &ModelEntryForm::panel)
         .field("lumens", &ModelEntryForm::lumens)
         .field("source", &ModelEntryForm::source)
-        .field("tableAspect", &ModelEntryForm::tableAspect)
+        .field("tables", &ModelEntryForm::tables)
         .field("distanceUnit", &ModelEntryForm::distanceUnit)
         .field("sizeUnit", &ModelEntryForm::sizeUnit)
-        .field("rows", &ModelEntryForm::rows)
         .field("wideThrow", &ModelEntryForm::wideThrow)
         .field("teleThrow", &ModelEntryForm::teleThrow)
         .field("minDiagonal", &ModelEntryForm::minDiagonal)

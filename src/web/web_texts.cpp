@@ -85,6 +85,8 @@ const std::array PageTexts{
     model_texts::AboveEdge,
     model_texts::BelowEdge,
     model_texts::ChooseConvention,
+    model_texts::AddTable,
+    model_texts::RemoveTable,
     model_texts::Fitted,
     model_texts::Add,
     model_texts::Cancel,

@@ -1,6 +1,9 @@
 #include "window/model_entry_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,10 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "diagrams/room_sketch.h"
 #include "window/residual_table_model.h"
+#include "window/sketch_view.h"
 
 namespace pdc {
 
@@ -102,12 +109,13 @@ ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic) : QDialog(o
     for (QLineEdit* e :
          {txtName, txtLumens, txtWideThrow, txtTeleThrow, txtSmallest, txtLargest, txtOffset1, txtOffset2})
         connect(e, &QLineEdit::textChanged, this, &ModelEntryWindow::refresh);
-    for (QComboBox* c : {cboPanel, cboTableAspect})
-        connect(c, &QComboBox::currentTextChanged, this, &ModelEntryWindow::refresh);
-    for (QComboBox* c : {cboDistanceUnit, cboSizeUnit, cboOffsets, cboConvention})
+    connect(cboPanel, &QComboBox::currentTextChanged, this, &ModelEntryWindow::refresh);
+    for (QComboBox* c : {cboDistanceUnit, cboSizeUnit, cboOffsets})
         connect(c, &QComboBox::currentIndexChanged, this, &ModelEntryWindow::refresh);
-    connect(txtRows, &QPlainTextEdit::textChanged, this, &ModelEntryWindow::refresh);
+    connect(m_convention, &QButtonGroup::idClicked, this, &ModelEntryWindow::refresh);
     connect(cmdPaste, &QPushButton::clicked, this, &ModelEntryWindow::pasteRows);
+    connect(cmdAddTable, &QPushButton::clicked, this, &ModelEntryWindow::addTable);
+    connect(cmdRemoveTable, &QPushButton::clicked, this, &ModelEntryWindow::removeTable);
     connect(cmdAdd, &QPushButton::clicked, this, &ModelEntryWindow::addModel);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     refresh();
@@ -126,28 +134,28 @@ QWidget* ModelEntryWindow::buildSource() {
     choice->addStretch();
 
     auto* tablePage = new QWidget(box);
-    auto* tableForm = new QFormLayout(tablePage);
+    auto* tableForm = new QVBoxLayout(tablePage);
     tableForm->setContentsMargins(0, 0, 0, 0);
-    cboTableAspect = ratioBox(tablePage);
     cboDistanceUnit = wordBox(tablePage, TableUnitWords, TableUnitWords.size());
     cboDistanceUnit->setCurrentIndex(static_cast<int>(TableUnit::Meters));
+    cmdAddTable = new QPushButton(tr(model_texts::AddTable), tablePage);
+    cmdRemoveTable = new QPushButton(tr(model_texts::RemoveTable), tablePage);
+    cmdPaste = new QPushButton(tr(model_texts::Paste), tablePage);
     auto* units = new QHBoxLayout;
-    units->addWidget(cboTableAspect);
     units->addWidget(new QLabel(tr(model_texts::DistanceUnit), tablePage));
     units->addWidget(cboDistanceUnit);
     units->addStretch();
-    tableForm->addRow(tr(model_texts::TableAspect), units);
-    txtRows = new QPlainTextEdit(tablePage);
-    txtRows->setFixedHeight(RowsBoxHeight);
-    txtRows->setPlaceholderText(QStringLiteral("60\t1.80\t2.71\n80\t2.41\t3.62"));
-    cmdPaste = new QPushButton(tr(model_texts::Paste), tablePage);
+    units->addWidget(cmdPaste);
+    units->addWidget(cmdAddTable);
+    units->addWidget(cmdRemoveTable);
+    tableForm->addLayout(units);
     auto* rowsLabel = new QLabel(tr(model_texts::Rows), tablePage);
     rowsLabel->setWordWrap(true);
-    tableForm->addRow(rowsLabel);
-    auto* rows = new QHBoxLayout;
-    rows->addWidget(txtRows, 1);
-    rows->addWidget(cmdPaste, 0, Qt::AlignTop);
-    tableForm->addRow(rows);
+    tableForm->addWidget(rowsLabel);
+    tabTables = new QTabWidget(tablePage);
+    tableForm->addWidget(tabTables);
+    QWidget* first = buildTable();
+    tabTables->addTab(first, tables.back().aspect->currentText());
 
     auto* ratioPage = new QWidget(box);
     auto* ratioForm = new QFormLayout(ratioPage);
@@ -185,6 +193,54 @@ QWidget* ModelEntryWindow::buildSource() {
     return box;
 }
 
+QWidget* ModelEntryWindow::buildTable() {
+    const TextStore& t = m_logic.texts();
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout(page);
+    TableFields fields{ratioBox(page), new QPlainTextEdit(page)};
+    fields.rows->setFixedHeight(RowsBoxHeight);
+    fields.rows->setPlaceholderText(QStringLiteral("60\t1.80\t2.71\n80\t2.41\t3.62"));
+    form->addRow(qs(t.text(model_texts::TableAspect)), fields.aspect);
+    form->addRow(fields.rows);
+    connect(fields.aspect, &QComboBox::currentTextChanged, this, [this, page](const QString& ratio) {
+        tabTables->setTabText(tabTables->indexOf(page), ratio);
+        refresh();
+    });
+    connect(fields.rows, &QPlainTextEdit::textChanged, this, &ModelEntryWindow::refresh);
+    tables.push_back(fields);
+    cboTableAspect = tables.front().aspect;
+    txtRows = tables.front().rows;
+    return page;
+}
+
+void ModelEntryWindow::addTable() {
+    QWidget* page = buildTable();
+    // The widest ratio no table has yet, the one a manual most likely prints next.
+    for (auto ratio = std::rbegin(Ratios); ratio != std::rend(Ratios); ++ratio) {
+        const QString r = QString::fromLatin1(*ratio);
+        const bool taken = std::any_of(tables.begin(), tables.end() - 1,
+                                       [&](const TableFields& t) { return t.aspect->currentText() == r; });
+        if (!taken) {
+            tables.back().aspect->setCurrentText(r);
+            break;
+        }
+    }
+    tabTables->setCurrentIndex(tabTables->addTab(page, tables.back().aspect->currentText()));
+    refresh();
+}
+
+void ModelEntryWindow::removeTable() {
+    if (tables.size() <= 1) return;
+    const int shown = tabTables->currentIndex();
+    QWidget* page = tabTables->widget(shown);
+    tabTables->removeTab(shown);
+    tables.erase(tables.begin() + shown);
+    page->deleteLater();
+    cboTableAspect = tables.front().aspect;
+    txtRows = tables.front().rows;
+    refresh();
+}
+
 QWidget* ModelEntryWindow::buildOffsets() {
     const TextStore& t = m_logic.texts();
     auto tr = [&](const OptionalText& o) { return qs(t.text(o)); };
@@ -193,17 +249,28 @@ QWidget* ModelEntryWindow::buildOffsets() {
     cboOffsets->addItems({tr(model_texts::NoOffset), tr(model_texts::PercentOffset), tr(model_texts::ColumnOffset)});
     txtOffset1 = new QLineEdit(box);
     txtOffset2 = new QLineEdit(box);
-    cboConvention = new QComboBox(box);
-    cboConvention->addItems({tr(model_texts::BelowEdge), tr(model_texts::AboveEdge)});
     // No default: a wrong guess flips the offset's sign.
-    cboConvention->setPlaceholderText(tr(model_texts::ChooseConvention));
-    cboConvention->setCurrentIndex(-1);
-    cboConvention->setToolTip(tr(model_texts::OffsetTip));
+    m_convention = new QButtonGroup(box);
+    auto picture = [&](const OptionalText& caption, bool above, OffsetConvention id) {
+        auto* button = new QToolButton(box);
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIcon(QIcon(sketchPixmap(conventionPicture(above))));
+        button->setIconSize(QSize(static_cast<int>(ConventionPictureWidth), static_cast<int>(ConventionPictureHeight)));
+        button->setText(tr(caption));
+        button->setToolTip(tr(model_texts::OffsetTip));
+        m_convention->addButton(button, static_cast<int>(id));
+        return button;
+    };
+    cmdAboveEdge = picture(model_texts::AboveEdge, true, OffsetConvention::AboveBottomEdge);
+    cmdBelowEdge = picture(model_texts::BelowEdge, false, OffsetConvention::FromAxis);
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(cboOffsets);
     layout->addWidget(txtOffset1);
     layout->addWidget(txtOffset2);
-    layout->addWidget(cboConvention, 1);
+    layout->addWidget(cmdAboveEdge);
+    layout->addWidget(cmdBelowEdge);
+    layout->addStretch(1);
     return box;
 }
 
@@ -213,10 +280,12 @@ ModelEntryForm ModelEntryWindow::form() const {
     f.panel = cboPanel->currentText().toStdString();
     f.lumens = text(txtLumens);
     f.source = optFromRatio->isChecked() ? ModelSource::ThrowRatio : ModelSource::ThrowTable;
-    f.tableAspect = cboTableAspect->currentText().toStdString();
+    f.tables.clear();
+    for (const TableFields& table : tables) {
+        f.tables.push_back({table.aspect->currentText().toStdString(), table.rows->toPlainText().toStdString()});
+    }
     f.distanceUnit = static_cast<TableUnit>(cboDistanceUnit->currentIndex());
     f.sizeUnit = cboSizeUnit->currentIndex() == 0 ? TableUnit::Inches : TableUnit::Centimeters;
-    f.rows = txtRows->toPlainText().toStdString();
     f.wideThrow = text(txtWideThrow);
     f.teleThrow = text(txtTeleThrow);
     f.minDiagonal = text(txtSmallest);
@@ -224,7 +293,7 @@ ModelEntryForm ModelEntryWindow::form() const {
     f.offsets = static_cast<OffsetSource>(cboOffsets->currentIndex());
     f.offsetPercent1 = text(txtOffset1);
     f.offsetPercent2 = text(txtOffset2);
-    if (cboConvention->currentIndex() >= 0) f.convention = static_cast<OffsetConvention>(cboConvention->currentIndex());
+    if (m_convention->checkedId() >= 0) f.convention = static_cast<OffsetConvention>(m_convention->checkedId());
     return f;
 }
 
@@ -233,7 +302,9 @@ void ModelEntryWindow::refresh() {
     const bool percent = cboOffsets->currentIndex() == static_cast<int>(OffsetSource::Percent);
     txtOffset1->setEnabled(percent);
     txtOffset2->setEnabled(percent);
-    cboConvention->setEnabled(cboOffsets->currentIndex() != static_cast<int>(OffsetSource::None));
+    const bool offsets = cboOffsets->currentIndex() != static_cast<int>(OffsetSource::None);
+    for (QToolButton* b : {cmdAboveEdge, cmdBelowEdge}) b->setEnabled(offsets);
+    cmdRemoveTable->setEnabled(tables.size() > 1);
     const ModelEntryReport report = evaluateModelEntry(form(), m_logic.table(), m_logic.texts());
     txtLine->setText(qs(report.line));
     txtLine->setCursorPosition(0);
@@ -248,9 +319,10 @@ void ModelEntryWindow::showRows(const ModelEntryReport& report) {
 }
 
 void ModelEntryWindow::pasteRows() {
-    QString rows = txtRows->toPlainText();
+    QPlainTextEdit* shown = tables[static_cast<std::size_t>(std::max(0, tabTables->currentIndex()))].rows;
+    QString rows = shown->toPlainText();
     if (!rows.isEmpty() && !rows.endsWith(QLatin1Char('\n'))) rows += QLatin1Char('\n');
-    txtRows->setPlainText(rows + QApplication::clipboard()->text());
+    shown->setPlainText(rows + QApplication::clipboard()->text());
 }
 
 void ModelEntryWindow::addModel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "behaviour/main_logic.h"
 #include "behaviour/model_entry.h"
@@ -14,6 +15,8 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableView;
+class QTabWidget;
+class QToolButton;
 
 namespace pdc {
 
@@ -29,8 +32,11 @@ public:
     ModelEntryForm form() const;
     // Fits the fields again and shows the line, the summary and the rows.
     void refresh();
-    // Appends the clipboard's text to the rows.
+    // Appends the clipboard's text to the rows of the table shown.
     void pasteRows();
+    // Another table, for another screen ratio; the one shown removed (one always stays).
+    void addTable();
+    void removeTable();
     // Add: closes the window once the model is in the catalogue.
     void addModel();
 
@@ -39,9 +45,18 @@ public:
     QLineEdit* txtLumens = nullptr;
     QRadioButton* optFromTable = nullptr;
     QRadioButton* optFromRatio = nullptr;
+    // The tables, one tab each: the first one's ratio and rows, and each tab's.
+    QTabWidget* tabTables = nullptr;
     QComboBox* cboTableAspect = nullptr;
-    QComboBox* cboDistanceUnit = nullptr;
     QPlainTextEdit* txtRows = nullptr;
+    struct TableFields {
+        QComboBox* aspect;
+        QPlainTextEdit* rows;
+    };
+    std::vector<TableFields> tables;
+    QPushButton* cmdAddTable = nullptr;
+    QPushButton* cmdRemoveTable = nullptr;
+    QComboBox* cboDistanceUnit = nullptr;
     QPushButton* cmdPaste = nullptr;
     QLineEdit* txtWideThrow = nullptr;
     QLineEdit* txtTeleThrow = nullptr;
@@ -51,7 +66,9 @@ public:
     QComboBox* cboOffsets = nullptr;
     QLineEdit* txtOffset1 = nullptr;
     QLineEdit* txtOffset2 = nullptr;
-    QComboBox* cboConvention = nullptr;
+    // How the manual measures the offsets, as two pictures; neither chosen at first.
+    QToolButton* cmdAboveEdge = nullptr;
+    QToolButton* cmdBelowEdge = nullptr;
     QLineEdit* txtLine = nullptr;
     QLabel* lblSummary = nullptr;
     QLabel* lblProblem = nullptr;
@@ -62,11 +79,13 @@ public:
 private:
     QWidget* buildSource();
     QWidget* buildOffsets();
+    QWidget* buildTable();
     void showRows(const ModelEntryReport& report);
 
     MainLogic& m_logic;
     QStackedWidget* m_sourcePage = nullptr;
     ResidualTableModel* m_rows = nullptr;
+    QButtonGroup* m_convention = nullptr;
 };
 
 }  // namespace pdc

@@ -11,7 +11,9 @@
 
 #include "behaviour/room_texts.h"
 #include "common/units.h"
+#include "diagrams/room_sketch.h"
 #include "language/language_style.h"
+#include "window/sketch_view.h"
 
 namespace pdc {
 
@@ -82,9 +84,12 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
 
+    picRoom = new SketchView(this, RoomSketchWidth, RoomSketchHeight);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(lblMessage);
+    layout->addWidget(picRoom, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     layout->addLayout(buttons);
     applyTexts();
@@ -148,6 +153,7 @@ void RoomWindow::showValues() {
     m_shownUnit = unit;
     m_shownRoom = room;
     m_showing = false;
+    picRoom->setSketch(m_logic.roomSketch());
 }
 
 void RoomWindow::showEvent(QShowEvent* event) {
@@ -161,6 +167,7 @@ void RoomWindow::refresh() {
     applyTexts();
     // What the user is typing stays; a new unit or a room changed elsewhere is shown.
     if (m_logic.state().unitIndex != m_shownUnit || m_logic.room() != m_shownRoom) showValues();
+    picRoom->setSketch(m_logic.roomSketch());
 }
 
 bool RoomWindow::take(RoomField field) {
@@ -173,7 +180,9 @@ bool RoomWindow::take(RoomField field) {
         return false;
     }
     m_shownRoom = edit.room;
-    return m_logic.setRoom(edit.room);
+    const bool taken = m_logic.setRoom(edit.room);
+    picRoom->setSketch(m_logic.roomSketch());
+    return taken;
 }
 
 void RoomWindow::typed(RoomField field) {

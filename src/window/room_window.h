@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace pdc {
 
+class SketchView;
+
 // Option -> Room...: the screen's gain, the light on it, the seats (in the display unit), the
 // content and the mounting's heights. A value is taken as it is typed; a bad one is marked, the window says why, and
 // the last good one holds.
@@ -32,6 +34,7 @@ public:
     QLineEdit* txtCeiling;
     QLineEdit* txtHeadHeight;
     QLabel* lblMessage;
+    SketchView* picRoom;  // the room side-on, to scale, with the lens where the figures put it
     QPushButton* cmdClose;
 
 protected:

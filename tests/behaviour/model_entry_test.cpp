@@ -21,9 +21,8 @@ ModelEntryForm pastedForm(const std::string& name) {
     ModelEntryForm form;
     form.name = name;
     form.panel = "16:9";
-    form.tableAspect = "16:9";
+    form.tables = {{"16:9", PastedTable}};
     form.distanceUnit = TableUnit::Meters;
-    form.rows = PastedTable;
     return form;
 }
 
@@ -72,8 +71,8 @@ TEST_F(ModelEntryTest, AFormThatMakesNoModelIsRefusedAndTheDiskKeepsItsCatalogue
         const char* reason;
     };
     ModelEntryForm oneRow = pastedForm("One"), badRow = pastedForm("Bad"), ratio = pastedForm("Ratio");
-    oneRow.rows = "100 3.02 4.53\n";
-    badRow.rows = PastedTable + "250 7.58 eleven\n";
+    oneRow.tables[0].rows = "100 3.02 4.53\n";
+    badRow.tables[0].rows = PastedTable + "250 7.58 eleven\n";
     ratio.source = ModelSource::ThrowRatio;
     ratio.wideThrow = "1.5";
     const Case cases[] = {

@@ -6,8 +6,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "report/residual_columns.h"
@@ -157,6 +159,46 @@ private slots:
         QCOMPARE(m_s->dir.read("ModelInfo.ini"), testing::TestCatalogue);
         QVERIFY(!m_s->dir.exists("OLD.ini"));
         add->reject();
+    }
+
+    // A manual's 4 : 3 and 16 : 9 tables in two tabs, offsets from their column: nothing until the
+    // convention is chosen, the wrong picture refused naming the right one, the right one added.
+    void twoTablesCheckTheConventionChosenFromItsPicture() {
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("LX-610"));
+        add->txtRows->setPlainText(
+            QStringLiteral("60,1.89,2.54,0.183\n80,2.52,3.39,0.244\n100,3.16,4.23,0.305\n"
+                           "120,3.79,5.08,0.366\n150,4.75,6.35,0.457\n"));
+        QTest::mouseClick(add->cmdAddTable, Qt::LeftButton);
+        QCOMPARE(add->tabTables->count(), 2);
+        QCOMPARE(add->tables[1].aspect->currentText(), QStringLiteral("16:9"));
+        QCOMPARE(add->tabTables->tabText(1), QStringLiteral("16:9"));
+        add->tables[1].rows->setPlainText(
+            QStringLiteral("60,2.06,2.77,0.075\n80,2.75,3.69,0.100\n100,3.44,4.61,0.125\n"
+                           "120,4.14,5.53,0.149\n150,5.17,6.92,0.187\n"));
+        add->cboOffsets->setCurrentIndex(static_cast<int>(OffsetSource::TableColumn));
+        QVERIFY(add->lblProblem->text().contains(QStringLiteral("choose how the manual measures the offsets")));
+        QTest::mouseClick(add->cmdBelowEdge, Qt::LeftButton);
+        QCOMPARE(add->lblProblem->text(),
+                 QStringLiteral("The tables' offsets don't fit \"image's edge beyond the lens "
+                                "axis\"; they fit \"lens centre above the image's bottom edge\"."));
+        QCOMPARE(add->tblRows->model()->rowCount(), 20);
+        QCOMPARE(add->tblRows->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("computed offset"));
+        QTest::mouseClick(add->cmdAboveEdge, Qt::LeftButton);
+        QVERIFY(add->lblProblem->text().isEmpty());
+        QVERIFY(add->lblSummary->text().contains(QStringLiteral("and not the other convention")));
+        QCOMPARE(add->tblRows->model()->index(0, 9).data().toString(), QStringLiteral("0.183"));
+        // A table taken away again leaves the other; the last one stays.
+        add->tabTables->setCurrentIndex(1);
+        QTest::mouseClick(add->cmdRemoveTable, Qt::LeftButton);
+        QCOMPARE(add->tabTables->count(), 1);
+        QVERIFY(!add->cmdRemoveTable->isEnabled());
+        QTest::mouseClick(add->cmdAddTable, Qt::LeftButton);
+        add->tables[1].rows->setPlainText(QStringLiteral("60,2.06,2.77,0.075\n80,2.75,3.69,0.100\n"));
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QVERIFY(!w()->modelEntryWindow() || !w()->modelEntryWindow()->isVisible());
+        QVERIFY(QString::fromStdString(m_s->dir.read("ModelInfo.ini")).contains(QStringLiteral("\r\nLX-610,60,150,")));
     }
 
     void aNegativeOffsetShowsItsSignAndTheTipSaysWhatItIs() {

@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+
 #include <cstdio>
 #include <memory>
+#include "window/sketch_view.h"
 
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
@@ -185,6 +187,40 @@ private slots:
                                                      : QString::fromStdString(contrastText(exact.toDouble())),
                      QString::fromUtf8(c.cell).remove(QStringLiteral(" \u2713")));
         }
+    }
+
+    // Typed into the room's boxes, the mounting reaches the distance box's tooltip, the sketch and
+    // the same figures as projcalc's; a height beyond 100 m is refused and the last good one holds.
+    void theMountingFromTheBoxesInTheTipTheSketchAndProjcalc() {
+        m_s = std::make_unique<testing::StartedWindow>();
+        QVERIFY(m_s->started);
+        w()->logic().optionClicked(ScreenPosition::Top);
+        m_s->enter(Box::Diagonal, QStringLiteral("100"));
+        w()->mnuOptionRoom->trigger();
+        m_r = w()->roomWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_r));
+        QVERIFY(!m_r->picRoom->sketch());
+        m_r->txtScreenBottom->setText(QStringLiteral("36"));
+        m_r->txtCeiling->setText(QStringLiteral("132"));
+        m_r->txtHeadHeight->setText(QStringLiteral("47.24"));
+        m_r->txtNearest->setText(QStringLiteral("60"));
+        const QString tip = w()->valueBox(Box::Distance)->toolTip();
+        // Both at WIDE: offset 30 at 200 inches, the lens above the screen.
+        QCOMPARE(lineValue(tip, QStringLiteral("Lens centre above the floor")), QStringLiteral("126.00 inches"));
+        QCOMPARE(lineValue(tip, QStringLiteral("Ceiling to lens centre")), QStringLiteral("6.00 inches"));
+        const QString text =
+            QString::fromStdString(projcalc(m_s->dir.path(),
+                                            "--position top --diagonal 100 --screen-bottom 36 --ceiling 132 "
+                                            "--head-height 47.24 --seats 60:"));
+        QCOMPARE(lineValue(tip, QStringLiteral("Beam over the heads at the nearest seat")) +
+                     QStringLiteral("; farthest seat none"),
+                 lineValue(text, QStringLiteral("head clearance")).section(QStringLiteral("nearest seat "), 1));
+        QVERIFY(m_r->picRoom->sketch());
+        QVERIFY(!m_r->picRoom->sketch()->lines.empty());
+        m_r->txtCeiling->setText(QStringLiteral("3937.1"));
+        QVERIFY(marked(m_r->txtCeiling));
+        QCOMPARE(m_r->lblMessage->text(), QStringLiteral("A height must be above 0 and at most 100 m."));
+        QCOMPARE(*room().ceiling, 132.0);
     }
 
     void seatsAreInTheDisplayUnitAndTheOtherSeatIsCheckedAgain() {

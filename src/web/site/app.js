@@ -486,17 +486,22 @@ function buildRoom() {
 
 // ---- Add a model ------------------------------------------------------------------------------
 
+// The form for the module; its tables are the module's vector, to be deleted after the call.
 function modelForm() {
   const pick = (id, values) => values[$(id).selectedIndex];
+  const tables = new M.ModelEntryTables();
+  tables.push_back({ aspect: $('m-table-aspect').value, rows: $('m-rows').value });
+  for (const entry of document.querySelectorAll('.m-more-table')) {
+    tables.push_back({ aspect: entry.querySelector('input').value, rows: entry.querySelector('textarea').value });
+  }
   return {
     name: $('m-name').value,
     panel: $('m-panel').value,
     lumens: $('m-lumens').value,
     source: pick('m-source', [M.ModelSource.ThrowTable, M.ModelSource.ThrowRatio]),
-    tableAspect: $('m-table-aspect').value,
+    tables,
     distanceUnit: pick('m-distance-unit', [M.TableUnit.Inches, M.TableUnit.Feet, M.TableUnit.Meters, M.TableUnit.Centimeters, M.TableUnit.Millimeters]),
     sizeUnit: pick('m-size-unit', [M.TableUnit.Inches, M.TableUnit.Centimeters]),
-    rows: $('m-rows').value,
     wideThrow: $('m-wide').value,
     teleThrow: $('m-tele').value,
     minDiagonal: $('m-min').value,
@@ -513,7 +518,9 @@ function showModelFit() {
   const dialog = $('model-dialog');
   dialog.dataset.source = String($('m-source').selectedIndex);
   dialog.dataset.offsets = String($('m-offsets').selectedIndex);
-  const fit = JSON.parse(session.evaluateModel(modelForm()));
+  const form = modelForm();
+  const fit = JSON.parse(session.evaluateModel(form));
+  form.tables.delete();
   $('m-line').textContent = fit.line;
   $('m-summary').textContent = fit.summary;
   $('m-refusal').textContent = fit.refusal;
@@ -530,12 +537,36 @@ function showModelFit() {
   );
 }
 
+// Another of the manual's tables: its ratio and rows, and a button that takes it away again.
+function addModelTable() {
+  const entry = document.createElement('div');
+  entry.className = 'm-more-table';
+  const n = document.querySelectorAll('.m-more-table').length + 2;
+  const ratio = Object.assign(document.createElement('input'), { id: `m-table-aspect-${n}`, value: '16:9', autocomplete: 'off' });
+  const label = Object.assign(document.createElement('label'), { htmlFor: ratio.id, textContent: texts.optional.addTableAspect });
+  const remove = Object.assign(document.createElement('button'), { type: 'button', textContent: texts.optional.addRemoveTable });
+  const rows = Object.assign(document.createElement('textarea'), { rows: 5, spellcheck: false });
+  rows.setAttribute('aria-label', texts.optional.addRows);
+  remove.addEventListener('click', () => {
+    entry.remove();
+    showModelFit();
+  });
+  entry.append(label, ratio, remove, rows);
+  $('m-more-tables').append(entry);
+  showModelFit();
+}
+
 function buildModelDialog() {
   const dialog = $('model-dialog');
+  $('m-add-table').addEventListener('click', addModelTable);
   dialog.addEventListener('input', showModelFit);
   dialog.addEventListener('change', showModelFit);
   dialog.addEventListener('close', () => {
-    if (dialog.returnValue === 'add') act(() => session.addModel(modelForm()), { keep: true });
+    if (dialog.returnValue === 'add') {
+      const form = modelForm();
+      act(() => session.addModel(form), { keep: true });
+      form.tables.delete();
+    }
   });
 }
 

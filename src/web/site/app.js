@@ -5,6 +5,7 @@ import { View1, View2, drawIsometric, drawSide, prepare } from './diagrams.js';
 import { KeptFiles, keep, loadKept } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
+import { showPrintViews } from './print_views.js';
 
 const $ = (id) => document.getElementById(id);
 const ShippedFiles = ['ModelInfo.ini', 'Language.ini', 'Language.de.ini', 'Language.fr.ini', 'Language.es.ini'];
@@ -435,7 +436,20 @@ function save() {
   offerSaved(act(() => session.save(view.currentFile)));
 }
 
+// The print shows the calculation as it is now: the details refreshed, the views as vectors. Run
+// for the page's Print and for the browser's own (its menu, Ctrl+P, a phone's Share → Print).
+function refreshPrint() {
+  if (!session) return;
+  fillDetails();
+  if (view) showPrintViews(view);
+}
+
 function printPage() {
+  refreshPrint();
+  window.print();
+}
+
+function fillDetails() {
   const date = new Date().toLocaleDateString(document.documentElement.lang);
   const details = JSON.parse(session.printDetails(date));
   const table = document.createElement('table');
@@ -447,7 +461,6 @@ function printPage() {
     row.insertCell().textContent = line.value;
   }
   $('details').replaceChildren(table);
-  window.print();
 }
 
 // ---- Room -------------------------------------------------------------------------------------
@@ -830,6 +843,7 @@ async function boot() {
   $('window').classList.remove('loading');
   show(session.start(DataFolder, ShippedFolder));
   addEventListener('resize', fitZoom);
+  addEventListener('beforeprint', refreshPrint);
   document.body.dataset.ready = 'true';
   startOffline();
 }

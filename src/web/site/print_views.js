@@ -1,0 +1,22 @@
+// What the browser prints: both views as vectors from the same drawing code, beside their
+// canvases (the print's style shows them in the canvases' place).
+import { View1, View2, drawIsometric, drawSide } from './diagrams.js';
+import { SvgContext } from './svg_context.js';
+
+export function showPrintViews(layouts) {
+  const views = [['draw1', View1, drawIsometric, layouts.isometric], ['draw2', View2, drawSide, layouts.side]];
+  for (const [id, size, drawView, layout] of views) {
+    const canvas = document.getElementById(id);
+    let holder = canvas.nextElementSibling;
+    if (!holder?.classList.contains('print-view')) {
+      holder = Object.assign(document.createElement('div'), { className: 'print-view' });
+      holder.setAttribute('aria-hidden', 'true');
+      canvas.after(holder);
+    }
+    const ctx = new SvgContext(size.width, size.height);
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, size.width, size.height);
+    drawView(ctx, layout);
+    holder.innerHTML = ctx.svg();
+  }
+}

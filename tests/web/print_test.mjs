@@ -1,0 +1,78 @@
+// The browser's own print (its menu, Ctrl+P, a phone's Share → Print) as a PDF: the details of the
+// calculation as it is now, even after an earlier Print or none, both views as vectors, page
+// margins. A screenshot of the print's first page goes to build-web/screenshots.
+// usage: node tests/web/print_test.mjs
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const root = new URL('../..', import.meta.url).pathname;
+const work = mkdtempSync(join(tmpdir(), 'print-test-'));
+let failures = 0;
+function check(condition, what, detail = '') {
+  if (condition) {
+    console.log(`ok   ${what}`);
+  } else {
+    failures++;
+    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
+  }
+}
+
+const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), join(root, 'build-web/site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = await new Promise((resolve) => server.stdout.once('data', (line) => resolve(String(line).match(/http:\/\/\S+/)[0])));
+process.on('exit', () => server.kill());
+const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
+const args = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`, '--lang=en-US'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 800 });
+await page.goto(url);
+await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+
+// The browser's print of the page as it stands, as text (pdftotext) and its images (pdfimages).
+let prints = 0;
+async function browserPrint() {
+  const pdf = join(work, `print-${++prints}.pdf`);
+  writeFileSync(pdf, await page.pdf({ format: 'A4', preferCSSPageSize: true }));
+  const text = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).stdout;
+  const images = spawnSync('pdfimages', ['-list', pdf], { encoding: 'utf8' }).stdout.split('\n').slice(2).filter(Boolean)
+    .map((line) => line.trim().split(/\s+/)).map((f) => ({ width: Number(f[3]), height: Number(f[4]) }));
+  const words = spawnSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' }).stdout;
+  const lefts = [...words.matchAll(/xMin="([\d.]+)"/g)].map((m) => Number(m[1]));
+  return { pdf, text, images, left: Math.min(...lefts) };
+}
+// A line of the details block (under the window): its label, then its value after a gap.
+const detail = (text, label) => text.split('\n').map((line) => line.trim()).filter((line) => new RegExp(`^${label} {2,}`).test(line)).at(-1)?.replace(/^.*? {2,}/, '');
+
+// Before any Print from the menu.
+const fresh = await browserPrint();
+const firstModel = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
+check(detail(fresh.text, 'Model') === firstModel && detail(fresh.text, 'Date') !== undefined, 'the browser\'s print before any File → Print has the details', fresh.text);
+
+// File → Print (cancelled), then a new model and diagonal, then the browser's print.
+await page.evaluate(() => (window.print = () => {}));
+await page.click('.menu-title[data-menu="0"]');
+await page.click('[data-action="print"]');
+await page.select('#model', '2');
+const model = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
+await page.click('#txt-1', { clickCount: 3 });
+await page.keyboard.type('150');
+await page.keyboard.press('Enter');
+await page.focus('#txt-1');
+const later = await browserPrint();
+const now = [detail(later.text, 'Model'), detail(later.text, 'Screen Size Diagonal')];
+check(now[0] === model && now[1]?.startsWith('150 inches'), 'after File → Print and a change, the browser\'s print has the details as they are now',
+  JSON.stringify(now));
+const large = later.images.filter((i) => i.width > 100 || i.height > 100);
+check(later.images.length > 0 && large.length === 0, 'the views print as vectors, not as pictures', JSON.stringify(later.images));
+check(later.left >= 36, 'the print has page margins', `text starts ${later.left} pt from the edge`);
+spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', later.pdf, join(root, 'build-web/screenshots/print')]);
+
+await browser.close();
+server.kill();
+if (!failures) rmSync(work, { recursive: true, force: true });
+console.log(failures ? `${failures} print checks failed` : 'print checks passed');
+process.exit(failures ? 1 : 0);

@@ -25,7 +25,8 @@ fi
 
 # From here on in the namespaces: a throwaway /var/tmp, where the stage makes its roots, and a
 # stand-in /dev whose mounts share events as a host's may (rshared), so a bind of it that is not
-# made a slave would carry an unmount back to it.
+# made a slave would carry an unmount back to it. (PID 1 only: never over this machine's own.)
+[ $$ -eq 1 ] || { echo "FAIL: not in namespaces of its own"; exit 1; }
 mount -t tmpfs -o mode=1777 throwaway /var/tmp || exit 1
 mount -t tmpfs -o mode=0755 standin-dev /dev || exit 1
 for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do

@@ -86,5 +86,6 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("fit", &WebSession::fit)
         .function("printDetails", &WebSession::printDetails)
         .function("diskFullMessage", &WebSession::diskFullMessage)
-        .function("texts", &WebSession::texts);
+        .function("texts", &WebSession::texts)
+        .function("conventionPictures", &WebSession::conventionPictures);
 }

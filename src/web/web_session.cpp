@@ -19,6 +19,7 @@
 #include "common/number_text.h"
 #include "common/run_error.h"
 #include "common/text.h"
+#include "diagrams/room_sketch.h"
 #include "files/paths.h"
 #include "files/room_file.h"
 #include "language/language_style.h"
@@ -66,6 +67,27 @@ std::string tipsJson(const ValueTips& tips) {
     return jsonArray(all, stringJson);
 }
 std::string optionalNumber(const std::optional<double>& v) { return v ? jsonNumber(*v) : "null"; }
+
+// A sketch's shapes as arrays of numbers: rects [x, y, w, h, ink, filled], lines [x1, y1, x2, y2,
+// ink, width, dashed], the inks numbered as SketchInk.
+std::string sketchJson(const Sketch& sketch) {
+    auto n = [](double v) { return jsonNumber(v); };
+    auto ink = [](SketchInk i) { return std::to_string(static_cast<int>(i)); };
+    const std::string rects = jsonArray(sketch.rects, [&](const SketchRect& r) {
+        return "[" + n(r.x) + ", " + n(r.y) + ", " + n(r.width) + ", " + n(r.height) + ", " + ink(r.ink) + ", " +
+               (r.filled ? "true" : "false") + "]";
+    });
+    const std::string lines = jsonArray(sketch.lines, [&](const SketchLine& l) {
+        return "[" + n(l.x1) + ", " + n(l.y1) + ", " + n(l.x2) + ", " + n(l.y2) + ", " + ink(l.ink) + ", " +
+               n(l.width) + ", " + (l.dashed ? "true" : "false") + "]";
+    });
+    return JsonObject()
+        .number("width", sketch.width)
+        .number("height", sketch.height)
+        .raw("rects", rects)
+        .raw("lines", lines)
+        .done();
+}
 
 std::string isometricJson(const IsometricLayout& l) {
     return JsonObject()
@@ -391,6 +413,10 @@ std::string WebSession::diskFullMessage(const std::string& fileName) const {
 
 std::string WebSession::texts() const { return webTexts(m_logic.texts()); }
 
+std::string WebSession::conventionPictures() const {
+    return "[" + sketchJson(conventionPicture(true)) + ", " + sketchJson(conventionPicture(false)) + "]";
+}
+
 std::string WebSession::report(bool full) {
     const CalcState& st = m_logic.state();
     // The boxes show their numbers in the language's decimal style, as the window's do.
@@ -425,6 +451,11 @@ std::string WebSession::report(bool full) {
                          .done())
         .flag("gainTaken", m_gainTaken)
         .raw("roomFields", roomFields())
+        .raw("roomSketch",
+             [this] {
+                 const auto sketch = m_logic.roomSketch();
+                 return sketch ? sketchJson(*sketch) : std::string("null");
+             }())
         .number("content", contentIndex(m_logic.room().content))
         .text("roomRefusal", m_roomRefusal)
         .text("roomSummary", numberStyleOf(m_logic.texts()).shown(roomSummary(m_logic.room(), m_logic.texts())))

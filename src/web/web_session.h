@@ -81,6 +81,8 @@ public:
     std::string printDetails(const std::string& shortDate);
     // The texts of the language in use that the page shows.
     std::string texts() const;
+    // The two pictures of how a manual measures an offset: above the bottom edge, then beyond the axis.
+    std::string conventionPictures() const;
 
 private:
     std::string report(bool full);

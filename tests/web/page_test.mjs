@@ -394,6 +394,14 @@ check((await roomValue(1, '300')) === '' && (await page.$eval('#room-summary', (
 check((await roomValue(3, '100')) === '' && (await roomValue(2, '200')) === "The farthest seat can't be nearer than the nearest.", 'seats in the wrong order are refused');
 await roomValue(2, '50');
 check((await page.$eval('#txt-1', (e) => e.dataset.tip)).includes('Contrast in the room'), 'the diagonal box\'s tip gives the contrast in that light');
+check(await page.$eval('#room-sketch', (e) => e.hidden), 'no sketch of the room before the screen\'s height is given');
+check((await roomValue(4, '36')) === '' && (await roomValue(5, '132')) === '', 'the screen\'s bottom edge and the ceiling are taken');
+check((await roomValue(5, '4000')) === 'A height must be above 0 and at most 100 m.', 'a ceiling beyond 100 m is refused');
+await roomValue(5, '132');
+check(!(await page.$eval('#room-sketch', (e) => e.hidden)) && (await page.$eval('#txt-0', (e) => e.dataset.tip)).includes('Lens centre above the floor: '),
+  'the room is sketched and the distance box\'s tip says where the lens goes');
+await page.$eval('#room-dialog', (e) => e.scrollIntoView());
+await (await page.$('#room-dialog')).screenshot({ path: join(shots, 'room-sketch.png') });
 await page.click('#room-close');
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
@@ -414,6 +422,30 @@ await page.waitForFunction(() => document.getElementById('model').selectedOption
 check((await page.$$eval('#model option', (o) => o.length)) === models.length + 1, 'Add puts the model in the catalogue and selects it');
 await menu(page, 6, '[data-action="restore"]');
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
+
+// A manual's two tables with the lens centre's height: no convention, no Add; the wrong picture
+// refused naming the right one; the right one fits.
+await menu(page, 6, '[data-action="add-model"]');
+await page.waitForSelector('#model-dialog[open]');
+await page.$eval('#m-name', (e) => (e.value = ''));
+await page.type('#m-name', 'Two tables');
+await page.select('#m-source', await page.$eval('#m-source', (e) => e.options[0].value));
+await page.$eval('#m-table-aspect', (e) => (e.value = '4:3'));
+await page.type('#m-rows', '60,1.89,2.54,0.183\n80,2.52,3.39,0.244\n100,3.16,4.23,0.305\n120,3.79,5.08,0.366\n150,4.75,6.35,0.457\n');
+await page.click('#m-add-table');
+await page.type('.m-more-table textarea', '60,2.06,2.77,0.075\n80,2.75,3.69,0.100\n100,3.44,4.61,0.125\n120,4.14,5.53,0.149\n150,5.17,6.92,0.187\n');
+await page.select('#m-offsets', await page.$eval('#m-offsets', (e) => e.options[2].value));
+const modelRefusal = () => page.$eval('#m-refusal', (e) => e.textContent);
+check((await modelRefusal()).includes('choose how the manual measures the offsets'), 'offsets from a column need their convention');
+await page.click('#m-convention button[data-convention="0"]');
+check((await modelRefusal()).includes('they fit "lens centre above the image\'s bottom edge"') && (await page.$eval('#m-add', (e) => e.disabled)),
+  'the wrong convention is refused naming the one that fits', await modelRefusal());
+await page.click('#m-convention button[data-convention="1"]');
+check((await modelRefusal()) === '' && (await page.$eval('#m-summary', (e) => e.textContent)).includes('not the other convention') &&
+  (await page.$$eval('#m-table tbody tr', (r) => r.length)) === 20 && (await page.$eval('#m-table thead', (e) => e.textContent)).includes('computed offset'),
+  'the right one fits both tables, their rows with the offsets');
+await (await page.$('#model-dialog')).screenshot({ path: join(shots, 'add-two-tables.png') });
+await page.click('#model-dialog button[value="cancel"]');
 
 // Remove model...: the behaviour's question, No keeps the model, Yes takes it out.
 await page.select('#model', '1');

@@ -465,6 +465,30 @@ function fillDetails() {
 
 // ---- Room -------------------------------------------------------------------------------------
 
+// The inks of the core's sketches, in SketchInk's order, as the window paints them.
+const SketchInks = ['#404040', '#808080', '#000080', '#87ceeb', '#c00000', '#1e64c8', '#2e7d32', '#000000'];
+
+// A sketch as the core gives it: its rectangles, then its lines.
+function drawSketch(canvas, sketch) {
+  const g = canvas.getContext('2d');
+  g.clearRect(0, 0, canvas.width, canvas.height);
+  for (const [x, y, w, h, ink, filled] of sketch.rects) {
+    g.strokeStyle = g.fillStyle = SketchInks[ink];
+    if (filled) g.fillRect(x, y, w, h);
+    else g.strokeRect(x, y, w, h);
+  }
+  for (const [x1, y1, x2, y2, ink, width, dashed] of sketch.lines) {
+    g.strokeStyle = SketchInks[ink];
+    g.lineWidth = width;
+    g.setLineDash(dashed ? [4, 3] : []);
+    g.beginPath();
+    g.moveTo(x1, y1);
+    g.lineTo(x2, y2);
+    g.stroke();
+  }
+  g.setLineDash([]);
+}
+
 // The room's boxes as the room window shows them; what is being typed stays.
 function showRoom(s) {
   s.roomFields.forEach((text, i) => {
@@ -476,6 +500,8 @@ function showRoom(s) {
   for (const unit of document.querySelectorAll('.room-unit')) unit.textContent = s.unitWord;
   $('room-refusal').textContent = s.roomRefusal;
   $('room-summary').textContent = s.roomSummary;
+  $('room-sketch').hidden = !s.roomSketch;
+  if (s.roomSketch) drawSketch($('room-sketch'), s.roomSketch);
 }
 
 function buildRoom() {
@@ -522,7 +548,7 @@ function modelForm() {
     offsets: pick('m-offsets', [M.OffsetSource.None, M.OffsetSource.Percent, M.OffsetSource.TableColumn]),
     offsetPercent1: $('m-percent1').value,
     offsetPercent2: $('m-percent2').value,
-    convention: pick('m-convention', [-1, M.OffsetConvention.AboveBottomEdge.value, M.OffsetConvention.FromAxis.value]),
+    convention: Number(document.querySelector('#m-convention [aria-checked="true"]')?.dataset.convention ?? -1),
   };
 }
 
@@ -551,10 +577,11 @@ function showModelFit() {
 }
 
 // Another of the manual's tables: its ratio and rows, and a button that takes it away again.
+let moreTables = 0;
 function addModelTable() {
   const entry = document.createElement('div');
   entry.className = 'm-more-table';
-  const n = document.querySelectorAll('.m-more-table').length + 2;
+  const n = ++moreTables + 1;
   const ratio = Object.assign(document.createElement('input'), { id: `m-table-aspect-${n}`, value: '16:9', autocomplete: 'off' });
   const label = Object.assign(document.createElement('label'), { htmlFor: ratio.id, textContent: texts.optional.addTableAspect });
   const remove = Object.assign(document.createElement('button'), { type: 'button', textContent: texts.optional.addRemoveTable });
@@ -572,6 +599,13 @@ function addModelTable() {
 function buildModelDialog() {
   const dialog = $('model-dialog');
   $('m-add-table').addEventListener('click', addModelTable);
+  // How the manual measures the offsets: one of two pictures, neither chosen at first.
+  document.querySelectorAll('#m-convention button').forEach((button) => {
+    button.addEventListener('click', () => {
+      for (const other of document.querySelectorAll('#m-convention button')) other.setAttribute('aria-checked', String(other === button));
+      showModelFit();
+    });
+  });
   dialog.addEventListener('input', showModelFit);
   dialog.addEventListener('change', showModelFit);
   dialog.addEventListener('close', () => {
@@ -839,6 +873,8 @@ async function boot() {
   for (const [name, bytes] of Object.entries(shipped)) writeFile(ShippedFolder + name, bytes);
   seedDataFolder(shipped);
   session = new M.WebSession();
+  const pictures = JSON.parse(session.conventionPictures());
+  document.querySelectorAll('#m-convention canvas').forEach((canvas, i) => drawSketch(canvas, pictures[i]));
   fitZoom();
   $('window').classList.remove('loading');
   show(session.start(DataFolder, ShippedFolder));

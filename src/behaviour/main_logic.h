@@ -34,6 +34,7 @@
 #include "common/aspect_terms.h"
 #include "common/run_error.h"
 #include "diagrams/sketch.h"
+#include "files/report_details.h"
 #include "files/shipped_languages.h"
 #include "language/text_store.h"
 
@@ -155,6 +156,9 @@ public:
 
     // Main-window state.
     const std::string& currentFile() const { return m_currentFile; }
+    // File -> Report details...: saved with the calculation, taken from the file it opens.
+    const ReportDetails& reportDetails() const { return m_reportDetails; }
+    void setReportDetails(const ReportDetails& details);
     bool loaded() const { return m_loaded; }
     const PerBox<std::string>& previousText() const { return m_previousText; }
     bool clampToRange() const { return m_clampToRange; }
@@ -201,6 +205,7 @@ private:
     MainView& m_view;
     UserDialogs& m_dialogs;
     std::string m_currentFile;
+    ReportDetails m_reportDetails;
     bool m_loaded = false;
     PerBox<std::string> m_previousText;
     bool m_clampToRange = false;

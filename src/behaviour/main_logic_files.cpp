@@ -25,7 +25,7 @@ Failure MainLogic::saveCalculation(const std::string& requested) {
         path = m_dialogs.chooseFileToSave(CalculationFilter, "cf", {});
         if (path.empty()) return std::nullopt;
     }
-    const CalculationFile file{m_table.current(), m_state};
+    const CalculationFile file{m_table.current(), m_state, std::nullopt, m_reportDetails};
     if (Failure err = saveCalculationFile(path, file)) {
         reportError(*err);
         return err;
@@ -54,8 +54,14 @@ Failure MainLogic::openCalculation() {
         return err;
     }
     m_currentFile = path;
+    m_reportDetails = file.details;
     setTitleFor(path);
     return std::nullopt;
+}
+
+void MainLogic::setReportDetails(const ReportDetails& details) {
+    m_reportDetails = {oneDetailLine(details.project), oneDetailLine(details.customer), oneDetailLine(details.room),
+                       oneDetailLine(details.note)};
 }
 
 Failure MainLogic::applyCalculation(const CalculationFile& file) {

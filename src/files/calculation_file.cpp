@@ -115,10 +115,19 @@ std::string writeCalculationText(const CalculationFile& f) {
           integer(s.offsetCount[0]), integer(s.offsetCount[1]), real(s.maxDistance)}) {
         out += v + Eol;
     }
-    // Optional lines after the 28: the panel when it is not plain 4 : 3 or when the lumens follow,
-    // then the lumens when the row gives them.
-    if (!f.model.panel.isFourThree() || f.model.lumens) out += quoted(exactAspectText(f.model.panel)) + Eol;
-    if (f.model.lumens) out += real(*f.model.lumens) + Eol;
+    // Optional lines after the 28: the panel when it is not plain 4 : 3 or when later lines follow,
+    // then the lumens when the row gives them or the details follow ("" for unknown), then the details.
+    const bool details = !f.details.empty();
+    if (!f.model.panel.isFourThree() || f.model.lumens || details) out += quoted(exactAspectText(f.model.panel)) + Eol;
+    if (f.model.lumens) {
+        out += real(*f.model.lumens) + Eol;
+    } else if (details) {
+        out += quoted("") + Eol;
+    }
+    if (details) {
+        for (const std::string* d : {&f.details.project, &f.details.customer, &f.details.room, &f.details.note})
+            out += quoted(oneDetailLine(*d)) + Eol;
+    }
     return out;
 }
 
@@ -152,8 +161,23 @@ Failure readCalculationText(const std::string& text, CalculationFile& result) {
         if (auto e = r.string(lumens)) return e;
         f.model.lumens = knownLumens(parseLeadingNumber(lumens));
     }
+    // Lines 31 to 34, the report's details; a file may end after any of them.
+    for (std::string* d : {&f.details.project, &f.details.customer, &f.details.room, &f.details.note}) {
+        if (r.atEnd()) break;
+        std::string text;
+        if (auto e = r.string(text)) return e;
+        *d = oneDetailLine(text);
+    }
     result = f;
     return std::nullopt;
+}
+
+std::string oneDetailLine(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    }
+    return trimBlanks(out);
 }
 
 Failure saveCalculationFile(const std::string& path, const CalculationFile& file) {

@@ -22,6 +22,19 @@ void lineTo(QPainter& p, QPoint from, QPoint to) {
     p.restore();
 }
 
+constexpr int ObliqueProjectorWidth = 60;  // projectorOblique's size
+constexpr int ObliqueProjectorHeight = 48;
+
+// A picture painted in place on its white ground, as its image would cover what lies under it.
+template <typename Paint>
+void vectorPicture(QPainter& p, QPoint topLeft, QSize size, Paint paint) {
+    p.save();
+    p.translate(topLeft);
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    paint(p);
+    p.restore();
+}
+
 // Pictures on a page of 180 mm for the window's 594 pixels get over 300 pixels per inch.
 constexpr int PrintPictureScale = 4;
 }  // namespace
@@ -41,27 +54,37 @@ const DiagramPainter::Pictures& DiagramPainter::printPictures() const {
 void DiagramPainter::paintIsometric(QImage& image, const IsometricLayout& l) const {
     image.fill(Qt::white);
     QPainter p(&image);
-    drawIsometric(p, l, m_screen);
+    drawIsometric(p, l, &m_screen);
 }
 
 void DiagramPainter::paintSide(QImage& image, const SideLayout& l) const {
     image.fill(Qt::white);
     QPainter p(&image);
-    drawSide(p, l, m_screen);
+    drawSide(p, l, &m_screen);
 }
 
-void DiagramPainter::drawIsometric(QPainter& p, const IsometricLayout& l, const Pictures& pictures) const {
+void DiagramPainter::drawIsometric(QPainter& p, const IsometricLayout& l, const Pictures* pictures) const {
     p.setPen(m_objects.penNavy);
     p.setBrush(m_objects.brushSkyBlue);
     const QPolygon screen({qt(l.TL), qt(l.TR), qt(l.BR), qt(l.BL), qt(l.TL)});
     p.drawPolygon(screen, Qt::WindingFill);
-    p.drawImage(qt(l.projectorTopLeft), pictures.projector);
+    if (pictures) {
+        p.drawImage(qt(l.projectorTopLeft), pictures->projector);
+    } else {
+        vectorPicture(p, qt(l.projectorTopLeft), QSize(ObliqueProjectorWidth, ObliqueProjectorHeight),
+                      [](QPainter& q) { pictures::paintProjectorOblique(q); });
+    }
     p.setPen(m_objects.penRed);
     for (const PixelPoint& corner : {l.TL, l.TR, l.BR, l.BL}) lineTo(p, qt(l.P), qt(corner));
 }
 
-void DiagramPainter::drawSide(QPainter& p, const SideLayout& l, const Pictures& pictures) const {
-    p.drawImage(qt(l.projectorTopLeft), l.upsideDown ? pictures.sideUpsideDown : pictures.sideUpright);
+void DiagramPainter::drawSide(QPainter& p, const SideLayout& l, const Pictures* pictures) const {
+    if (pictures) {
+        p.drawImage(qt(l.projectorTopLeft), l.upsideDown ? pictures->sideUpsideDown : pictures->sideUpright);
+    } else {
+        vectorPicture(p, qt(l.projectorTopLeft), QSize(SideProjectorWidth, SideProjectorHeight),
+                      [&l](QPainter& q) { pictures::paintProjectorSide(q, l.upsideDown); });
+    }
     const QPoint lens(SideLensX, l.A);
     p.setPen(m_objects.penSkyBlueWide);
     p.drawLine(QPoint(l.X, 5), QPoint(l.X, l.YB));  // the wide pen draws with its caps

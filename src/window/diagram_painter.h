@@ -17,8 +17,13 @@ public:
 
     void paintIsometric(QImage& image, const IsometricLayout& layout) const;
     void paintSide(QImage& image, const SideLayout& layout) const;
-    void printIsometric(QPainter& p, const IsometricLayout& layout) const { drawIsometric(p, layout, printPictures()); }
-    void printSide(QPainter& p, const SideLayout& layout) const { drawSide(p, layout, printPictures()); }
+    void printIsometric(QPainter& p, const IsometricLayout& layout) const {
+        drawIsometric(p, layout, &printPictures());
+    }
+    void printSide(QPainter& p, const SideLayout& layout) const { drawSide(p, layout, &printPictures()); }
+    // The same views with the projectors as lines and fills too: a PDF's drawing without a picture.
+    void drawIsometricVectors(QPainter& p, const IsometricLayout& layout) const { drawIsometric(p, layout, nullptr); }
+    void drawSideVectors(QPainter& p, const SideLayout& layout) const { drawSide(p, layout, nullptr); }
 
 private:
     struct Pictures {
@@ -27,8 +32,9 @@ private:
         QImage sideUpright;
         QImage sideUpsideDown;
     };
-    void drawIsometric(QPainter& p, const IsometricLayout& layout, const Pictures& pictures) const;
-    void drawSide(QPainter& p, const SideLayout& layout, const Pictures& pictures) const;
+    // Without pictures the projectors are painted as vectors.
+    void drawIsometric(QPainter& p, const IsometricLayout& layout, const Pictures* pictures) const;
+    void drawSide(QPainter& p, const SideLayout& layout, const Pictures* pictures) const;
     const Pictures& printPictures() const;
 
     const DrawingObjects& m_objects;

@@ -152,16 +152,17 @@ PrintPage MainWindow::printPage() {
                             QString::fromStdString(m_logic.texts().uiFontName));
 }
 
+QString MainWindow::exportFolder() const {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !m_exportFolder.isEmpty() ? m_exportFolder : QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void MainWindow::exportPdf() {
     const TextStore& t = m_logic.texts();
     const std::string& current = m_logic.currentFile();
     const std::string name = current.empty() ? t.text(UntitledText) : stripExtension(fileNameOf(current));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = !m_exportFolder.isEmpty()  ? m_exportFolder
-                           : QDir(documents).exists() ? documents
-                                                      : QDir::homePath();
-    const std::string path = m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf",
-                                                        {t.text(ExportPdfTitle), folder.toStdString(), name + ".pdf"});
+    const std::string path = m_dialogs.chooseFileToSave(
+        {"PDF (*.pdf)", "*.pdf"}, "pdf", {t.text(ExportPdfTitle), exportFolder().toStdString(), name + ".pdf"});
     if (path.empty()) return;
     if (Failure err = writePdf(path, printPage())) {
         m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);

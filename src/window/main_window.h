@@ -62,6 +62,10 @@ public:
     PrintPage printPage();
     // File > Export PDF...: the printed page as a PDF file, without the print system.
     void exportPdf();
+    // The report to hand the customer: File > Report details..., Print report..., Export report PDF....
+    PrintPage reportPage();
+    void editReportDetails();
+    void exportReportPdf();
 
     // MainView
     void applyTexts(const TextStore& texts) override;
@@ -115,6 +119,9 @@ public:
     QAction* mnuFileSaveAs;
     QAction* mnuFilePrint;
     QAction* mnuFileExportPdf;
+    QAction* mnuFileReportDetails;
+    QAction* mnuFilePrintReport;
+    QAction* mnuFileExportReport;
     QAction* mnuFileQuit;
     QMenu* mnuOption;
     QAction* mnuOptionModelInfo;
@@ -144,6 +151,10 @@ private:
     void showLanguages(const TextStore& texts);
     QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
     QButtonGroup* optionGroup(OptionGroup group);
+    void buildReportMenu();
+    void printReport();
+    // Where an export suggests its file: the last export's folder, else Documents, else home.
+    QString exportFolder() const;
     void resultsShown();
     void showExactValues();
 

@@ -38,6 +38,7 @@ void MainWindow::buildMenus() {
     mnuFilePrint = nmuFile->addAction(QStringLiteral("&Print Calculate"));
     mnuFileExportPdf = nmuFile->addAction(QString::fromUtf8(
         ExportPdfMenuText.englishDefault.data(), static_cast<qsizetype>(ExportPdfMenuText.englishDefault.size())));
+    buildReportMenu();
     nmuFile->addSeparator();
     mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
     mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));

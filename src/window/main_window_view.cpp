@@ -21,6 +21,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/menu_texts.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/report_content.h"
 #include "behaviour/room_texts.h"
 #include "language/language_file.h"
 #include "window/layout_font.h"
@@ -53,6 +54,10 @@ void MainWindow::applyTexts(const TextStore& t) {
                                                    {mnuAboutAbout, MenuText::AboutAbout}};
     for (const auto& [action, slot] : menus) action->setText(QString::fromStdString(t.menu(slot)));
     mnuFileExportPdf->setText(QString::fromStdString(t.text(ExportPdfMenuText)));
+    for (const auto& [action, text] : {std::pair{mnuFileReportDetails, report_texts::DetailsMenu},
+                                       std::pair{mnuFilePrintReport, report_texts::PrintMenu},
+                                       std::pair{mnuFileExportReport, report_texts::ExportMenu}})
+        action->setText(QString::fromStdString(t.text(text)));
     mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
     mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));

@@ -26,6 +26,12 @@ QImage projectorOblique(int scale) {
     QImage img = canvas(60, 48, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    paintProjectorOblique(p);
+    return img;
+}
+
+void paintProjectorOblique(QPainter& p) {
+    p.save();
     p.setPen(QPen(Qt::black, 1));
     // A box seen from above-left: top face, front face and right face.
     const QPointF top[] = {{4, 22}, {34, 6}, {56, 16}, {26, 32}};
@@ -47,13 +53,19 @@ QImage projectorOblique(int scale) {
     p.drawRect(QRectF(47, 5, 8, 9));
     p.setBrush(LensGlass);
     p.drawEllipse(QPointF(57, 9), 2.5, 4.5);
-    return img;
+    p.restore();
 }
 
 QImage projectorSide(bool upsideDown, int scale) {
     QImage img = canvas(SideProjectorWidth, SideProjectorHeight, Qt::white, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    paintProjectorSide(p, upsideDown);
+    return img;
+}
+
+void paintProjectorSide(QPainter& p, bool upsideDown) {
+    p.save();
     // The lens is centred on pixel row 10 upright; mirrored about y = 14 it lands on row 17.
     if (upsideDown) {
         p.translate(0, 28);
@@ -71,7 +83,7 @@ QImage projectorSide(bool upsideDown, int scale) {
     p.drawRect(QRectF(59.5, 6.5, 8, 8));
     p.setBrush(LensGlass);
     p.drawEllipse(QPointF(68.5, 10.5), 2, 4);
-    return img;
+    p.restore();
 }
 
 QImage rangeSign() {

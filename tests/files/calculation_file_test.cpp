@@ -108,6 +108,46 @@ TEST(CalculationFile, LumensAddA30thLineAfterThePanel) {
     }
 }
 
+TEST(CalculationFile, ReportDetailsFollowAsLines31To34AndLeaveTheCalculationAsItWas) {
+    CalculationFile f = sample();
+    f.details = {"Aula \"Nord\"", "Stadt Köln", "Room 2", "ceiling mount, 3 m cable"};
+    const std::string text = writeCalculationText(f);
+    EXPECT_EQ(text, std::string(Golden) +
+                        "\"4:3\"\r\n\"\"\r\n\"Aula \"\"Nord\"\"\"\r\n\"Stadt Köln\"\r\n\"Room 2\"\r\n"
+                        "\"ceiling mount, 3 m cable\"\r\n");
+    CalculationFile back;
+    ASSERT_FALSE(readCalculationText(text, back));
+    EXPECT_EQ(back, f);
+    EXPECT_FALSE(back.model.lumens);
+    // A reader that knows only the first 28 values, or the panel and lumens too, reads the same
+    // calculation: the 28 lines are those of the file without details, and lines 29 and 30 say
+    // what they say without them.
+    CalculationFile plain;
+    ASSERT_FALSE(readCalculationText(Golden, plain));
+    EXPECT_EQ(text.substr(0, std::string(Golden).size()), Golden);
+    const std::string olderLines = std::string(Golden) + "\"4:3\"\r\n\"\"\r\n";
+    ASSERT_FALSE(readCalculationText(olderLines, back));
+    EXPECT_EQ(back, plain);
+    ASSERT_FALSE(readCalculationText(text, back));
+    back.details = {};
+    EXPECT_EQ(back, plain);
+    // With lumens and a wide panel the details follow them; a file may stop after any detail.
+    f.model.panel = {16, 10};
+    f.model.lumens = 3200;
+    ASSERT_FALSE(readCalculationText(writeCalculationText(f), back));
+    EXPECT_EQ(back, f);
+    ASSERT_FALSE(readCalculationText(std::string(Golden) + "\"4:3\"\r\n3200\r\n\"Aula\"\r\n", back));
+    EXPECT_EQ(back.details, (ReportDetails{"Aula", "", "", ""}));
+    // Without details nothing is added.
+    f = sample();
+    f.details = {};
+    EXPECT_EQ(writeCalculationText(f), Golden);
+    // A line break typed into a detail can't end its line early.
+    f.details.note = "two\r\nlines\t";
+    ASSERT_FALSE(readCalculationText(writeCalculationText(f), back));
+    EXPECT_EQ(back.details.note, "two  lines");
+}
+
 TEST(CalculationFile, QuoteInANameRoundTrips) {
     CalculationFile f = sample();
     f.model.modelName = "Big \"Q\" 5";

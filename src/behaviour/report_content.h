@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "behaviour/main_logic.h"
+#include "behaviour/print_details.h"
+
+namespace pdc {
+
+// The report's texts, with their English defaults.
+namespace report_texts {
+inline constexpr OptionalText DetailsMenu{"mnuFileReportDetails", "Report &details\u2026"};
+inline constexpr OptionalText PrintMenu{"mnuFilePrintReport", "P&rint report\u2026"};
+inline constexpr OptionalText ExportMenu{"mnuFileExportReport", "Export report P&DF\u2026"};
+inline constexpr OptionalText DetailsTitle{"rptDetailsTitle", "Report details"};
+inline constexpr OptionalText ExportTitle{"rptExportTitle", "Export report PDF"};
+inline constexpr OptionalText Ok{"rptOk", "OK"};
+inline constexpr OptionalText Cancel{"rptCancel", "Cancel"};
+inline constexpr OptionalText Project{"rptProject", "Project"};
+inline constexpr OptionalText Customer{"rptCustomer", "Customer"};
+inline constexpr OptionalText Room{"rptRoom", "Room"};
+inline constexpr OptionalText Note{"rptNote", "Note"};
+inline constexpr OptionalText Report{"rptReport", "Projection report"};
+inline constexpr OptionalText Projector{"rptProjector", "Projector"};
+inline constexpr OptionalText Lumens{"rptLumens", "Lumens"};
+inline constexpr OptionalText Unknown{"rptUnknown", "unknown"};
+inline constexpr OptionalText ZoomInUse{"rptZoomInUse", "Zoom end shown"};
+inline constexpr OptionalText Screen{"rptScreen", "Screen"};
+inline constexpr OptionalText Distances{"rptDistances", "Projection distance"};
+inline constexpr OptionalText Between{"rptBetween", "Range between the ends"};
+inline constexpr OptionalText To{"rptTo", "to"};
+inline constexpr OptionalText OutOfRange{"rptOutOfRange", "not possible: this end makes screens of %1 to %2"};
+inline constexpr OptionalText NoSuchEnd{"rptNoSuchEnd", "not possible: the lens has no such end"};
+inline constexpr OptionalText Mounting{"rptMounting", "Offsets and mounting"};
+inline constexpr OptionalText RoomInputs{"rptRoomInputs", "The room"};
+inline constexpr OptionalText RoomResults{"rptRoomResults", "In the room"};
+inline constexpr OptionalText Illuminance{"rptIlluminance", "Illuminance of the image"};
+inline constexpr OptionalText NotGiven{"rptNotGiven", "not given"};
+inline constexpr OptionalText Dark{"rptDark", "none, a dark room"};
+inline constexpr OptionalText About{"rptAbout", "Calculated with"};
+inline constexpr OptionalText Program{"rptProgram", "Program"};
+inline constexpr OptionalText CatalogueLine{"rptCatalogueLine", "Catalogue line"};
+}  // namespace report_texts
+
+// A part of the report under its heading.
+struct ReportSection {
+    std::string heading;
+    std::vector<DetailLine> lines;
+};
+
+// The report as a document: a title, the lines under it (the names, the note, the date), its
+// sections in order, where the two diagrams go (after the section of that index), and the file
+// name it suggests. Every front end renders this list and adds only the pictures.
+struct ReportContent {
+    std::string title;
+    std::vector<DetailLine> heading;
+    std::vector<ReportSection> sections;
+    std::size_t diagramsAfter = 0;
+    std::string fileName;  // without an extension
+};
+
+// shortDate is the language's short date for the page, isoDate ("2027-01-02") for the file name.
+ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate);
+
+// A length from its exact figure: one decimal in the display unit, then in the other two units
+// with one decimal: "88.0 inches (7.3 Feet, 223.5 centimeters)".
+std::string exactInAllUnits(double inches, Unit unit, const TextStore& texts, const NumberStyle& numbers = {});
+
+// A name made safe as a file name: separators and control characters become "-", blanks at the
+// ends and a leading dot are dropped.
+std::string fileNameFromText(const std::string& text);
+
+}  // namespace pdc

@@ -1,0 +1,140 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "behaviour/report_content.h"
+#include "files/calculation_file.h"
+#include "support/pdf_tools.h"
+#include "window/main_window.h"
+#include "window/report_details_window.h"
+#include "window/started_window.h"
+
+namespace pdc {
+
+namespace {
+// The shipped catalogue's first line: 3200 lumens on a 4 : 3 panel.
+const std::string LumoraCatalogue =
+    std::string(testing::TestCatalogue.substr(0, testing::TestCatalogue.find("\r\n") + 2)) +
+    "Lumora LX-200,30,300,30,250,0.8333,0.5,0.6944,0.3,0.5,0.5,0,0,,3200\r\n";
+
+QString afterLabel(const QString& text, const QString& label) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(label);
+        if (at >= 0) return line.mid(at + label.size()).trimmed();
+    }
+    return QStringLiteral("(no line %1)").arg(label);
+}
+}  // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::StartedWindow> m_s;
+    MainWindow* w() const { return m_s->w.get(); }
+
+    // The worked example of the mounting: 100-inch 4 : 3 at WIDE, seats at 60 and 200 inches.
+    void workedExample() {
+        w()->cboModel->setCurrentIndex(1);
+        m_s->typeInto(Box::Diagonal, QStringLiteral("100\r"));
+        RoomSettings room;
+        room.ambientLux = 300;
+        room.nearestSeat = 60;
+        room.farthestSeat = 200;
+        room.screenBottom = 36;
+        room.ceiling = 132;
+        room.headHeight = 47.24;
+        QVERIFY(w()->logic().setRoom(room));
+    }
+
+    QString exported(const std::string& name) {
+        const std::string pdf = m_s->dir.file(name);
+        m_s->dialogs.fileAnswers.push_back(pdf);
+        w()->mnuFileExportReport->trigger();
+        if (!m_s->dialogs.messages.empty()) return QString::fromStdString(m_s->dialogs.messages.back().text);
+        return QString::fromStdString(pdf);
+    }
+
+private slots:
+    void init() {
+        m_s = std::make_unique<testing::StartedWindow>(LumoraCatalogue);
+        QVERIFY(m_s->started);
+    }
+    void cleanup() {
+        QVERIFY2(!m_s->dialogs.timedOut, "a message box stayed open");
+        m_s.reset();
+    }
+
+    void theMenuHoldsTheNewEntriesAfterTheSpecifiedOnes() {
+        const QList<QAction*> file = w()->nmuFile->actions();
+        const qsizetype at = file.indexOf(w()->mnuFileExportPdf);
+        QCOMPARE(file.at(at + 1), w()->mnuFileReportDetails);
+        QCOMPARE(file.at(at + 2), w()->mnuFilePrintReport);
+        QCOMPARE(file.at(at + 3), w()->mnuFileExportReport);
+        QCOMPARE(w()->mnuFilePrint->text(), QStringLiteral("&Print Calculate"));
+        QCOMPARE(w()->mnuFileExportPdf->text(), QStringLiteral("&Export PDF..."));
+    }
+
+    void theDetailsWindowTakesOneLineEach() {
+        ReportDetailsWindow details(w(), w()->logic().texts(), {"Aula", "", "", ""});
+        QCOMPARE(details.txtProject->text(), QStringLiteral("Aula"));
+        details.txtCustomer->setText(QStringLiteral("Stadt Köln"));
+        details.txtNote->setText(QStringLiteral("  ceiling mount  "));
+        w()->logic().setReportDetails(details.details());
+        QCOMPARE(w()->logic().reportDetails(), (ReportDetails{"Aula", "Stadt Köln", "", "ceiling mount"}));
+    }
+
+    // The details go into the calculation file and come back with it; opening a file without
+    // them clears them.
+    void detailsAreSavedWithTheCalculation() {
+        workedExample();
+        w()->logic().setReportDetails({"Aula", "Stadt Köln", "Room 2", "ceiling mount"});
+        const std::string cf = m_s->dir.file("aula.cf");
+        m_s->dialogs.fileAnswers.push_back(cf);
+        w()->mnuFileSaveAs->trigger();
+        CalculationFile file;
+        QVERIFY(!loadCalculationFile(cf, file));
+        QCOMPARE(file.details, w()->logic().reportDetails());
+        w()->logic().setReportDetails({});
+        m_s->dialogs.fileAnswers.push_back(cf);
+        w()->mnuFileOpen->trigger();
+        QCOMPARE(w()->logic().reportDetails().customer, std::string("Stadt Köln"));
+        file.details = {};
+        QVERIFY(!saveCalculationFile(m_s->dir.file("plain.cf"), file));
+        m_s->dialogs.fileAnswers.push_back(m_s->dir.file("plain.cf"));
+        w()->mnuFileOpen->trigger();
+        QVERIFY(w()->logic().reportDetails().empty());
+    }
+
+    void theExportedReportIsADocumentOfTheCalculation() {
+        workedExample();
+        w()->logic().setReportDetails({"Aula", "Stadt Köln", "Room 2", "ceiling mount"});
+        const QString pdf = exported("report.pdf");
+        QVERIFY2(pdf.endsWith(QStringLiteral(".pdf")), qPrintable(pdf));
+        QCOMPARE(QString::fromStdString(m_s->dialogs.suggestionsAsked.back().fileName).left(29),
+                 QStringLiteral("Aula - Stadt Köln - Room 2 20"));
+        const QString text = testing::pdfText(pdf);
+        for (const char* expected :
+             {"Aula", "Stadt Köln", "Room 2", "ceiling mount", "Lumora LX-200", "3200 lm",
+              "100.0 inches (8.3 Feet, 254.0 centimeters)", "80.0 inches (6.7 Feet, 203.2 centimeters)",
+              "60.0 inches (5.0 Feet, 152.4 centimeters)", "119.4 inches (10.0 Feet, 303.3 centimeters)", "300 lux",
+              "126.00 inches", "1033.3 lux", "4-6-8", "Projection Distance Calculator, Version",
+              "Lumora LX-200,30,300,30,250,0.8333,0.5,0.6944,0.3,0.5,0.5,0,0,,3200"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        }
+        QVERIFY2(!afterLabel(text, QStringLiteral("TELE")).startsWith(QStringLiteral("(no")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("to")), qPrintable(text));
+        // The diagrams and the logo are drawn, not pasted: no bitmap at all.
+        QCOMPARE(testing::pdfImages(pdf).size(), 0);
+        if (const QByteArray keep = qgetenv("PDC_KEEP_REPORT"); !keep.isEmpty())
+            QFile::copy(pdf, QString::fromUtf8(keep));
+    }
+};
+
+}  // namespace pdc
+
+QTEST_MAIN(pdc::ReportTest)
+#include "report_test.moc"

@@ -12,7 +12,7 @@ namespace pdc {
 namespace report_texts {
 inline constexpr OptionalText DetailsMenu{"mnuFileReportDetails", "Report &details\u2026"};
 inline constexpr OptionalText PrintMenu{"mnuFilePrintReport", "P&rint report\u2026"};
-inline constexpr OptionalText ExportMenu{"mnuFileExportReport", "Export report P&DF\u2026"};
+inline constexpr OptionalText ExportMenu{"mnuFileExportReport", "Export repor&t PDF\u2026"};
 inline constexpr OptionalText DetailsTitle{"rptDetailsTitle", "Report details"};
 inline constexpr OptionalText ExportTitle{"rptExportTitle", "Export report PDF"};
 inline constexpr OptionalText Ok{"rptOk", "OK"};

@@ -132,6 +132,33 @@ private slots:
         if (const QByteArray keep = qgetenv("PDC_KEEP_REPORT"); !keep.isEmpty())
             QFile::copy(pdf, QString::fromUtf8(keep));
     }
+
+    // Each language's texts and decimal separator; the menu entries take the language's words.
+    void everyLanguageWordsTheReport() {
+        const struct {
+            const char* code;
+            std::vector<const char*> expected;
+        } cases[] = {
+            {"de",
+             {"Bericht als PDF e&xportieren", "Projektionsabstand", "100,0 Zoll (8,3 Fuß, 254,0 Zentimeter)",
+              "Beleuchtungsstärke des Bildes", "1033,3 Lux", "Katalogzeile"}},
+            {"es",
+             {"Exportar in&forme a PDF", "Distancia de proyección", "Iluminancia de la imagen", "Línea del catálogo"}},
+            {"fr", {"Exporter le rapport en &PDF", "Distance de projection", "Ligne du catalogue"}},
+        };
+        for (const auto& c : cases) {
+            m_s = std::make_unique<testing::StartedWindow>(
+                LumoraCatalogue, testing::readFile(std::string(PDC_DATA_DIR) + "/Language." + c.code + ".ini"));
+            QVERIFY(m_s->started);
+            workedExample();
+            const QString pdf = exported(std::string("report.") + c.code + ".pdf");
+            QVERIFY2(pdf.endsWith(QStringLiteral(".pdf")), qPrintable(pdf));
+            const QString text = w()->mnuFileExportReport->text() + QLatin1Char('\n') + testing::pdfText(pdf);
+            for (const char* expected : c.expected) QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+            if (const QByteArray keep = qgetenv("PDC_KEEP_REPORT"); !keep.isEmpty())
+                QFile::copy(pdf, QString::fromUtf8(keep) + QLatin1Char('.') + QLatin1String(c.code));
+        }
+    }
 };
 
 }  // namespace pdc

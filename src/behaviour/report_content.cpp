@@ -157,13 +157,9 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
 
     ReportSection results{text(rt::RoomResults), {}};
     const RoomFigures figures = logic.roomFigures();
-    if (row.lumens) {
-        const double area = imageSquareMeters(
-            row.panel.ratio(), PanelFit(row.panel, st.aspect).imageHeight(st.screenWidth, st.screenHeight));
-        if (area > 0 && std::isfinite(*row.lumens / area))
-            results.lines.push_back(
-                {text(rt::Illuminance), numbers.shown(oneDecimal(*row.lumens / area)) + " " + text(room_texts::Lux)});
-    }
+    if (figures.illuminance)
+        results.lines.push_back(
+            {text(rt::Illuminance), numbers.shown(oneDecimal(*figures.illuminance)) + " " + text(room_texts::Lux)});
     for (const RoomLine& l : brightnessLines(figures, texts))
         results.lines.push_back({l.label, numbers.shown(l.value)});
     for (const auto& [label, inches] :

@@ -120,6 +120,9 @@ RoomFigures roomFigures(const CalcState& s, const ModelRecord& row, const RoomSe
     f.gain = room.gain;
     f.footLamberts = screenFootLamberts(row, s.screenWidth, s.screenHeight, s.aspect, room.gain);
     if (f.footLamberts) f.nits = *f.footLamberts * NitsPerFootLambert;
+    const double area =
+        imageSquareMeters(row.panel.ratio(), PanelFit(row.panel, s.aspect).imageHeight(s.screenWidth, s.screenHeight));
+    if (row.lumens && area > 0 && std::isfinite(*row.lumens / area)) f.illuminance = *row.lumens / area;
     f.seating30 = seatingDistance(s.screenWidth, NarrowSeatingAngle);
     f.seating40 = seatingDistance(s.screenWidth, WideSeatingAngle);
     f.content = room.content;

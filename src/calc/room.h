@@ -123,7 +123,8 @@ struct RoomFigures {
     double gain = DefaultScreenGain;
     std::optional<double> footLamberts;  // nothing when the lumens are unknown
     std::optional<double> nits;
-    double seating30 = 0;  // inches
+    std::optional<double> illuminance;  // lux on the screen, nothing when the lumens are unknown
+    double seating30 = 0;               // inches
     double seating40 = 0;
     ViewingContent content = DefaultContent;
     ContrastFigures contrast;

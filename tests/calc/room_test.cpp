@@ -119,6 +119,9 @@ TEST(RoomFigures, ContrastSeatsAndTheRuleOfKnownRooms) {
     ASSERT_TRUE(f.contrast.contrast && f.contrast.lumensNeeded && f.contrast.meets);
     EXPECT_NEAR(3000 / (*f.contrast.contrast - 1) / 300, 2.7568, 5e-5);
     EXPECT_EQ(formatFixed((*f.contrast.contrast - 1) * 300, 1), "1088.2");  // Ep, lux
+    ASSERT_TRUE(f.illuminance);
+    EXPECT_EQ(formatFixed(*f.illuminance, 1), "1088.2");
+    EXPECT_FALSE(roomFigures(screen(100, 16, 9), projector(std::nullopt, {16, 9}), lit).illuminance);
     EXPECT_EQ(contrastText(*f.contrast.contrast), "4.63 : 1");
     EXPECT_EQ(formatFixed(*f.contrast.lumensNeeded, 0), "11578");
     EXPECT_FALSE(*f.contrast.meets);

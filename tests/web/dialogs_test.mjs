@@ -1,0 +1,91 @@
+// Every dialog of the page in view: inside the viewport wherever the page was scrolled, scrolling
+// inside itself when it is taller, the compare table's columns without a sideways scroll at
+// 1280 px, the text scaled as the window is. Screenshots go to build-web/screenshots.
+// usage: node tests/web/dialogs_test.mjs
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const root = new URL('../..', import.meta.url).pathname;
+const work = mkdtempSync(join(tmpdir(), 'dialogs-test-'));
+let failures = 0;
+function check(condition, what, detail = '') {
+  if (condition) {
+    console.log(`ok   ${what}`);
+  } else {
+    failures++;
+    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
+  }
+}
+
+const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), join(root, 'build-web/site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+const url = await new Promise((resolve) => server.stdout.once('data', (line) => resolve(String(line).match(/http:\/\/\S+/)[0])));
+process.on('exit', () => server.kill());
+const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
+const args = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`, '--lang=en-US'];
+if (process.getuid?.() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+
+// Each dialog by its menu entry, and a line of its text (12 px, as the window's captions).
+const Dialogs = [['compare', 6, 'compare-dialog', '#cmp-range-caption'], ['room', 6, 'room-dialog', 'label[for="room-0"]'],
+  ['add-model', 6, 'model-dialog', 'label[for="m-name"]'], ['about', 8, 'about-dialog', '#about-dialog button']];
+
+// Where the dialog is, whether its last part can be scrolled into view inside it, and its text
+// size against the window's.
+function measure(id, textPart) {
+  const dialog = document.getElementById(id);
+  const r = dialog.getBoundingClientRect();
+  const last = [...dialog.querySelectorAll('tbody tr, button, input, select, p')].at(-1);
+  last.scrollIntoView({ block: 'nearest' });
+  const l = last.getBoundingClientRect();
+  const scroller = dialog.querySelector('.table-scroll');
+  const zoom = Number(getComputedStyle(document.documentElement).getPropertyValue('--zoom')) || 1;
+  const line = (el) => {
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    return range.getClientRects()[0].height;
+  };
+  return {
+    inside: r.top >= -0.5 && r.left >= -0.5 && r.bottom <= innerHeight + 0.5 && r.right <= innerWidth + 0.5,
+    lastInView: l.top >= r.top - 0.5 && l.bottom <= r.bottom + 0.5 && l.bottom <= innerHeight + 0.5,
+    sideways: scroller ? scroller.scrollWidth - scroller.clientWidth : 0,
+    textScale: line(dialog.querySelector(textPart)) / line(document.getElementById('lbl-offset')),
+    rect: [r.left, r.top, r.right, r.bottom].map(Math.round),
+    zoom,
+  };
+}
+
+for (const [width, height] of [[1280, 800], [1920, 1080], [800, 420]]) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+  // The page scrolled as far as it goes first: a dialog opens in view all the same.
+  await page.evaluate(() => scrollTo(0, document.scrollingElement.scrollHeight));
+  const results = {};
+  for (const [action, menu, id, textPart] of Dialogs) {
+    await page.click(`.menu-title[data-menu="${menu}"]`);
+    await page.click(`[data-action="${action}"]`);
+    await page.waitForSelector(`#${id}[open]`);
+    results[id] = await page.evaluate(measure, id, textPart);
+    if (action === 'compare') await page.screenshot({ path: join(root, `build-web/screenshots/compare-${width}x${height}.png`) });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction((id) => !document.getElementById(id).open, {}, id);
+  }
+  const out = Object.entries(results).filter(([, r]) => !r.inside || !r.lastInView).map(([id, r]) => `${id} ${JSON.stringify(r)}`);
+  check(out.length === 0, `at ${width} × ${height} every dialog opens in view and scrolls inside itself`, out.join('; '));
+  if (width >= 1280) {
+    check(results['compare-dialog'].sideways <= 0, `at ${width} × ${height} the compare columns fit without a sideways scroll`, String(results['compare-dialog'].sideways));
+    const unscaled = Object.entries(results).filter(([, r]) => r.textScale < 0.85 || r.textScale > 1.5).map(([id, r]) => `${id} ${r.textScale.toFixed(2)}`);
+    check(unscaled.length === 0, `at ${width} × ${height} the dialogs' text is scaled as the window's (${results['about-dialog'].zoom} ×)`, unscaled.join(' '));
+  }
+  await page.close();
+}
+
+await browser.close();
+server.kill();
+rmSync(work, { recursive: true, force: true });
+console.log(failures ? `${failures} dialog checks failed` : 'dialog checks passed');
+process.exit(failures ? 1 : 0);

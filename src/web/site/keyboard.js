@@ -100,12 +100,8 @@ function titleKeys(event) {
 // Enter or Space on a menu's title (a click without a pointer) opens it with the focus on its
 // first entry; a submenu's title likewise.
 function keyboardOpens(event) {
-  const title = event.target.closest?.('.menu-title, .submenu-title');
-  if (!title || event.detail !== 0) return;
-  // Seen first, on the way down; the title's own handler opens the menu after.
-  setTimeout(() => {
-    if (title.parentElement.classList.contains('open')) itemsOf(title.nextElementSibling)[0]?.focus();
-  });
+  const title = event.currentTarget;
+  if (event.detail === 0 && title.parentElement.classList.contains('open')) itemsOf(title.nextElementSibling)[0]?.focus();
 }
 
 // Each menu button says whether its menu is open.
@@ -208,7 +204,8 @@ export function startKeyboard() {
     if (shortcut(event) || titleKeys(event)) return;
     menuKeys(event);
   });
-  menubar.addEventListener('click', keyboardOpens, true);
+  // After the titles' own handlers (the page's menus are built first), so the menu is open.
+  for (const title of document.querySelectorAll('.menu-title, .submenu-title')) title.addEventListener('click', keyboardOpens);
   menubar.addEventListener('click', (event) => {
     const item = event.target.closest('.menu-items button');
     if (item && !item.matches('.submenu-title')) setTimeout(afterMenuChoice);

@@ -110,6 +110,8 @@ for (const [menu, entry, dialog] of [['Option', 'Compare models', 'compare-dialo
   await page.waitForSelector(`#${dialog}[open]`);
   const inside = await page.evaluate((id) => document.getElementById(id).contains(document.activeElement), dialog);
   await press('Escape');
+  // A dialog's close event comes a moment after the key.
+  await page.waitForFunction((id) => !document.getElementById(id).contains(document.activeElement), { timeout: 1000 }, dialog).catch(() => {});
   dialogs.push([dialog, inside, await page.$eval(`#${dialog}`, (e) => e.open), await focused()]);
 }
 check(dialogs.every(([, inside, open, at], i) => inside && !open && at === ['Option', 'Option', 'About'][i]),

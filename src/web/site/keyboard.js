@@ -128,6 +128,7 @@ function watchDialogs() {
       if (event.key === 'Escape' && !dialog.matches(':modal')) {
         event.preventDefault();
         dialog.close();
+        if (focusLost()) giveBack();
       }
     });
     dialog.addEventListener('close', () => {

@@ -168,6 +168,10 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
     }
     for (const RoomLine& l : seatAngleLines(figures, texts)) results.lines.push_back({l.label, numbers.shown(l.value)});
     results.lines.push_back({text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
+    if (const auto mount = logic.mountFigures()) {
+        for (const RoomLine& l : mountLines(*mount, unit, texts))
+            results.lines.push_back({l.label, numbers.shown(l.value)});
+    }
     report.sections.push_back(std::move(results));
 
     ReportSection about{text(rt::About), {}};

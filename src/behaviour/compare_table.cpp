@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
 #include "calc/room.h"
@@ -9,9 +10,38 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "common/units.h"
+#include "files/paths.h"
 #include "language/language_style.h"
 
 namespace pdc {
+
+namespace {
+std::vector<std::vector<std::string>> csvContext(const ComparedScreen& screen, const TextStore& texts,
+                                                 const std::optional<DistanceRange>& range, const RoomSettings& room) {
+    const std::string unit = unitWord(screen.unit);
+    const std::string light = texts.text(room_texts::Light);
+    const bool lit = room.ambientLux && *room.ambientLux > 0;
+    std::vector<std::vector<std::string>> lines{
+        {texts.text(compare_texts::Screen) + " " + texts.text(compare_texts::Diagonal) + " " + unit,
+         formatFixed(screen.inches * unitFactor(screen.unit), 1)},
+        {texts.caption(Caption::Aspect), aspectText(screen.aspect, " : ")},
+        {texts.caption(Caption::Units), unit},
+        {texts.text(room_texts::Gain), formatPlain(room.gain)},
+        lit ? std::vector<std::string>{light + " " + texts.text(room_texts::Lux), formatPlain(*room.ambientLux)}
+            : std::vector<std::string>{light, texts.text(room_texts::NoLight)},
+        {texts.text(room_texts::Content), contentName(room.content, texts)},
+        {texts.text(compare_texts::MinimumContrast) + " : 1", formatPlain(ruleOf(room.content).minimumContrast)},
+    };
+    const std::string rangeName = texts.text(compare_texts::Range);
+    if (range) {
+        lines.push_back({rangeName + " " + texts.text(compare_texts::From) + " " + unit, formatPlain(range->from)});
+        lines.push_back({rangeName + " " + texts.text(compare_texts::To) + " " + unit, formatPlain(range->to)});
+    } else {
+        lines.push_back({rangeName, texts.text(compare_texts::NoRange)});
+    }
+    return lines;
+}
+}  // namespace
 
 ComparedScreen comparedScreenOf(const CalcState& st) {
     return {CalcMode::Diagonal, st.screenDiagonal, st.aspect, st.unitIndex};
@@ -26,11 +56,7 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
     out.range = range;
     out.headers = reportHeaders(columns, c);
     out.fileHeaders = reportFieldHeaders(columns, c);
-    const std::string unit = unitWord(screen.unit);
-    out.screenHeaders = {texts.text(compare_texts::Screen) + " " + texts.text(compare_texts::Diagonal) + " " + unit,
-                         texts.caption(Caption::Aspect), texts.caption(Caption::Units), texts.text(room_texts::Gain)};
-    out.screenFields = {formatFixed(screen.inches * unitFactor(screen.unit), 1), aspectText(screen.aspect, " : "), unit,
-                        formatPlain(room.gain)};
+    out.context = csvContext(screen, texts, range, room);
     // Two lines at the first space, but a zoom end's name of two words ("Gran angular") stays whole.
     for (const std::string& header : out.headers) {
         std::size_t at = header.find(' ');
@@ -69,7 +95,8 @@ std::string fitCountText(const CompareTable& table, const TextStore& t) {
 
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder) {
     constexpr std::string_view LineEnd = "\r\n";
-    std::string out = csvLine(table.screenHeaders, LineEnd) + csvLine(table.screenFields, LineEnd);
+    std::string out;
+    for (const auto& line : table.context) out += csvLine(line, LineEnd);
     out.append(LineEnd);
     out += csvLine(table.fileHeaders, LineEnd);
     for (int index : rowOrder) {
@@ -79,14 +106,21 @@ std::string compareTableCsv(const CompareTable& table, const std::vector<int>& r
     return out;
 }
 
-bool saveCompareCsv(UserDialogs& dialogs, const std::string& csv) {
-    const std::string path = dialogs.chooseFileToSave({"CSV file (*.csv)", "*.csv"}, "csv", {});
-    if (path.empty()) return false;
-    if (const Failure err = writeFileAtomically(path, csv)) {
+std::string compareCsvFile(const std::string& csv) { return "\xEF\xBB\xBF" + csv; }
+
+std::string compareCsvFileName(const std::string& currentFile, const TextStore& texts) {
+    const std::string name = currentFile.empty() ? texts.text(UntitledText) : stripExtension(fileNameOf(currentFile));
+    return name + " " + texts.text(compare_texts::FileName) + ".csv";
+}
+
+std::string saveCompareCsv(UserDialogs& dialogs, const std::string& csv, const SaveSuggestion& suggestion) {
+    const std::string path = dialogs.chooseFileToSave({"CSV file (*.csv)", "*.csv"}, "csv", suggestion);
+    if (path.empty()) return {};
+    if (const Failure err = writeFileAtomically(path, compareCsvFile(csv))) {
         dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
-        return false;
+        return {};
     }
-    return true;
+    return path;
 }
 
 }  // namespace pdc

@@ -28,9 +28,9 @@ struct CompareTable {
     std::optional<DistanceRange> range;
     std::vector<std::string> headers;
     std::vector<std::string> fileHeaders;  // the CSV's, where a column takes several fields
-    // What the figures are for, as the CSV starts: the screen's diagonal, ratio and unit, and the gain.
-    std::vector<std::string> screenHeaders;
-    std::vector<std::string> screenFields;
+    // What the figures are for, as the CSV starts, a name and its value a line: the screen's
+    // diagonal, ratio and unit, the gain, the light, the content and the distance range.
+    std::vector<std::vector<std::string>> context;
     // Where each header breaks when shown on two lines: the space after the zoom end's name, else
     // the first space; npos for one line.
     std::vector<std::size_t> headerBreaks;
@@ -51,12 +51,16 @@ std::string comparedScreenText(const CalcState& state, const TextStore& texts);
 // "3 / 12 models fit" when the table has a distance range, else nothing.
 std::string fitCountText(const CompareTable& table, const TextStore& texts);
 
-// The table as CSV: the screen and the gain (a header line and a line of values), an empty line,
-// the header line, then one line per row in the given order; CR LF endings.
+// The table as CSV: the context lines, an empty line, the header line, then one line per row in
+// the given order; CR LF endings. The clipboard takes it as it is.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);
+// The CSV as a file keeps it: with the UTF-8 byte-order mark that spreadsheets read "✓" by.
+std::string compareCsvFile(const std::string& csv);
+// "<calculation> models.csv": the calculation's file name without its extension, or "Untitled".
+std::string compareCsvFileName(const std::string& currentFile, const TextStore& texts);
 
-// Save CSV...: asks for a file and writes the text whole or not at all; false on cancel or
-// failure (the error report was shown).
-bool saveCompareCsv(UserDialogs& dialogs, const std::string& csv);
+// Save CSV...: asks for a file from the suggestion and writes the file whole or not at all. The
+// path written, or "" on cancel or failure (the error report was shown).
+std::string saveCompareCsv(UserDialogs& dialogs, const std::string& csv, const SaveSuggestion& suggestion = {});
 
 }  // namespace pdc

@@ -31,7 +31,10 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     const ResultTexts shown = formatResults(st, row);
     end.distanceText = shown.values[Box::Distance];
     end.offsetText = shown.offsets[0];
-    if (hasSecondOffset(row, zoom)) end.offsetText += " ~ " + shown.offsets[1];
+    if (hasSecondOffset(row, zoom)) {
+        end.secondOffset = st.offset2;
+        end.offsetText += " ~ " + shown.offsets[1];
+    }
     return end;
 }
 }  // namespace

@@ -28,10 +28,11 @@ struct EndFigures {
     double diagonal = 0;
     double width = 0;
     double height = 0;
-    double offset = 0;         // the first offset
-    double throwRatio = 0;     // exact distance / exact width
-    std::string distanceText;  // as the main window shows it at this end
-    std::string offsetText;    // "o1", or "o1 ~ o2" when the end has a second offset
+    double offset = 0;                   // the first offset
+    std::optional<double> secondOffset;  // where the end has one
+    double throwRatio = 0;               // exact distance / exact width
+    std::string distanceText;            // as the main window shows it at this end
+    std::string offsetText;              // "o1", or "o1 ~ o2" when the end has a second offset
 };
 
 // The span of distances at which a model makes the screen, from the exact distances (inches).

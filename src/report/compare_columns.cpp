@@ -20,53 +20,71 @@ std::string oneDecimal(const Context& c, double inches) { return formatFixed(inc
 
 ReportCell outside(const Context& c) { return {c.outOfRange, OutOfRangeSortKey, true}; }
 
+// A file leaves a figure that is not there empty, so that its numeric columns hold numbers only.
+ReportCell outside(const Context& c, std::size_t fields) {
+    ReportCell cell = outside(c);
+    cell.fields.assign(fields, "");
+    return cell;
+}
+
 ReportColumns<CompareContext, ComparedModel> columnsOf() {
     ReportColumns<CompareContext, ComparedModel> cols;
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Model); },
                     [](const Context& c, const ComparedModel& m) {
                         return ReportCell{c.table.row(m.row).modelName, 0, false};
                     }});
-    // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header.
-    using EndCell = ReportCell (*)(const EndFigures&);
+    // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header. A
+    // file has each figure once, from the exact value: the lengths at one decimal, the offsets as
+    // two fields.
+    using EndCell = ReportCell (*)(const Context&, const EndFigures&);
     struct EndColumn {
         OptionalText title;
         bool withUnit;
         EndCell cell;
+        std::size_t fields;
     };
     static constexpr EndColumn PerEnd[] = {
         {compare_texts::Distance, true,
-         [](const EndFigures& e) {
-             return ReportCell{e.distanceText, e.distance};
-         }},
+         [](const Context& c, const EndFigures& e) {
+             return ReportCell{e.distanceText, e.distance, true, {}, {oneDecimal(c, e.distance)}};
+         },
+         1},
         {compare_texts::Offset, true,
-         [](const EndFigures& e) {
-             return ReportCell{e.offsetText, e.offset};
-         }},
+         [](const Context& c, const EndFigures& e) {
+             const std::string second = e.secondOffset ? oneDecimal(c, *e.secondOffset) : "";
+             return ReportCell{e.offsetText, e.offset, true, {}, {oneDecimal(c, e.offset), second}};
+         },
+         2},
         {compare_texts::ThrowRatio, false,
-         [](const EndFigures& e) {
+         [](const Context&, const EndFigures& e) {
              return ReportCell{formatFixed(e.throwRatio, 2), e.throwRatio};
-         }},
+         },
+         1},
     };
     for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
         for (const EndColumn& end : PerEnd) {
-            cols.push_back({[zoom, end](const Context& c) {
-                                return zoomWord(c, zoom) + " " + c.texts.text(end.title) +
-                                       (end.withUnit ? " " + unitWord(c) : "");
-                            },
+            const auto header = [zoom, end](const Context& c, const OptionalText& title) {
+                return zoomWord(c, zoom) + " " + c.texts.text(title) + (end.withUnit ? " " + unitWord(c) : "");
+            };
+            std::function<std::vector<std::string>(const Context&)> fieldHeaders;
+            if (end.fields == 2) {
+                fieldHeaders = [header, end](const Context& c) {
+                    return std::vector<std::string>{header(c, end.title), header(c, compare_texts::SecondOffset)};
+                };
+            }
+            cols.push_back({[header, end](const Context& c) { return header(c, end.title); },
                             [zoom, end](const Context& c, const ComparedModel& m) {
                                 const EndFigures& e = m.ends[static_cast<std::size_t>(numberOf(zoom))];
-                                return e.inRange ? end.cell(e) : outside(c);
-                            }});
+                                return e.inRange ? end.cell(c, e) : outside(c, end.fields);
+                            },
+                            {},
+                            fieldHeaders});
         }
     }
     // A file gives the span's two ends as two fields.
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Span) + " " + unitWord(c); },
                     [](const Context& c, const ComparedModel& m) {
-                        if (!m.span) {
-                            ReportCell cell = outside(c);
-                            cell.fields = {c.outOfRange, c.outOfRange};
-                            return cell;
-                        }
+                        if (!m.span) return outside(c, 2);
                         const std::string from = oneDecimal(c, m.span->from);
                         const std::string to = oneDecimal(c, m.span->to);
                         return ReportCell{from == to ? from : from + " - " + to, m.span->from, true, {}, {from, to}};
@@ -77,31 +95,44 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                         return std::vector<std::string>{span + c.texts.text(compare_texts::From) + " " + unitWord(c),
                                                         span + c.texts.text(compare_texts::To) + " " + unitWord(c)};
                     }});
-    // The table marks the fitting ones; a file says yes or no.
+    // The table marks the fitting ones; a file says yes or no, and nothing without a range.
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Fits); },
                     [](const Context& c, const ComparedModel& m) {
                         const bool yes = fitsRange(c, m);
                         const std::string word = c.texts.text(yes ? compare_texts::Yes : compare_texts::No);
-                        return ReportCell{yes ? word : "", yes ? 0.0 : 1.0, true, {}, {word}};
+                        return ReportCell{yes ? word : "", yes ? 0.0 : 1.0, true, {}, {c.range ? word : ""}};
                     }});
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
                     [](const Context& c, const ComparedModel& m) {
-                        if (!preferredZoom(m)) return outside(c);
+                        if (!preferredZoom(m)) return outside(c, 1);
                         const auto fl = comparedFootLamberts(c.table.row(m.row), m, c.screen, c.room.gain);
-                        if (!fl) return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
+                        if (!fl)
+                            return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey, true, {}, {""}};
                         return ReportCell{formatFixed(*fl, 1), *fl};
                     }});
-    // Empty without ambient light: there is nothing to compare then.
-    cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Contrast); },
-                    [](const Context& c, const ComparedModel& m) {
-                        const auto figures = comparedContrast(c.table.row(m.row), m, c.screen, c.room);
-                        if (!figures) return outside(c);
-                        if (!figures->lumensNeeded) return ReportCell{"", OutOfRangeSortKey};
-                        if (!figures->contrast)
-                            return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey};
-                        return ReportCell{contrastText(*figures->contrast) + (*figures->meets ? " " + MeetsMark : ""),
-                                          *figures->contrast};
-                    }});
+    // Empty without ambient light: there is nothing to compare then. A file gives the ratio's
+    // number and whether it meets the content's minimum.
+    cols.push_back(
+        {[](const Context& c) { return c.texts.text(compare_texts::Contrast); },
+         [](const Context& c, const ComparedModel& m) {
+             const auto figures = comparedContrast(c.table.row(m.row), m, c.screen, c.room);
+             if (!figures) return outside(c, 2);
+             if (!figures->lumensNeeded) return ReportCell{"", OutOfRangeSortKey, true, {}, {"", ""}};
+             if (!figures->contrast)
+                 return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey, true, {}, {"", ""}};
+             const bool meets = *figures->meets;
+             return ReportCell{
+                 contrastText(*figures->contrast) + (meets ? " " + MeetsMark : ""),
+                 *figures->contrast,
+                 true,
+                 {},
+                 {formatFixed(*figures->contrast, 2), c.texts.text(meets ? compare_texts::Yes : compare_texts::No)}};
+         },
+         {},
+         [](const Context& c) {
+             return std::vector<std::string>{c.texts.text(compare_texts::Contrast) + " : 1",
+                                             c.texts.text(compare_texts::ContrastMet)};
+         }});
     return cols;
 }
 }  // namespace

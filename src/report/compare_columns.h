@@ -63,6 +63,11 @@ inline constexpr OptionalText Brightness{"cmpBrightness", "brightness"};
 inline constexpr OptionalText Unknown{"cmpUnknown", "unknown"};
 inline constexpr OptionalText Reference{"cmpReference", "cinema reference"};
 inline constexpr OptionalText Contrast{"cmpContrast", "contrast"};
+inline constexpr OptionalText SecondOffset{"cmpSecondOffset", "second offset"};
+inline constexpr OptionalText ContrastMet{"cmpContrastMet", "contrast meets the content's minimum"};
+inline constexpr OptionalText NoRange{"cmpNoRange", "no range"};
+inline constexpr OptionalText MinimumContrast{"cmpMinimumContrast", "minimum contrast"};
+inline constexpr OptionalText FileName{"cmpFileName", "models"};
 }  // namespace compare_texts
 
 }  // namespace pdc

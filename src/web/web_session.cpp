@@ -383,8 +383,10 @@ std::string WebSession::compareCsv(const std::string& from, const std::string& t
             if (table.rows[i].row == *row) order.push_back(static_cast<int>(i));
         }
     }
-    return compareTableCsv(table, order);
+    return compareCsvFile(compareTableCsv(table, order));
 }
+
+std::string WebSession::compareCsvName() const { return compareCsvFileName(m_logic.currentFile(), m_logic.texts()); }
 
 std::string WebSession::pickComparedModel(int row, double diagonalInches) {
     m_logic.selectComparedModel(row, diagonalInches, m_shownRange);

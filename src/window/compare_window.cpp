@@ -40,8 +40,13 @@ constexpr int UsefulHeight = 320;
 void markBad(QLineEdit* box, bool bad) { box->setStyleSheet(bad ? QStringLiteral("color: red") : QString()); }
 }  // namespace
 
-CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, std::function<void()> openRoom)
-    : QWidget(owner, Qt::Window), m_logic(logic), m_dialogs(dialogs), m_range(logic.state().unitIndex) {
+CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, ExportPlace& exports,
+                             std::function<void()> openRoom)
+    : QWidget(owner, Qt::Window),
+      m_logic(logic),
+      m_dialogs(dialogs),
+      m_exports(exports),
+      m_range(logic.state().unitIndex) {
     lblScreen = new QLabel(this);
     lblRange = new QLabel(this);
     txtFrom = new QLineEdit(this);
@@ -240,7 +245,13 @@ std::string CompareWindow::csv() const {
 
 void CompareWindow::copyCsv() { QApplication::clipboard()->setText(QString::fromStdString(csv())); }
 
-void CompareWindow::saveCsv() { saveCompareCsv(m_dialogs, csv()); }
+void CompareWindow::saveCsv() {
+    const TextStore& t = m_logic.texts();
+    const std::string name = compareCsvFileName(m_logic.currentFile(), t);
+    const SaveSuggestion suggestion = m_exports.suggestion(t.text(compare_texts::Save), name);
+    const std::string path = saveCompareCsv(m_dialogs, csv(), suggestion);
+    if (!path.empty()) m_exports.exportedTo(path);
+}
 
 bool CompareWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tblModels && event->type() == QEvent::KeyPress) {

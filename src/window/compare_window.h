@@ -9,6 +9,7 @@
 #include "behaviour/compare_range.h"
 #include "behaviour/main_logic.h"
 #include "calc/model_comparison.h"
+#include "window/export_place.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,9 @@ class CompareTableModel;
 class CompareWindow : public QWidget {
 public:
     // openRoom shows the room window, where the gain and the room's light are set.
-    CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, std::function<void()> openRoom);
+    // Save CSV... starts where the exports go.
+    CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs, ExportPlace& exports,
+                  std::function<void()> openRoom);
 
     // Rebuilds the table from the main window's state; nothing while the window is hidden.
     void refresh();
@@ -63,6 +66,7 @@ private:
 
     MainLogic& m_logic;
     UserDialogs& m_dialogs;
+    ExportPlace& m_exports;
     CompareTableModel* m_model;
     QSortFilterProxyModel* m_sorted;
     bool m_placed = false;

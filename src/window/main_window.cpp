@@ -2,15 +2,12 @@
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "behaviour/model_entry.h"
@@ -102,7 +99,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 CompareWindow* MainWindow::compareWindow() {
-    if (!m_compare) m_compare = new CompareWindow(this, m_logic, m_dialogs, [this] { showRoomWindow(); });
+    if (!m_compare) m_compare = new CompareWindow(this, m_logic, m_dialogs, m_exports, [this] { showRoomWindow(); });
     return m_compare;
 }
 
@@ -153,22 +150,21 @@ PrintPage MainWindow::printPage() {
 }
 
 QString MainWindow::exportFolder() const {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !m_exportFolder.isEmpty() ? m_exportFolder : QDir(documents).exists() ? documents : QDir::homePath();
+    return QString::fromStdString(m_exports.suggestion({}, {}).folder);
 }
 
 void MainWindow::exportPdf() {
     const TextStore& t = m_logic.texts();
     const std::string& current = m_logic.currentFile();
     const std::string name = current.empty() ? t.text(UntitledText) : stripExtension(fileNameOf(current));
-    const std::string path = m_dialogs.chooseFileToSave(
-        {"PDF (*.pdf)", "*.pdf"}, "pdf", {t.text(ExportPdfTitle), exportFolder().toStdString(), name + ".pdf"});
+    const std::string path = m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf",
+                                                        m_exports.suggestion(t.text(ExportPdfTitle), name + ".pdf"));
     if (path.empty()) return;
     if (Failure err = writePdf(path, printPage())) {
         m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
         return;
     }
-    m_exportFolder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    m_exports.exportedTo(path);
 }
 
 }  // namespace pdc

@@ -13,6 +13,7 @@
 #include "window/diagram_painter.h"
 #include "window/drawing_objects.h"
 #include "window/drawn_picture.h"
+#include "window/export_place.h"
 #include "window/print_page.h"
 
 class QAction;
@@ -160,8 +161,8 @@ private:
 
     MainLogic m_logic;
     UserDialogs& m_dialogs;
-    QString m_exportFolder;  // where the last export went
-    NumberStyle m_numbers;   // the language's decimal separator in the boxes
+    ExportPlace m_exports;
+    NumberStyle m_numbers;  // the language's decimal separator in the boxes
     QWidget* m_client;
     std::array<QButtonGroup*, OptionGroupCount> m_groups{};
     QAction* m_languageSeparator = nullptr;

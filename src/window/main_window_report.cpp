@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
 
@@ -93,7 +92,7 @@ void MainWindow::exportReportPdf() {
         m_dialogs.showMessage(errorReportText(*err), MessageIcon::Critical);
         return;
     }
-    m_exportFolder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    m_exports.exportedTo(path);
 }
 
 }  // namespace pdc

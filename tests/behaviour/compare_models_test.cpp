@@ -60,33 +60,62 @@ TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
     }
 }
 
-// The CSV says what its figures are for: the screen and the gain first; a span as its two ends,
-// and yes or no for every model.
-TEST_F(CompareModelsTest, CsvHasTheScreenThenTheShownColumnsInTheShownOrder) {
+// The CSV says what its figures are for: the screen, the room and the range first, a name and a
+// value a line; then each figure once, from the exact value, in a field of its own; a figure that
+// is not there stays empty, and "fits the range" says nothing without a range.
+TEST_F(CompareModelsTest, CsvNamesItsInputsAndKeepsEachNumberInAFieldOfItsOwn) {
     type(Box::Diagonal, "100");
     const std::string csv = compareTableCsv(table(), {WideOnlyRow, BothRow, NoEndsRow});
     EXPECT_EQ(csv,
-              "Screen diagonal in,Aspect Ratio,Units,Screen gain\r\n"
-              "100.0,4 : 3,in,1\r\n"
+              "Screen diagonal in,100.0\r\n"
+              "Aspect Ratio,4 : 3\r\n"
+              "Units,in\r\n"
+              "Screen gain,1\r\n"
+              "Ambient light on the screen,no ambient light given\r\n"
+              "Content,basic decision making\r\n"
+              "minimum contrast : 1,15\r\n"
+              "Distance range,no range\r\n"
               "\r\n"
-              "Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,TELE offset in,"
-              "TELE throw ratio,distances from in,distances to in,fits the range,brightness fL,contrast\r\n"
-              "WideOnly,200,30.0,2.50,out of range,out of range,out of range,200.0,200.0,no,unknown,\r\n"
-              "Both,200,30.0,2.50,250,15.0 ~ 21.0,3.12,200.0,250.0,no,unknown,\r\n"
-              "NoEnds,out of range,out of range,out of range,out of range,out of range,out of range,out of range,"
-              "out of range,no,out of range,out of range\r\n");
+              "Model,WIDE distance in,WIDE offset in,WIDE second offset in,WIDE throw ratio,TELE distance in,"
+              "TELE offset in,TELE second offset in,TELE throw ratio,distances from in,distances to in,"
+              "fits the range,brightness fL,contrast : 1,contrast meets the content's minimum\r\n"
+              "WideOnly,200.0,30.0,,2.50,,,,,200.0,200.0,,,,\r\n"
+              "Both,200.0,30.0,,2.50,250.0,15.0,21.0,3.12,200.0,250.0,,,,\r\n"
+              "NoEnds,,,,,,,,,,,,,,\r\n");
+
+    // In centimeters, a range and a lit room; the table's whole "510" is 508.0 exactly.
+    m_dir.write("ModelInfo.ini", TestCatalogue + "Lit,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n" +
+                                     "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n");
+    ASSERT_TRUE(start());
+    type(Box::Diagonal, "100");
     m_logic->optionClicked(Unit::Centimeters);
     RoomSettings room;
     room.gain = 1.5;
+    room.ambientLux = 50;
     const CompareTable cm = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(),
                                               DistanceRange{500, 600}, room);
-    EXPECT_EQ(compareTableCsv(cm, {BothRow}),
-              "Screen diagonal cm,Aspect Ratio,Units,Screen gain\r\n"
-              "254.0,4 : 3,cm,1.5\r\n"
+    EXPECT_EQ(cm.rows[BothRow].cells[1].text, "510");
+    EXPECT_EQ(compareTableCsv(cm, {BothRow, 5, 6}),
+              "Screen diagonal cm,254.0\r\n"
+              "Aspect Ratio,4 : 3\r\n"
+              "Units,cm\r\n"
+              "Screen gain,1.5\r\n"
+              "Ambient light on the screen lux,50\r\n"
+              "Content,basic decision making\r\n"
+              "minimum contrast : 1,15\r\n"
+              "Distance range from cm,500\r\n"
+              "Distance range to cm,600\r\n"
               "\r\n"
-              "Model,WIDE distance cm,WIDE offset cm,WIDE throw ratio,TELE distance cm,TELE offset cm,"
-              "TELE throw ratio,distances from cm,distances to cm,fits the range,brightness fL,contrast\r\n"
-              "Both,510,77,2.50,630,38 ~ 53,3.12,508.0,635.0,yes,unknown,\r\n");
+              "Model,WIDE distance cm,WIDE offset cm,WIDE second offset cm,WIDE throw ratio,TELE distance cm,"
+              "TELE offset cm,TELE second offset cm,TELE throw ratio,distances from cm,distances to cm,"
+              "fits the range,brightness fL,contrast : 1,contrast meets the content's minimum\r\n"
+              "Both,508.0,76.2,,2.50,635.0,38.1,53.3,3.12,508.0,635.0,yes,,,\r\n"
+              "Lit,508.0,76.2,,2.50,635.0,38.1,53.3,3.12,508.0,635.0,yes,180.0,26.83,yes\r\n"
+              "Dim,508.0,76.2,,2.50,635.0,38.1,53.3,3.12,508.0,635.0,yes,45.0,7.46,no\r\n");
+    // A file keeps the mark that spreadsheets read UTF-8 by; the clipboard's text has none.
+    EXPECT_EQ(compareCsvFile("a\r\n"),
+              "\xEF\xBB\xBF"
+              "a\r\n");
 }
 
 TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
@@ -159,14 +188,23 @@ TEST_F(CompareModelsTest, ASecondOffsetShowsWhereTheWindowAndThePrintShowIt) {
 
 TEST_F(CompareModelsTest, SavingCsvWritesTheFileWholeOrReportsWhyNot) {
     m_dialogs.fileAnswers = {"", m_dir.file("models.csv"), m_dir.file("no such folder/models.csv")};
-    EXPECT_FALSE(saveCompareCsv(m_dialogs, "a,b\r\n"));
-    EXPECT_TRUE(saveCompareCsv(m_dialogs, "a,b\r\n"));
-    EXPECT_EQ(m_dir.read("models.csv"), "a,b\r\n");
+    EXPECT_EQ(saveCompareCsv(m_dialogs, "a,b\r\n"), "");
+    const SaveSuggestion suggestion{"Save CSV...", m_dir.path(), "room one models.csv"};
+    EXPECT_EQ(saveCompareCsv(m_dialogs, "a,b\r\n", suggestion), m_dir.file("models.csv"));
+    EXPECT_EQ(m_dialogs.suggestionsAsked.back().fileName, "room one models.csv");
+    EXPECT_EQ(m_dialogs.suggestionsAsked.back().folder, m_dir.path());
+    EXPECT_EQ(m_dir.read("models.csv"),
+              "\xEF\xBB\xBF"
+              "a,b\r\n");
     EXPECT_TRUE(m_dialogs.messages.empty());
-    EXPECT_FALSE(saveCompareCsv(m_dialogs, "a,b\r\n"));
+    EXPECT_EQ(saveCompareCsv(m_dialogs, "a,b\r\n"), "");
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(m_dialogs.messages[0].text.rfind("Err : ", 0), 0u);
+
+    // The suggested name is the calculation's, without its extension.
+    EXPECT_EQ(compareCsvFileName("", m_logic->texts()), "Untitled models.csv");
+    EXPECT_EQ(compareCsvFileName("/a/room one.cf", m_logic->texts()), "room one models.csv");
 }
 
 TEST_F(CompareModelsTest, PickingAComparedModelKeepsTheComparedScreenAtTheEndInRange) {

@@ -323,8 +323,10 @@ try {
 check(same, 'a saved .cf is byte for byte the one projcalc saves',
   same || !readdirSync(downloads).includes('room one.cf') ? '' : `${JSON.stringify(readFileSync(saved, 'latin1'))} vs ${JSON.stringify(readFileSync(join(reference.dir, 'room one.cf'), 'latin1'))}`);
 check((await shown(page)).title.endsWith('[room one]'), 'the title names the saved file');
-const csv = readdirSync(downloads).includes('compare.csv') && readFileSync(join(downloads, 'compare.csv'), 'utf8');
-check(csv && csv.split('\r\n').some((line) => line.startsWith('Model,')), 'the compare table downloads as CSV');
+const csvName = 'Untitled models.csv';
+const csv = readdirSync(downloads).includes(csvName) && readFileSync(join(downloads, csvName), 'utf8');
+check(csv && csv.startsWith('\uFEFF') && csv.split('\r\n').some((line) => line.startsWith('Model,')),
+  'the compare table downloads as CSV with the byte-order mark, named after the calculation', String(readdirSync(downloads)));
 
 // Open the saved file back, then a broken one: the window's message, the figures kept.
 const openFile = async (path, item) => {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -227,23 +228,38 @@ private slots:
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("508.0 cm")));
     }
 
+    // The clipboard's text as it is; the saved file with the byte-order mark, named after the
+    // calculation in the last export's folder, and read as a spreadsheet would.
     void csvHasTheShownColumnsInTheShownOrder() {
         QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        setRange(QStringLiteral("150"), QStringLiteral("260"));
         m_c->cmdCopy->click();
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines[1], QStringLiteral("100.0,4 : 3,in,1"));
-        QCOMPARE(lines[3], QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE throw ratio,TELE distance in,"
-                                          "TELE offset in,TELE throw ratio,distances from in,distances to in,"
-                                          "fits the range,brightness fL,contrast"));
-        QCOMPARE(lines[4].section(',', 0, 0), QStringLiteral("Both"));
-        QCOMPARE(lines[5].section(',', 0, 0), QStringLiteral("NoEnds"));
+        QCOMPARE(lines[0], QStringLiteral("Screen diagonal in,100.0"));
+        QCOMPARE(lines[7], QStringLiteral("Distance range from in,150"));
+        QCOMPARE(lines[10], QStringLiteral("Model,WIDE distance in,WIDE offset in,WIDE second offset in,"
+                                           "WIDE throw ratio,TELE distance in,TELE offset in,TELE second offset in,"
+                                           "TELE throw ratio,distances from in,distances to in,fits the range,"
+                                           "brightness fL,contrast : 1,contrast meets the content's minimum"));
+        QCOMPARE(lines[11].section(',', 0, 0), QStringLiteral("Both"));
+        QCOMPARE(lines[12].section(',', 0, 0), QStringLiteral("NoEnds"));
 
         const std::string path = m_s->dir.file("models.csv");
         m_s->dialogs.fileAnswers.push_back(path);
         m_c->cmdSave->click();
-        QCOMPARE(QString::fromStdString(testing::readFile(path)), QApplication::clipboard()->text());
+        QCOMPARE(testing::readFile(path), "\xEF\xBB\xBF" + QApplication::clipboard()->text().toStdString());
         QCOMPARE(QString::fromStdString(m_s->dialogs.filtersAsked.back().pattern), QStringLiteral("*.csv"));
+        QCOMPARE(m_s->dialogs.suggestionsAsked.back().fileName, std::string("Untitled models.csv"));
+        QProcess check;
+        check.start(QStringLiteral(PYTHON), {QStringLiteral(CHECK_COMPARE_CSV), QString::fromStdString(path)});
+        QVERIFY(check.waitForFinished());
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardError().constData());
+
+        // The next one starts where this one went.
+        m_s->dialogs.fileAnswers.push_back("");
+        m_c->cmdSave->click();
+        QCOMPARE(m_s->dialogs.suggestionsAsked.back().folder, m_s->dir.path());
     }
 
     void valueBoxesGiveTheExactValuesInTheirTooltips() {

@@ -683,7 +683,7 @@ function compareCsv() {
     .map((row) => row.row)
     .join(',');
   const csv = session.compareCsv($('cmp-from').value, $('cmp-to').value, order);
-  download(new TextEncoder().encode(csv), 'compare.csv', 'text/csv');
+  download(new TextEncoder().encode(csv), session.compareCsvName(), 'text/csv');
 }
 
 // ---- Controls ---------------------------------------------------------------------------------

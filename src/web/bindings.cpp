@@ -82,7 +82,6 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("chooseContent", &WebSession::chooseContent)
         .function("compareTable", &WebSession::compareTable)
         .function("compareCsv", &WebSession::compareCsv)
-        .function("compareCsvName", &WebSession::compareCsvName)
         .function("pickComparedModel", &WebSession::pickComparedModel)
         .function("fit", &WebSession::fit)
         .function("printDetails", &WebSession::printDetails)

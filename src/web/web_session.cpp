@@ -19,6 +19,7 @@
 #include "common/number_text.h"
 #include "common/run_error.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "diagrams/room_sketch.h"
 #include "files/paths.h"
 #include "files/room_file.h"
@@ -30,6 +31,9 @@
 namespace pdc::web {
 
 namespace {
+
+// Where the page's CSV downloads are written before it offers them; in the page's own memory.
+constexpr std::string_view CompareCsvFolder = "/tmp/";
 
 // One JSON object, its fields in the order they are added.
 class JsonObject {
@@ -383,10 +387,11 @@ std::string WebSession::compareCsv(const std::string& from, const std::string& t
             if (table.rows[i].row == *row) order.push_back(static_cast<int>(i));
         }
     }
-    return compareCsvFile(compareTableCsv(table, order));
+    // Written as Save CSV... writes it: the page's text conversion would drop the byte-order mark.
+    const std::string path = std::string(CompareCsvFolder) + compareCsvFileName(m_logic.currentFile(), m_logic.texts());
+    if (writeFileAtomically(path, compareCsvFile(compareTableCsv(table, order)))) return {};
+    return path;
 }
-
-std::string WebSession::compareCsvName() const { return compareCsvFileName(m_logic.currentFile(), m_logic.texts()); }
 
 std::string WebSession::pickComparedModel(int row, double diagonalInches) {
     m_logic.selectComparedModel(row, diagonalInches, m_shownRange);

@@ -66,9 +66,9 @@ public:
     // "to"), and a bad end is marked with the reason in the count's place.
     std::string compareTable(const std::string& from, const std::string& to);
     // The table's rows in the given order (catalogue rows, comma-separated) as CSV.
-    // The compare table as a saved CSV file is, in the rows' shown order, and the file's name.
+    // Writes the compare table, in the rows' shown order, as Save CSV... does; the file's path for
+    // the page to offer, "" when it could not be written.
     std::string compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder);
-    std::string compareCsvName() const;
     // The pick keeps to the distance range the table was last shown with.
     std::string pickComparedModel(int row, double diagonalInches);
     // The models that make the current screen within the distance range (display unit), with

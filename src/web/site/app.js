@@ -682,8 +682,9 @@ function compareCsv() {
   const order = sortedRows()
     .map((row) => row.row)
     .join(',');
-  const csv = session.compareCsv($('cmp-from').value, $('cmp-to').value, order);
-  download(new TextEncoder().encode(csv), session.compareCsvName(), 'text/csv');
+  const path = session.compareCsv($('cmp-from').value, $('cmp-to').value, order);
+  const bytes = path && readFile(path);
+  if (bytes) download(bytes, baseName(path), 'text/csv');
 }
 
 // ---- Controls ---------------------------------------------------------------------------------

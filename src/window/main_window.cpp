@@ -149,9 +149,7 @@ PrintPage MainWindow::printPage() {
                             QString::fromStdString(m_logic.texts().uiFontName));
 }
 
-QString MainWindow::exportFolder() const {
-    return QString::fromStdString(m_exports.suggestion({}, {}).folder);
-}
+QString MainWindow::exportFolder() const { return QString::fromStdString(m_exports.suggestion({}, {}).folder); }
 
 void MainWindow::exportPdf() {
     const TextStore& t = m_logic.texts();

@@ -3,14 +3,14 @@
 #include <QImage>
 #include <optional>
 
-#include "diagrams/isometric_geometry.h"
-#include "diagrams/side_geometry.h"
+#include "diagrams/drawing.h"
 #include "window/drawing_objects.h"
+#include "window/drawing_render.h"
 
 namespace pdc {
 
-// Draws a laid-out view into a persistent image: cleared to white, then the whole view. The
-// print routines draw the same view with any painter, at its scale, with sharper pictures.
+// Draws a laid-out view's drawing into a persistent image: cleared to white, then the whole view.
+// The print routines draw the same view with any painter, at its scale, with sharper pictures.
 class DiagramPainter {
 public:
     explicit DiagramPainter(const DrawingObjects& objects);
@@ -28,6 +28,7 @@ public:
 private:
     struct Pictures {
         explicit Pictures(int scale);
+        const QImage& of(PictureName name) const;
         QImage projector;
         QImage sideUpright;
         QImage sideUpsideDown;
@@ -36,6 +37,7 @@ private:
     void drawIsometric(QPainter& p, const IsometricLayout& layout, const Pictures* pictures) const;
     void drawSide(QPainter& p, const SideLayout& layout, const Pictures* pictures) const;
     const Pictures& printPictures() const;
+    static PictureLookup pictureLookup(const Pictures* pictures);
 
     const DrawingObjects& m_objects;
     Pictures m_screen;

@@ -3,15 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "diagrams/side_geometry.h"
+#include "window/drawing_render.h"
 
 namespace pdc::pictures {
 
 namespace {
-const QColor BodyGrey(170, 170, 175);
-const QColor BodyDark(120, 120, 128);
-const QColor BodyLight(205, 205, 210);
-const QColor LensGlass(90, 150, 220);
+const QColor BodyGrey = fillColour(Fill::BodyGrey, DrawingObjects{});
+const QColor LensGlass = fillColour(Fill::LensGlass, DrawingObjects{});
 
 // A picture of w x h pixels, drawn in those coordinates with scale times as many pixels.
 QImage canvas(int w, int h, Qt::GlobalColor fill, int scale = 1) {
@@ -22,68 +20,20 @@ QImage canvas(int w, int h, Qt::GlobalColor fill, int scale = 1) {
 }
 }  // namespace
 
-QImage projectorOblique(int scale) {
-    QImage img = canvas(60, 48, Qt::white, scale);
+namespace {
+QImage drawn(PictureName name, int scale) {
+    const Drawing d = drawPicture(name);
+    QImage img = canvas(static_cast<int>(d.width), static_cast<int>(d.height), Qt::white, scale);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintProjectorOblique(p);
+    renderDrawing(p, d, DrawingObjects{}, [](PictureName) { return nullptr; });
     return img;
 }
+}  // namespace
 
-void paintProjectorOblique(QPainter& p) {
-    p.save();
-    p.setPen(QPen(Qt::black, 1));
-    // A box seen from above-left: top face, front face and right face.
-    const QPointF top[] = {{4, 22}, {34, 6}, {56, 16}, {26, 32}};
-    const QPointF front[] = {{4, 22}, {26, 32}, {26, 44}, {4, 34}};
-    const QPointF side[] = {{26, 32}, {56, 16}, {56, 28}, {26, 44}};
-    p.setBrush(BodyLight);
-    p.drawPolygon(top, 4);
-    p.setBrush(BodyGrey);
-    p.drawPolygon(front, 4);
-    p.setBrush(BodyDark);
-    p.drawPolygon(side, 4);
-    // Feet and a vent on the top face.
-    p.drawLine(QPointF(8, 36), QPointF(8, 39));
-    p.drawLine(QPointF(22, 42), QPointF(22, 45));
-    p.drawLine(QPointF(20, 20), QPointF(36, 12));
-    p.drawLine(QPointF(23, 22), QPointF(39, 14));
-    // The lens barrel, pointing out at the upper right.
-    p.setBrush(BodyGrey);
-    p.drawRect(QRectF(47, 5, 8, 9));
-    p.setBrush(LensGlass);
-    p.drawEllipse(QPointF(57, 9), 2.5, 4.5);
-    p.restore();
-}
+QImage projectorOblique(int scale) { return drawn(PictureName::ProjectorOblique, scale); }
 
 QImage projectorSide(bool upsideDown, int scale) {
-    QImage img = canvas(SideProjectorWidth, SideProjectorHeight, Qt::white, scale);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintProjectorSide(p, upsideDown);
-    return img;
-}
-
-void paintProjectorSide(QPainter& p, bool upsideDown) {
-    p.save();
-    // The lens is centred on pixel row 10 upright; mirrored about y = 14 it lands on row 17.
-    if (upsideDown) {
-        p.translate(0, 28);
-        p.scale(1, -1);
-    }
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(BodyGrey);
-    p.drawRoundedRect(QRectF(1.5, 3.5, 58, 19), 3, 3);
-    p.setBrush(BodyDark);
-    p.drawRect(QRectF(6.5, 22.5, 6, 4));
-    p.drawRect(QRectF(48.5, 22.5, 6, 4));
-    p.setBrush(BodyLight);
-    p.drawRect(QRectF(10.5, 7.5, 24, 3));
-    p.setBrush(BodyGrey);
-    p.drawRect(QRectF(59.5, 6.5, 8, 8));
-    p.setBrush(LensGlass);
-    p.drawEllipse(QPointF(68.5, 10.5), 2, 4);
-    p.restore();
+    return drawn(upsideDown ? PictureName::ProjectorSideUpsideDown : PictureName::ProjectorSide, scale);
 }
 
 QImage rangeSign() {

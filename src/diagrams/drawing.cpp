@@ -8,8 +8,8 @@ using Shape = Primitive::Shape;
 DrawingPoint at(const PixelPoint& p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 Primitive segment(Pen pen, DrawingPoint from, DrawingPoint to) { return {Shape::Segment, pen, Fill::None, {from, to}}; }
-Primitive line(DrawingPoint from, DrawingPoint to, Pen pen = Pen::Black) {
-    return {Shape::Line, pen, Fill::None, {from, to}};
+Primitive lines(std::vector<DrawingPoint> ends, Pen pen = Pen::Black) {
+    return {Shape::Line, pen, Fill::None, std::move(ends)};
 }
 Primitive polygon(Fill fill, std::vector<DrawingPoint> points, Pen pen = Pen::Black) {
     return {Shape::Polygon, pen, fill, std::move(points)};
@@ -34,10 +34,7 @@ Drawing projectorOblique() {
         polygon(Fill::BodyLight, {{4, 22}, {34, 6}, {56, 16}, {26, 32}}),
         polygon(Fill::BodyGrey, {{4, 22}, {26, 32}, {26, 44}, {4, 34}}),
         polygon(Fill::BodyDark, {{26, 32}, {56, 16}, {56, 28}, {26, 44}}),
-        line({8, 36}, {8, 39}),
-        line({22, 42}, {22, 45}),
-        line({20, 20}, {36, 12}),
-        line({23, 22}, {39, 14}),
+        lines({{8, 36}, {8, 39}, {22, 42}, {22, 45}, {20, 20}, {36, 12}, {23, 22}, {39, 14}}),
         rect(Fill::BodyGrey, 47, 5, 8, 9),
         ellipse(Fill::LensGlass, {ProjectorLensX, ProjectorLensY}, 2.5, 4.5),
     };
@@ -76,7 +73,7 @@ Drawing drawSide(const SideLayout& l) {
     Drawing d;
     d.items = {
         picture(l.upsideDown ? PictureName::ProjectorSideUpsideDown : PictureName::ProjectorSide, l.projectorTopLeft),
-        line({x, 5}, {x, static_cast<double>(l.YB)}, Pen::SkyBlueWide),
+        lines({{x, 5}, {x, static_cast<double>(l.YB)}}, Pen::SkyBlueWide),
         segment(Pen::Red, lens, {x, static_cast<double>(l.E1)}),
         segment(Pen::Red, lens, {x, static_cast<double>(l.E2)}),
         segment(Pen::Black, {x, static_cast<double>(l.A)}, {x + SideTickLength, static_cast<double>(l.A)}),
@@ -96,6 +93,26 @@ Drawing drawPicture(PictureName name) {
             break;
     }
     return projectorOblique();
+}
+
+std::string_view shapeName(Primitive::Shape shape) {
+    switch (shape) {
+        case Shape::Line:
+            return "line";
+        case Shape::Polygon:
+            return "polygon";
+        case Shape::Rect:
+            return "rect";
+        case Shape::RoundedRect:
+            return "roundedRect";
+        case Shape::Ellipse:
+            return "ellipse";
+        case Shape::Picture:
+            return "picture";
+        case Shape::Segment:
+            break;
+    }
+    return "segment";
 }
 
 std::string_view penName(Pen pen) {

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "diagrams/isometric_geometry.h"
 #include "diagrams/side_geometry.h"
 
@@ -22,7 +21,7 @@ struct DrawingPoint {
 // One thing drawn. The points a shape uses:
 // - Segment: from points[0] to points[1], the end pixel left for the next segment to start on, so a
 //   zero-length segment draws nothing;
-// - Line: from points[0] to points[1], both ends drawn, with the pen's caps;
+// - Line: from points[0] to points[1], and so on by pairs, both ends drawn, with the pen's caps;
 // - Polygon: every point in order, closed, filled and outlined;
 // - Rect, RoundedRect: points[0] the top-left corner, points[1] (width, height), radius the corners';
 // - Ellipse: points[0] the centre, points[1] the two radii;
@@ -52,6 +51,7 @@ Drawing drawIsometric(const IsometricLayout& layout);
 Drawing drawSide(const SideLayout& layout);
 Drawing drawPicture(PictureName name);
 
+std::string_view shapeName(Primitive::Shape shape);
 std::string_view penName(Pen pen);
 std::string_view fillName(Fill fill);
 std::string_view pictureName(PictureName picture);

@@ -20,6 +20,7 @@
 #include "common/run_error.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "diagrams/drawing.h"
 #include "diagrams/room_sketch.h"
 #include "files/paths.h"
 #include "files/room_file.h"
@@ -59,7 +60,6 @@ std::string jsonArray(const Range& items, Each each) {
 }
 
 std::string stringJson(const std::string& s) { return jsonString(s); }
-std::string point(const PixelPoint& p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]"; }
 std::string box(const ControlBox& b) {
     return "[" + jsonNumber(b.left) + ", " + jsonNumber(b.top) + ", " + jsonNumber(b.width) + ", " +
            jsonNumber(b.height) + "]";
@@ -93,16 +93,33 @@ std::string sketchJson(const Sketch& sketch) {
         .done();
 }
 
+std::string drawingJson(const Drawing& d);
+std::string itemJson(const Primitive& item) {
+    JsonObject o;
+    o.text("shape", std::string(shapeName(item.shape)))
+        .text("pen", std::string(penName(item.pen)))
+        .text("fill", std::string(fillName(item.fill)))
+        .raw("points", jsonArray(item.points, [](const DrawingPoint& p) {
+                 return "[" + jsonNumber(p.x) + ", " + jsonNumber(p.y) + "]";
+             }));
+    if (item.shape == Primitive::Shape::RoundedRect) o.number("radius", item.radius);
+    if (item.shape == Primitive::Shape::Picture) o.raw("picture", drawingJson(drawPicture(item.picture)));
+    return o.done();
+}
+// A view's drawing, its pictures' drawings in place of their names.
+std::string drawingJson(const Drawing& d) {
+    return JsonObject()
+        .number("width", d.width)
+        .number("height", d.height)
+        .flag("smooth", d.smooth)
+        .flag("mirrored", d.mirrored)
+        .raw("items", jsonArray(d.items, itemJson))
+        .done();
+}
+
 std::string isometricJson(const IsometricLayout& l) {
     return JsonObject()
-        .raw("F", point(l.F))
-        .raw("M", point(l.M))
-        .raw("TL", point(l.TL))
-        .raw("TR", point(l.TR))
-        .raw("BR", point(l.BR))
-        .raw("BL", point(l.BL))
-        .raw("P", point(l.P))
-        .raw("projector", point(l.projectorTopLeft))
+        .raw("drawing", drawingJson(drawIsometric(l)))
         .raw("txtValue", jsonArray(l.txtValue, box))
         .raw("cmdEnter", jsonArray(l.cmdEnter, box))
         .raw("lblValue", jsonArray(l.lblValue, box))
@@ -111,16 +128,8 @@ std::string isometricJson(const IsometricLayout& l) {
 
 std::string sideJson(const SideLayout& l) {
     return JsonObject()
-        .number("X", l.X)
-        .number("YB", l.YB)
-        .number("YF", l.YF)
-        .number("A", l.A)
-        .number("E1", l.E1)
-        .number("E2", l.E2)
-        .number("B", l.B)
-        .flag("upsideDown", l.upsideDown)
+        .raw("drawing", drawingJson(drawSide(l)))
         .flag("secondOffsetVisible", l.secondOffsetVisible)
-        .raw("projector", point(l.projectorTopLeft))
         .raw("txtOffset0", box(l.txtOffset0))
         .raw("txtOffset1", box(l.txtOffset1))
         .raw("imgKara", box(l.imgKara))

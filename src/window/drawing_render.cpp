@@ -47,7 +47,7 @@ void drawPixelItem(QPainter& p, const Primitive& item) {
             segment(p, pixel(pts[0]), pixel(pts[1]));
             break;
         case Primitive::Shape::Line:
-            p.drawLine(pixel(pts[0]), pixel(pts[1]));  // a wide pen draws with its caps
+            for (std::size_t i = 0; i + 1 < pts.size(); i += 2) p.drawLine(pixel(pts[i]), pixel(pts[i + 1]));
             break;
         case Primitive::Shape::Polygon: {
             QPolygon polygon;
@@ -65,7 +65,7 @@ void drawSmoothItem(QPainter& p, const Primitive& item) {
     switch (item.shape) {
         case Primitive::Shape::Segment:
         case Primitive::Shape::Line:
-            p.drawLine(point(pts[0]), point(pts[1]));
+            for (std::size_t i = 0; i + 1 < pts.size(); i += 2) p.drawLine(point(pts[i]), point(pts[i + 1]));
             break;
         case Primitive::Shape::Polygon: {
             QPolygonF polygon;

@@ -1,7 +1,7 @@
 // The page: the window's controls in HTML, driven by the same behaviour as the desktop through the
 // WebAssembly module. Every call into the module returns the view's state, shown by show().
 import createCalculator from './calculator.mjs';
-import { View1, View2, drawIsometric, drawSide, prepare } from './diagrams.js';
+import { View1, View2, drawDrawing, prepare } from './diagrams.js';
 import { KeptFiles, keep, loadKept } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
@@ -280,8 +280,8 @@ function show(json) {
 
 function draw() {
   if (!view) return;
-  drawIsometric(prepare($('draw1'), View1), view.isometric);
-  drawSide(prepare($('draw2'), View2), view.side);
+  drawDrawing(prepare($('draw1'), View1), view.isometric.drawing);
+  drawDrawing(prepare($('draw2'), View2), view.side.drawing);
   // When the first diagram was drawn, for the benchmarks.
   if (!document.body.dataset.drawn) performance.mark('first-diagram');
   document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);

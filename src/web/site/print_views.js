@@ -1,11 +1,11 @@
-// What the browser prints: both views as vectors from the same drawing code, beside their
-// canvases (the print's style shows them in the canvases' place).
-import { View1, View2, drawIsometric, drawSide } from './diagrams.js';
+// What the browser prints: both views' drawings as vectors through the same drawing code, beside
+// their canvases (the print's style shows them in the canvases' place).
+import { View1, View2, drawDrawing } from './diagrams.js';
 import { SvgContext } from './svg_context.js';
 
 export function showPrintViews(layouts) {
-  const views = [['draw1', View1, drawIsometric, layouts.isometric], ['draw2', View2, drawSide, layouts.side]];
-  for (const [id, size, drawView, layout] of views) {
+  const views = [['draw1', View1, layouts.isometric.drawing], ['draw2', View2, layouts.side.drawing]];
+  for (const [id, size, drawing] of views) {
     const canvas = document.getElementById(id);
     let holder = canvas.nextElementSibling;
     if (!holder?.classList.contains('print-view')) {
@@ -16,7 +16,7 @@ export function showPrintViews(layouts) {
     const ctx = new SvgContext(size.width, size.height);
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, size.width, size.height);
-    drawView(ctx, layout);
+    drawDrawing(ctx, drawing);
     holder.innerHTML = ctx.svg();
   }
 }

@@ -17,6 +17,10 @@ std::string contentName(ViewingContent content, const TextStore& texts) {
     return texts.text(room_texts::ContentNames[static_cast<std::size_t>(content)]);
 }
 
+LengthWords lengthWords(const TextStore& texts) {
+    return {texts.text(InchesWord), texts.text(FeetWord), texts.text(CentimetersWord)};
+}
+
 std::string roomSummary(const RoomSettings& room, const TextStore& texts) {
     const std::string light =
         isLit(room.ambientLux)
@@ -57,6 +61,11 @@ std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore&
         return texts.text(name) + " " +
                (inches ? formatFixed(*inches * unitFactor(unit), 1) + " " + word : texts.text(room_texts::None));
     };
+    // A fixed lens makes one size at a distance: no smallest and largest to tell apart.
+    if (sizes.fixedLens) {
+        const std::optional<double> one = sizes.smallest ? sizes.smallest : sizes.largest;
+        return one ? formatFixed(*one * unitFactor(unit), 1) + " " + word : texts.text(room_texts::None);
+    }
     return size(room_texts::Smallest, sizes.smallest) + ", " + size(room_texts::Largest, sizes.largest);
 }
 
@@ -82,7 +91,7 @@ std::string seatingTip(const RoomFigures& room, const TextStore& texts) {
     std::vector<RoomLine> lines;
     for (const auto& [caption, inches] :
          {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
-        lines.push_back({texts.text(caption), replaceText(exactLengthText(inches), "\n", ", ")});
+        lines.push_back({texts.text(caption), replaceText(exactLengthText(inches, lengthWords(texts)), "\n", ", ")});
     }
     for (RoomLine& l : seatAngleLines(room, texts)) lines.push_back(std::move(l));
     return joined(lines);

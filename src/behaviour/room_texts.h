@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/exact_lengths.h"
 #include "calc/mounting.h"
 #include "calc/room.h"
 #include "calc/sizes_at_distance.h"
@@ -86,6 +87,12 @@ inline constexpr OptionalText Smallest{"roomSmallest", "smallest"};
 inline constexpr OptionalText Largest{"roomLargest", "largest"};
 inline constexpr OptionalText None{"roomNone", "none"};
 }  // namespace room_texts
+
+// The units' short words in the tooltips, with their English defaults.
+inline constexpr OptionalText InchesWord{"unitShortIn", "in"};
+inline constexpr OptionalText FeetWord{"unitShortFt", "ft"};
+inline constexpr OptionalText CentimetersWord{"unitShortCm", "cm"};
+LengthWords lengthWords(const TextStore& texts);
 
 // The name of a content, as the room window lists it.
 std::string contentName(ViewingContent content, const TextStore& texts);

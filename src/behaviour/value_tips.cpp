@@ -9,7 +9,8 @@ namespace pdc {
 ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     const CalcState& st = logic.state();
     const TextStore& t = logic.texts();
-    auto exact = [&](double inches) { return numbers.shown(exactLengthText(inches)); };
+    const LengthWords words = lengthWords(t);
+    auto exact = [&](double inches) { return numbers.shown(exactLengthText(inches, words)); };
     ValueTips tips{
         {exact(st.projectionDistance), exact(st.screenDiagonal), exact(st.screenWidth), exact(st.screenHeight)},
         {exact(st.offset1), exact(st.offset2)}};

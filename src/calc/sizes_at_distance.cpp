@@ -23,7 +23,8 @@ std::optional<double> diagonalAt(const ModelRecord& row, ZoomEnd zoom, double di
 }  // namespace
 
 SizesAtDistance sizesAtDistance(const ModelRecord& row, double distance, const AspectTerms& aspect) {
-    return {diagonalAt(row, ZoomEnd::Tele, distance, aspect), diagonalAt(row, ZoomEnd::Wide, distance, aspect)};
+    return {diagonalAt(row, ZoomEnd::Tele, distance, aspect), diagonalAt(row, ZoomEnd::Wide, distance, aspect),
+            row.supportsWide() != row.supportsTele()};
 }
 
 std::vector<SizesAtDistance> sizesAtDistance(const ModelTable& table, double distance, const AspectTerms& aspect) {

@@ -14,6 +14,7 @@ namespace pdc {
 struct SizesAtDistance {
     std::optional<double> smallest;
     std::optional<double> largest;
+    bool fixedLens = false;  // one zoom end only: its one size is the only one there
 
     bool any() const { return smallest || largest; }
     bool operator==(const SizesAtDistance&) const = default;

@@ -59,6 +59,10 @@ void MainWindow::buildMenus() {
     setStandardKeys(mnuFileSaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     setStandardKeys(mnuFilePrint, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     setStandardKeys(mnuFileQuit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The windows opened most often, where the platform has no standard key for them.
+    mnuOptionCompare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    mnuOptionRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuOptionAddModel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 
     connect(mnuFileOpen, &QAction::triggered, this, [this] { m_logic.openCalculation(); });
     connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });

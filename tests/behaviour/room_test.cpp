@@ -4,7 +4,9 @@
 
 #include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
+#include "behaviour/value_tips.h"
 #include "files/room_file.h"
+#include "language/language_style.h"
 #include "support/logic_fixture.h"
 
 namespace pdc {
@@ -161,6 +163,31 @@ TEST_F(RoomFileTest, AFileThatCantBeWrittenIsSaidOnceAndTheValuesStillHold) {
     ASSERT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_NE(m_dialogs.messages[0].text.find("Err : "), std::string::npos);
+}
+
+// A fixed lens makes one size at a distance, not a smallest and a largest; the tooltips write the
+// units as the language does, with its decimal comma.
+class TipsTest : public StartedLogicTest {};
+
+TEST_F(TipsTest, AFixedLensSaysItsOneSizeAndTheUnitsAreTheLanguages) {
+    struct Case {
+        int row;
+        const char* sizes;
+    };
+    for (const Case& c :
+         {Case{testing::WideOnlyRow, "Screens at this distance: 100.0 inches"},
+          Case{testing::TeleOnlyRow, "Screens at this distance: 100.0 inches"},
+          Case{testing::BothRow, "Screens at this distance: smallest 80.0 inches, largest 100.0 inches"}}) {
+        m_logic->modelPicked(c.row);
+        type(Box::Diagonal, "100");
+        const std::string tip = valueTips(*m_logic, numberStyleOf(m_logic->texts())).boxes[Box::Distance];
+        EXPECT_EQ(tip.substr(tip.rfind('\n') + 1), c.sizes) << c.row;
+    }
+    m_dir.write("Language.ini", testing::readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    ASSERT_TRUE(start());
+    type(Box::Diagonal, "100");
+    const std::string width = valueTips(*m_logic, numberStyleOf(m_logic->texts())).boxes[Box::Width];
+    EXPECT_EQ(width.rfind("80,0 Zoll\n6,7 Fu\u00DF (6 Fu\u00DF 8,0 Zoll)\n203,2 cm\n", 0), 0u) << width;
 }
 
 }  // namespace

@@ -94,7 +94,12 @@ TEST(SpanMeetsRange, EndsIncludedInTheDisplayUnit) {
 TEST(ExactLengths, AllThreeUnitsAndTheThrowRatio) {
     EXPECT_EQ(exactLengthText(120), "120.0 in\n10.0 ft (10 ft 0.0 in)\n304.8 cm");
     EXPECT_EQ(exactLengthText(143.96), "144.0 in\n12.0 ft (12 ft 0.0 in)\n365.7 cm");
-    EXPECT_EQ(exactLengthText(-6), "-6.0 in\n-0.5 ft (-0 ft 6.0 in)\n-15.2 cm");
+    // A negative length: the sign once, in front of each figure, the feet and inches its size.
+    EXPECT_EQ(exactLengthText(-6.5), "-6.5 in\n-0.5 ft (0 ft 6.5 in)\n-16.5 cm");
+    EXPECT_EQ(exactLengthText(-18), "-18.0 in\n-1.5 ft (1 ft 6.0 in)\n-45.7 cm");
+    EXPECT_EQ(exactLengthText(-0.01), "0.0 in\n0.0 ft (0 ft 0.0 in)\n0.0 cm");
+    EXPECT_EQ(exactLengthText(30, {"Zoll", "Fu\u00DF", "cm"}),
+              "30.0 Zoll\n2.5 Fu\u00DF (2 Fu\u00DF 6.0 Zoll)\n76.2 cm");
     EXPECT_EQ(exactLengthText(NAN), "");
     EXPECT_EQ(throwRatioText(1.5), "1.50 : 1");
     EXPECT_EQ(throwRatioText(3.125), "3.12 : 1");

@@ -18,6 +18,7 @@
 #include "window/compare_table_model.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
+#include "window/model_entry_window.h"
 #include "window/room_window.h"
 #include "window/started_window.h"
 #include "window/value_box.h"
@@ -90,6 +91,24 @@ private slots:
               Keys{w()->mnuFileQuit, QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))}}) {
             const QList<QKeySequence> platform = QKeySequence::keyBindings(k.standard);
             QCOMPARE(k.action->shortcuts(), platform.isEmpty() ? QList<QKeySequence>{k.usual} : platform);
+        }
+        // Compare, Room and Add a model by key, from the main window.
+        m_c->close();
+        struct Opens {
+            const char* keys;
+            std::function<QWidget*()> window;
+        };
+        for (const Opens& o :
+             {Opens{"Ctrl+M", [this] { return static_cast<QWidget*>(w()->compareWindow()); }},
+              Opens{"Ctrl+R", [this] { return static_cast<QWidget*>(w()->roomWindow()); }},
+              Opens{"Ctrl+Shift+A", [this] { return static_cast<QWidget*>(w()->modelEntryWindow()); }}}) {
+            w()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w()));
+            const QKeySequence key(QString::fromUtf8(o.keys));
+            QTest::keySequence(w(), key);
+            QWidget* opened = o.window();
+            QVERIFY2(opened && opened->isVisible(), o.keys);
+            opened->close();
         }
     }
 

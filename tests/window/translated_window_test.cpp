@@ -85,7 +85,8 @@ private slots:
         start("de");
         enter(1, QStringLiteral("100"));
         QCOMPARE(w()->txtOffset[0]->text(), QStringLiteral("30,0"));
-        QVERIFY(w()->txtValue[0]->toolTip().startsWith(QString::fromUtf8("200,0 Zoll\n16,7 Fu\u00DF (16 Fu\u00DF 8,0 Zoll)\n508,0 cm\n")));
+        QVERIFY(w()->txtValue[0]->toolTip().startsWith(
+            QString::fromUtf8("200,0 Zoll\n16,7 Fu\u00DF (16 Fu\u00DF 8,0 Zoll)\n508,0 cm\n")));
         QVERIFY(w()->txtValue[0]->toolTip().contains(QString::fromUtf8("\nProjektionsverhältnis 2,50 : 1")));
         QVERIFY(w()->txtValue[2]->toolTip().contains(QString::fromUtf8("149,3 Zoll, 12,4 Fu\u00DF")));
         for (const QString& typed : {QStringLiteral("150,5"), QStringLiteral("150.5")}) {

@@ -186,6 +186,8 @@ function shortcut(event) {
 
 // A dialog shown without moving the focus gets it; otherwise the focus goes back where it was.
 function afterMenuChoice() {
+  // A quick hand may already be in the next menu: the focus stays where it went.
+  if (document.querySelector('.menu.open')) return;
   const dialog = [...document.querySelectorAll('dialog[open]')].at(-1);
   if (dialog && !dialog.contains(document.activeElement)) {
     dialog.querySelector('[autofocus], input, select, textarea, button, [tabindex]')?.focus();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,32 +85,39 @@ public:
         suggestionsAsked.push_back(s);
         return answer(f);
     }
-    std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts&) override {
+    std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) override {
         aspectAsked.push_back(start);
+        aspectTexts = texts;
+        unanswered = aspectAnswers.empty() ? Unanswered::Aspect : Unanswered::None;
         if (aspectAnswers.empty()) return std::nullopt;
         AspectEntry a = aspectAnswers.front();
-        aspectAnswers.pop_front();
+        aspectAnswers.erase(aspectAnswers.begin());
         return a;
     }
     bool askConfirmation(const std::string& question) override {
         questions.push_back(question);
+        unanswered = confirmations.empty() ? Unanswered::Confirmation : Unanswered::None;
         if (confirmations.empty()) return false;
         const bool yes = confirmations.front();
-        confirmations.pop_front();
+        confirmations.erase(confirmations.begin());
         return yes;
     }
     void endProgram() override { ended = true; }
 
     std::vector<Shown> messages;
     std::string messageTitle;
-    std::deque<std::string> fileAnswers;
+    std::vector<std::string> fileAnswers;
     std::vector<FileFilter> filtersAsked;
     std::vector<std::string> suffixesAsked;
     std::vector<SaveSuggestion> suggestionsAsked;
-    std::deque<AspectEntry> aspectAnswers;  // the aspect dialog's answers; cancel when none is left
+    std::vector<AspectEntry> aspectAnswers;  // the aspect dialog's answers; cancel when none is left
     std::vector<AspectEntry> aspectAsked;
-    std::deque<bool> confirmations;  // the answers to questions; no when none is left
+    std::vector<bool> confirmations;  // the answers to questions; no when none is left
     std::vector<std::string> questions;
+    AspectDialogTexts aspectTexts;  // the aspect dialog's, as last asked
+    // The question asked last when nothing answered it: the last of aspectAsked or of questions.
+    enum class Unanswered { None, Aspect, Confirmation };
+    Unanswered unanswered = Unanswered::None;
     bool ended = false;
 
 private:
@@ -119,7 +125,7 @@ private:
         filtersAsked.push_back(f);
         if (fileAnswers.empty()) return {};
         std::string a = fileAnswers.front();
-        fileAnswers.pop_front();
+        fileAnswers.erase(fileAnswers.begin());
         return a;
     }
 };

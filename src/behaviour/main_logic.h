@@ -2,7 +2,8 @@
 
 // How an event flows, for example Enter in the diagonal box:
 //
-//   widget       ValueBox (src/window) key press -> MainLogic::keyDown(Box::Diagonal, true)
+//   widget       ValueBox (src/window) key press -> MainLogic::send(command::Key{Box::Diagonal, true})
+//   dispatch     send -> keyDown(Box::Diagonal, true)
 //   handler      keyDown -> lostFocus -> entry: text read, rounded up, turned into inches
 //   calculation  calcScreenSize(CalcMode::Diagonal, d1) -> pdc::calcScreenSize (src/calc) on the
 //                CalcState; range messages and faults go to UserDialogs, a refused value keeps the
@@ -13,6 +14,7 @@
 //
 // Options and the model list enter at optionClicked and modelPicked and end the same way; while
 // loaded() is false (start-up, opening a file, replacing the catalogue) the handlers only store.
+// Every front end sends its gestures as one Command to send(), which runs the gesture's handler.
 
 #include <array>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "behaviour/command.h"
 #include "behaviour/design_sizes.h"
 #include "behaviour/main_view.h"
 #include "behaviour/user_dialogs.h"
@@ -56,6 +59,9 @@ public:
     bool startUp(const std::string& dataFolder);
     void shutDown();
 
+    // Runs the gesture's handler; false when the gesture was refused or a failure was shown.
+    bool send(const Command& gesture);
+
     // Value boxes and their enter buttons.
     void gotFocus(Box box);
     void keyDown(Box box, bool isEnter);
@@ -86,7 +92,7 @@ public:
     // Option -> Add a model...: appends the fitted line to the catalogue file through the same
     // replacement and selects the new model; a form that makes no model is refused with a
     // message. True when the model was added.
-    bool addModel(const struct ModelEntryForm& form);
+    bool addModel(const ModelEntryForm& form);
     // Option -> Remove model...: after a confirmation, the selected model's line leaves the
     // catalogue file the same way. The last model stays: a catalogue needs one.
     void removeSelectedModel();

@@ -6,27 +6,35 @@ void Gestures::leaveBox() {
     if (!m_focus) return;
     const Box box = *m_focus;
     m_focus.reset();
-    m_logic.lostFocus(box);
+    m_logic.send(command::FocusOut{box});
+}
+
+void Gestures::focus(Box box) {
+    if (m_focus == box) return;
+    leaveBox();
+    m_focus = box;
+    m_logic.send(command::FocusIn{box});
+}
+
+void Gestures::type(Box box, const std::string& text) {
+    m_view.setValueText(box, text);
+    m_logic.send(command::Key{box, false});
 }
 
 void Gestures::typeInto(Box box, const std::string& text) {
-    if (m_focus != box) {
-        leaveBox();
-        m_focus = box;
-        m_logic.gotFocus(box);
-    }
+    focus(box);
     typeAndEnter(box, text);
 }
 
 void Gestures::clickAndType(Box box, const std::string& text) {
     m_focus = box;
-    m_logic.gotFocus(box);
+    m_logic.send(command::FocusIn{box});
     typeAndEnter(box, text);
 }
 
 void Gestures::typeAndEnter(Box box, const std::string& text) {
     m_view.setValueText(box, text);
-    m_logic.keyDown(box, true);
+    pressEnter(box);
 }
 
 Session::Session() : m_logic(m_view, m_dialogs), m_gestures(m_logic, m_view) {}
@@ -43,7 +51,7 @@ bool Session::pickModel(const std::string& name) {
 bool Session::pickRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_view.modelList.size())) return false;
     m_gestures.leaveBox();
-    m_logic.modelPicked(row);
+    m_logic.send(command::PickModel{row});
     return true;
 }
 
@@ -51,7 +59,7 @@ void Session::clickOption(OptionButton button) {
     // A disabled zoom button takes no click: the focus stays in the box, and nothing runs.
     if (button.group == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return;
     m_gestures.leaveBox();
-    m_logic.optionClicked(button);
+    m_logic.send(command::Option{button});
 }
 
 void Session::chooseAspect(const AspectTerms& terms) {
@@ -59,22 +67,36 @@ void Session::chooseAspect(const AspectTerms& terms) {
         clickOption(*option);
         return;
     }
-    m_logic.chooseAspect(terms);
+    menuAspect(terms);
 }
 
-void Session::open(const std::string& path) {
-    m_dialogs.fileAnswers.push_back(path);
-    m_logic.openCalculation();
+void Session::answerOtherAspect(const AspectEntry& typed) {
+    m_dialogs.aspectAnswers.clear();
+    m_dialogs.aspectAnswers.push_back(typed);
+    m_logic.send(command::OtherAspect{});
+    m_dialogs.aspectAnswers.clear();
 }
 
-void Session::saveAs(const std::string& path) {
+void Session::withFile(const std::string& path, const Command& gesture) {
+    m_dialogs.fileAnswers.clear();
     m_dialogs.fileAnswers.push_back(path);
-    m_logic.menuSaveAs();
+    m_logic.send(gesture);
+    m_dialogs.fileAnswers.clear();
 }
 
-void Session::installCatalogue(const std::string& path) {
-    m_dialogs.fileAnswers.push_back(path);
-    m_logic.replaceModelInfo();
+void Session::open(const std::string& path) { withFile(path, command::Open{}); }
+
+void Session::save(const std::string& path) { withFile(path, command::Save{}); }
+
+void Session::saveAs(const std::string& path) { withFile(path, command::SaveAs{}); }
+
+void Session::installCatalogue(const std::string& path) { withFile(path, command::ReplaceCatalogue{}); }
+
+void Session::removeSelectedModel(std::optional<bool> answer) {
+    m_dialogs.confirmations.clear();
+    if (answer) m_dialogs.confirmations.push_back(*answer);
+    m_logic.send(command::RemoveModel{});
+    m_dialogs.confirmations.clear();
 }
 
 }  // namespace pdc

@@ -152,125 +152,100 @@ std::optional<Box> boxOf(int number) {
 
 }  // namespace
 
-WebSession::WebSession() : m_logic(m_view, m_dialogs), m_range(m_logic.state().unitIndex) {}
+WebSession::WebSession() : m_range(m_session.logic().state().unitIndex) {}
 
 std::string WebSession::start(const std::string& dataFolder, const std::string& shippedFolder) {
-    m_logic.setShippedFolder(shippedFolder);
+    MainLogic& logic = m_session.logic();
+    logic.setShippedFolder(shippedFolder);
     // The room is kept as the desktop keeps it, in the data folder's room file.
-    if (m_logic.startUp(dataFolder)) m_logic.useRoomFile(m_logic.appPath() + RoomFileName);
+    if (m_session.start(dataFolder)) logic.useRoomFile(logic.appPath() + RoomFileName);
     return report(true);
 }
 
 std::string WebSession::state() { return report(true); }
 
 std::string WebSession::focusBox(int number) {
-    const auto box = boxOf(number);
     // The focus coming back to the box that holds it (after a menu or a dialog) is no new step.
-    if (!box || m_focus == box) return report(false);
-    if (m_focus) m_logic.lostFocus(*m_focus);
-    m_focus = box;
-    m_logic.gotFocus(*box);
+    if (const auto box = boxOf(number)) m_session.gestures().focus(*box);
     return report(false);
 }
 
 std::string WebSession::typeText(int number, const std::string& text) {
-    const auto box = boxOf(number);
-    if (!box) return report(false);
     // As the window's boxes: a decimal comma typed in a comma language reads as the period.
-    m_view.setValueText(*box, numberStyleOf(m_logic.texts()).typed(text));
-    m_logic.keyDown(*box, false);
+    if (const auto box = boxOf(number)) m_session.gestures().type(*box, numberStyleOf(logic().texts()).typed(text));
     return report(false);
 }
 
 std::string WebSession::pressEnter(int number) {
-    if (const auto box = boxOf(number)) m_logic.keyDown(*box, true);
+    if (const auto box = boxOf(number)) m_session.gestures().pressEnter(*box);
     return report(false);
 }
 
 std::string WebSession::clickEnterButton(int number) {
-    if (const auto box = boxOf(number)) m_logic.enterClicked(*box);
+    if (const auto box = boxOf(number)) m_session.gestures().clickEnterButton(*box);
     return report(false);
 }
 
 std::string WebSession::leaveBox(int number) {
-    const auto box = boxOf(number);
-    if (!box || m_focus != box) return report(false);
-    m_focus.reset();
-    m_logic.lostFocus(*box);
+    if (const auto box = boxOf(number); box && m_session.gestures().focusedBox() == box)
+        m_session.gestures().leaveBox();
     return report(false);
 }
 
-void WebSession::leaveFocusedBox() {
-    if (const auto box = std::exchange(m_focus, std::nullopt)) m_logic.lostFocus(*box);
-}
-
 std::string WebSession::pickModel(int listIndex) {
-    if (listIndex < 0 || listIndex >= static_cast<int>(m_view.modelList.size())) return report(false);
-    // The list takes the focus from a value box, as the window's does.
-    leaveFocusedBox();
-    m_logic.modelPicked(listIndex);
+    m_session.pickRow(listIndex);
     return report(false);
 }
 
 std::string WebSession::clickOption(int group, int index) {
     if (group < 0 || group >= OptionGroupCount) return report(false);
     const auto g = static_cast<OptionGroup>(group);
-    if (index < 0 || index >= optionCount(g)) return report(false);
-    // A disabled zoom button takes no click.
-    if (g == OptionGroup::Zoom && !m_logic.zoomOptionsEnabled()) return report(false);
-    leaveFocusedBox();
-    m_logic.optionClicked(OptionButton(g, index));
+    if (index >= 0 && index < optionCount(g)) m_session.clickOption(OptionButton(g, index));
     return report(false);
 }
 
 std::string WebSession::chooseAspectEntry(int entry) {
     if (entry == static_cast<int>(AspectChoices.size())) {
-        m_logic.chooseOtherAspect();
+        m_session.send(command::OtherAspect{});
     } else if (entry >= 0 && entry < static_cast<int>(AspectChoices.size())) {
         // As the window's menu: the focus and a typed text stay in their box.
-        m_logic.chooseAspect(AspectChoices[static_cast<std::size_t>(entry)]);
+        m_session.menuAspect(AspectChoices[static_cast<std::size_t>(entry)]);
     }
     return report(false);
 }
 
 std::string WebSession::answerOtherAspect(const std::string& width, const std::string& height) {
-    m_dialogs.aspectAnswer = AspectEntry{width, height};
-    m_logic.chooseOtherAspect();
+    m_session.answerOtherAspect(AspectEntry{width, height});
     return report(false);
 }
 
 std::string WebSession::open(const std::string& path) {
-    m_dialogs.fileAnswer = path;
-    m_logic.openCalculation();
+    m_session.open(path);
     return report(true);
 }
 
 std::string WebSession::save(const std::string& path) {
-    m_dialogs.fileAnswer = path;
-    m_logic.menuSave();
-    m_dialogs.fileAnswer.reset();
+    m_session.save(path);
     return report(false);
 }
 
 std::string WebSession::saveAs(const std::string& path) {
-    m_dialogs.fileAnswer = path;
-    m_logic.menuSaveAs();
+    m_session.saveAs(path);
     return report(false);
 }
 
 std::string WebSession::installCatalogue(const std::string& path) {
-    m_dialogs.fileAnswer = path;
-    m_logic.replaceModelInfo();
+    m_session.installCatalogue(path);
     return report(true);
 }
 
 std::string WebSession::restoreShippedCatalogue() {
-    m_logic.restoreShippedCatalogue();
+    m_session.send(command::RestoreCatalogue{});
     return report(true);
 }
 
 std::string WebSession::evaluateModel(const ModelEntryForm& form) const {
-    const ModelEntryReport r = evaluateModelEntry(form, m_logic.table(), m_logic.texts());
+    const ModelEntryReport r = evaluateModelEntry(form, logic().table(), logic().texts());
     return JsonObject()
         .flag("usable", r.usable())
         .text("refusal", r.usable() ? std::string() : r.refusal())
@@ -285,24 +260,22 @@ std::string WebSession::evaluateModel(const ModelEntryForm& form) const {
 }
 
 std::string WebSession::addModel(const ModelEntryForm& form) {
-    m_logic.addModel(form);
+    m_session.send(command::AddModel{form});
     return report(true);
 }
 
 std::string WebSession::removeSelectedModel() {
-    m_logic.removeSelectedModel();
+    m_session.removeSelectedModel(std::nullopt);
     return report(true);
 }
 
 std::string WebSession::answerRemoveModel(bool yes) {
-    m_dialogs.confirmAnswer = yes;
-    m_logic.removeSelectedModel();
-    m_dialogs.confirmAnswer.reset();
+    m_session.removeSelectedModel(yes);
     return report(true);
 }
 
 std::string WebSession::chooseLanguage(const std::string& code) {
-    m_logic.chooseLanguage(code);
+    m_session.send(command::ChooseLanguage{code});
     return report(true);
 }
 
@@ -312,43 +285,43 @@ std::string WebSession::editRoom(int field, const std::string& text) {
     if (field < 0 || field > static_cast<int>(RoomField::HeadHeight)) return report(false);
     const auto f = static_cast<RoomField>(field);
     const RoomEdit edit =
-        editRoomField(m_logic.room(), f, text, m_logic.state().unitIndex, numberStyleOf(m_logic.texts()));
-    m_roomRefusal = refusalText(edit.refusal, m_logic.texts());
+        editRoomField(logic().room(), f, text, logic().state().unitIndex, numberStyleOf(logic().texts()));
+    m_roomRefusal = refusalText(edit.refusal, logic().texts());
     if (f == RoomField::Gain) m_gainTaken = edit.refusal == RoomRefusal::None;
-    if (edit.refusal == RoomRefusal::None) m_logic.setRoom(edit.room);
+    if (edit.refusal == RoomRefusal::None) m_session.setRoom(edit.room);
     return report(false);
 }
 
 std::string WebSession::chooseContent(int index) {
     if (index >= 0 && index < static_cast<int>(ContentRules.size())) {
-        RoomSettings room = m_logic.room();
+        RoomSettings room = logic().room();
         room.content = ContentRules[static_cast<std::size_t>(index)].content;
-        m_logic.setRoom(room);
+        m_session.setRoom(room);
     }
     return report(false);
 }
 
 std::string WebSession::roomFields() const {
-    const RoomSettings& room = m_logic.room();
-    const Unit unit = m_logic.state().unitIndex;
+    const RoomSettings& room = logic().room();
+    const Unit unit = logic().state().unitIndex;
     std::string out = "[";
     for (RoomField f : {RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat, RoomField::FarthestSeat,
                         RoomField::ScreenBottom, RoomField::Ceiling, RoomField::HeadHeight}) {
-        out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit, numberStyleOf(m_logic.texts())));
+        out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit, numberStyleOf(logic().texts())));
     }
     return out + "]";
 }
 
 std::string WebSession::compareTable(const std::string& from, const std::string& to) {
-    const CalcState& st = m_logic.state();
-    const TextStore& t = m_logic.texts();
+    const CalcState& st = logic().state();
+    const TextStore& t = logic().texts();
     const NumberStyle numbers = numberStyleOf(t);
     CompareRange::Texts boxes{from, to};
     if (st.unitIndex != m_range.unit()) boxes = m_range.convert(boxes, st.unitIndex, numbers);
     const RangeReading reading = m_range.read(boxes, t);
     m_shownRange = reading.range;
     const CompareTable table =
-        buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
+        buildCompareTable(logic().table(), comparedScreenOf(st), t, reading.range, logic().room());
     return JsonObject()
         .text("screen", comparedScreenText(st, t))
         .number("diagonal", table.screen.inches)
@@ -360,7 +333,7 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
         .text("fitCount", reading.range ? fitCountText(table, t) : reading.fault)
         .text("unit", unitWord(st.unitIndex))
         .text("reference", t.text(compare_texts::Reference) + ": " + formatGeneral(CinemaReferenceFootLamberts) + " fL")
-        .number("current", m_logic.table().currentModel())
+        .number("current", logic().table().currentModel())
         .raw("headers", jsonArray(table.headers, stringJson))
         .raw("rows", jsonArray(table.rows,
                                [&](const CompareRow& r) {
@@ -384,8 +357,8 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
 }
 
 std::string WebSession::compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder) {
-    const CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(m_logic.state()), m_logic.texts(),
-                                                 m_range.read({from, to}, m_logic.texts()).range, m_logic.room());
+    const CompareTable table = buildCompareTable(logic().table(), comparedScreenOf(logic().state()), logic().texts(),
+                                                 m_range.read({from, to}, logic().texts()).range, logic().room());
     // The order names catalogue rows; each is the table's index of that row.
     std::vector<int> order;
     for (std::size_t at = 0; at <= rowOrder.size();) {
@@ -397,67 +370,69 @@ std::string WebSession::compareCsv(const std::string& from, const std::string& t
         }
     }
     // Written as Save CSV... writes it: the page's text conversion would drop the byte-order mark.
-    const std::string path = std::string(CompareCsvFolder) + compareCsvFileName(m_logic.currentFile(), m_logic.texts());
+    const std::string path = std::string(CompareCsvFolder) + compareCsvFileName(logic().currentFile(), logic().texts());
     if (writeFileAtomically(path, compareCsvFile(compareTableCsv(table, order)))) return {};
     return path;
 }
 
 std::string WebSession::pickComparedModel(int row, double diagonalInches) {
-    m_logic.selectComparedModel(row, diagonalInches, m_shownRange);
+    m_session.send(command::PickComparedModel{row, diagonalInches, m_shownRange});
     return report(false);
 }
 
 std::string WebSession::fit(const std::string& from, const std::string& to) {
-    const auto range = CompareRange(m_logic.state().unitIndex).read({from, to}, m_logic.texts()).range;
+    const auto range = CompareRange(logic().state().unitIndex).read({from, to}, logic().texts()).range;
     if (!range) return {};
-    const ModelTable& table = m_logic.table();
-    const ComparedScreen screen = comparedScreenOf(m_logic.state());
+    const ModelTable& table = logic().table();
+    const ComparedScreen screen = comparedScreenOf(logic().state());
     const auto models =
-        withBrightness(table, fittingModels(table, screen, *range), screen, m_logic.screenGain(), std::nullopt);
-    return fitReport(table, models, screen.unit, FitFormat::Json, m_logic.screenGain());
+        withBrightness(table, fittingModels(table, screen, *range), screen, logic().screenGain(), std::nullopt);
+    return fitReport(table, models, screen.unit, FitFormat::Json, logic().screenGain());
 }
 
 std::string WebSession::printDetails(const std::string& shortDate) {
-    return jsonArray(pdc::printDetails(m_logic, shortDate), [](const DetailLine& line) {
+    return jsonArray(pdc::printDetails(logic(), shortDate), [](const DetailLine& line) {
         return JsonObject().text("label", line.label).text("value", line.value).done();
     });
 }
 
 std::string WebSession::diskFullMessage(const std::string& fileName) const {
-    return errorReportText(errors::fromErrno(ENOSPC, m_logic.appPath() + fileName));
+    return errorReportText(errors::fromErrno(ENOSPC, logic().appPath() + fileName));
 }
 
-std::string WebSession::texts() const { return webTexts(m_logic.texts()); }
+std::string WebSession::texts() const { return webTexts(logic().texts()); }
 
 std::string WebSession::conventionPictures() const {
     return "[" + sketchJson(conventionPicture(true)) + ", " + sketchJson(conventionPicture(false)) + "]";
 }
 
 std::string WebSession::report(bool full) {
-    const CalcState& st = m_logic.state();
+    const CalcState& st = logic().state();
     // The boxes show their numbers in the language's decimal style, as the window's do.
-    const NumberStyle numbers = numberStyleOf(m_logic.texts());
+    const NumberStyle numbers = numberStyleOf(logic().texts());
     auto shown = [&](const std::string& text) { return jsonString(numbers.shown(text)); };
-    const RoomFigures room = m_logic.roomFigures();
+    const RoomFigures room = logic().roomFigures();
+    const HeadlessView& view = m_session.view();
+    RecordingDialogs& dialogs = m_session.dialogs();
     JsonObject out;
-    out.flag("ended", m_logic.ended() || m_dialogs.ended)
-        .text("title", m_view.title)
-        .text("messageTitle", m_dialogs.messageTitle)
-        .raw("values", jsonArray(m_view.values, shown))
-        .raw("offsets", jsonArray(m_view.offsets, shown))
-        .number("selectAll", m_view.selectedAll ? static_cast<double>(boxIndex(*m_view.selectedAll)) : -1)
-        .raw("enterVisible", jsonArray(m_view.enterVisible, [](bool v) { return std::string(v ? "true" : "false"); }))
-        .number("listIndex", m_view.listIndex)
-        .raw("checked", jsonArray(m_view.checked, [](int v) { return std::to_string(v); }))
-        .flag("zoomEnabled", m_view.zoomEnabled)
-        .text("aspect", aspectText(m_logic.aspectTerms(), " : "))
-        .number("aspectEntry", static_cast<double>(aspectChoiceOf(m_logic.aspectTerms())))
-        .raw("aspectBox", box(m_view.aspectBox))
-        .text("aspectCaption", m_view.aspectCaption)
-        .raw("isometric", isometricJson(m_view.isometric))
-        .raw("side", sideJson(m_view.side))
-        .raw("tips", tipsJson(valueTips(m_logic, numbers)))
-        .text("brightness", brightnessValue(room, m_logic.texts()))
+    out.flag("ended", logic().ended() || dialogs.ended)
+        .text("title", view.title)
+        .text("messageTitle", dialogs.messageTitle)
+        .raw("values", jsonArray(view.values, shown))
+        .raw("offsets", jsonArray(view.offsets, shown))
+        .number("selectAll", view.selectedAll ? static_cast<double>(boxIndex(*view.selectedAll)) : -1)
+        .raw("enterVisible", jsonArray(view.enterVisible, [](bool v) { return std::string(v ? "true" : "false"); }))
+        .number("listIndex", view.listIndex)
+        .raw("checked", jsonArray(view.checked, [](int v) { return std::to_string(v); }))
+        .flag("zoomEnabled", view.zoomEnabled)
+        .text("aspect", aspectText(logic().aspectTerms(), " : "))
+        .number("aspectEntry", static_cast<double>(aspectChoiceOf(logic().aspectTerms())))
+        .raw("aspectBox", box(view.aspectBox))
+        .text("aspectCaption", view.aspectCaption)
+        .raw("isometric", isometricJson(view.isometric))
+        .raw("side", sideJson(view.side))
+        .raw("tips", tipsJson(valueTips(logic(), numbers)))
+        .text("brightness", brightnessValue(room, logic().texts()))
         .raw("room", JsonObject()
                          .number("gain", room.gain)
                          .raw("footLamberts", optionalNumber(room.footLamberts))
@@ -469,14 +444,14 @@ std::string WebSession::report(bool full) {
         .raw("roomFields", roomFields())
         .raw("roomSketch",
              [this] {
-                 const auto sketch = m_logic.roomSketch();
+                 const auto sketch = logic().roomSketch();
                  return sketch ? sketchJson(*sketch) : std::string("null");
              }())
-        .number("content", contentIndex(m_logic.room().content))
+        .number("content", contentIndex(logic().room().content))
         .text("roomRefusal", m_roomRefusal)
-        .text("roomSummary", numberStyleOf(m_logic.texts()).shown(roomSummary(m_logic.room(), m_logic.texts())))
+        .text("roomSummary", numberStyleOf(logic().texts()).shown(roomSummary(logic().room(), logic().texts())))
         .text("unitWord", unitWord(st.unitIndex))
-        .text("currentFile", m_logic.currentFile())
+        .text("currentFile", logic().currentFile())
         .raw("state", JsonObject()
                           .number("ScreenWidth", st.screenWidth)
                           .number("ScreenHeight", st.screenHeight)
@@ -486,39 +461,40 @@ std::string WebSession::report(bool full) {
                           .number("Offset2", st.offset2)
                           .number("MaxDistance", st.maxDistance)
                           .done())
-        .raw("messages", jsonArray(m_dialogs.messages, [](const WebDialogs::Shown& m) {
+        .raw("messages", jsonArray(dialogs.messages, [](const RecordingDialogs::Shown& m) {
                  return JsonObject()
                      .text("text", m.text)
                      .text("detail", m.detail)
                      .flag("critical", m.icon == MessageIcon::Critical)
                      .done();
              }));
-    if (m_dialogs.aspectAsked) {
+    using Unanswered = RecordingDialogs::Unanswered;
+    if (dialogs.unanswered == Unanswered::Aspect) {
         out.raw("askAspect", JsonObject()
-                                 .text("width", m_dialogs.aspectAsked->width)
-                                 .text("height", m_dialogs.aspectAsked->height)
-                                 .text("title", m_dialogs.aspectTexts.title)
-                                 .text("widthCaption", m_dialogs.aspectTexts.width)
-                                 .text("heightCaption", m_dialogs.aspectTexts.height)
+                                 .text("width", dialogs.aspectAsked.back().width)
+                                 .text("height", dialogs.aspectAsked.back().height)
+                                 .text("title", dialogs.aspectTexts.title)
+                                 .text("widthCaption", dialogs.aspectTexts.width)
+                                 .text("heightCaption", dialogs.aspectTexts.height)
                                  .done());
-        m_dialogs.aspectAsked.reset();
     }
-    if (m_dialogs.confirmAsked) {
-        out.text("askConfirm", *m_dialogs.confirmAsked);
-        m_dialogs.confirmAsked.reset();
-    }
+    if (dialogs.unanswered == Unanswered::Confirmation) out.text("askConfirm", dialogs.questions.back());
     // The model list and the texts change with a catalogue, a file or a language only.
     if (full) {
-        out.raw("models", jsonArray(m_view.modelList, stringJson));
-        out.raw("texts", webTexts(m_logic.texts()));
+        out.raw("models", jsonArray(view.modelList, stringJson));
+        out.raw("texts", webTexts(logic().texts()));
         out.raw("aspectChoices",
                 jsonArray(AspectChoices, [](const AspectTerms& a) { return jsonString(aspectText(a, " : ")); }));
-        out.raw("languages", jsonArray(m_logic.shippedLanguages(), [](const ShippedLanguage& l) {
+        out.raw("languages", jsonArray(logic().shippedLanguages(), [](const ShippedLanguage& l) {
                     return JsonObject().text("code", std::string(l.code)).text("name", std::string(l.name)).done();
                 }));
     }
-    m_dialogs.messages.clear();
-    m_view.selectedAll.reset();
+    // What the page has been given is shown; the next call reports what it adds.
+    dialogs.messages.clear();
+    dialogs.aspectAsked.clear();
+    dialogs.questions.clear();
+    dialogs.unanswered = Unanswered::None;
+    m_session.view().selectedAll.reset();
     return out.done();
 }
 

@@ -7,12 +7,14 @@
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
 #include "behaviour/model_entry.h"
-#include "web/web_dialogs.h"
+#include "behaviour/session.h"
 
 namespace pdc::web {
 
-// The window's behaviour as the page drives it. The page's controls report the same events as
-// the window's widgets (focus in and out, a key, Enter, a click); every call returns the view's
+// The window's behaviour as the page drives it, through the headless driver projcalc runs. The
+// page's controls report the same events as the window's widgets (focus in and out, a key, Enter,
+// a click); a question asked with no answer given comes back to the page, which asks the user and
+// calls again with the answer. Every call returns the view's
 // state as one JSON object for the page to show: the boxes, the options, both diagrams' layouts,
 // the exact figures, the messages shown since the last call and a question left for the page.
 // Files are those of the module's file system: the page writes a picked file there first, and
@@ -88,15 +90,12 @@ public:
 
 private:
     std::string report(bool full);
-    void leaveFocusedBox();
     std::string roomFields() const;
+    const MainLogic& logic() const { return m_session.logic(); }
 
-    HeadlessView m_view;
-    WebDialogs m_dialogs;
-    MainLogic m_logic;
+    Session m_session;
     CompareRange m_range;
     std::optional<DistanceRange> m_shownRange;
-    std::optional<Box> m_focus;
     bool m_gainTaken = true;
     std::string m_roomRefusal;
 };

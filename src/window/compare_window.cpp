@@ -234,7 +234,7 @@ void CompareWindow::pickViewRow(int viewRow) {
     const CompareTable& table = m_model->table();
     const int row = table.rows[static_cast<std::size_t>(source.row())].row;
     const double diagonal = table.screen.inches;
-    m_logic.selectComparedModel(row, diagonal, table.range);
+    m_logic.send(command::PickComparedModel{row, diagonal, table.range});
 }
 
 std::string CompareWindow::csv() const {

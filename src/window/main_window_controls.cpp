@@ -41,7 +41,7 @@ void MainWindow::buildModelRow(QWidget* client) {
     cboModel = new ModelList(client);
     cboModel->setGeometry(twRect(600, 60, 8235, 315));
     cboModel->setEditable(false);
-    connect(cboModel, &QComboBox::activated, this, [this](int index) { m_logic.modelPicked(index); });
+    connect(cboModel, &QComboBox::activated, this, [this](int index) { m_logic.send(command::PickModel{index}); });
 }
 
 void MainWindow::buildDiagrams(QWidget* client) {
@@ -64,8 +64,11 @@ void MainWindow::buildDiagrams(QWidget* client) {
         lblValue[i]->adjustSize();
 
         const Box box = AllBoxes[static_cast<std::size_t>(i)];
-        txtValue[i] = new ValueBox(s1, {[this, box] { m_logic.gotFocus(box); }, [this, box] { m_logic.lostFocus(box); },
-                                        [this, box](bool enter) { m_logic.keyDown(box, enter); }});
+        txtValue[i] = new ValueBox(s1, {[this, box] { m_logic.send(command::FocusIn{box}); },
+                                        [this, box] { m_logic.send(command::FocusOut{box}); },
+                                        [this, box](bool enter) {
+                                            m_logic.send(command::Key{box, enter});
+                                        }});
         txtValue[i]->setGeometry(rectOf(places.txtValue[i]));
         txtValue[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtValue[i]->setFont(layoutFont(true));
@@ -75,7 +78,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
         cmdEnter[i]->setGeometry(rectOf(places.cmdEnter[i]));
         cmdEnter[i]->setIcon(enterIcon);
         cmdEnter[i]->setFocusPolicy(Qt::NoFocus);
-        connect(cmdEnter[i], &QToolButton::clicked, this, [this, box] { m_logic.enterClicked(box); });
+        connect(cmdEnter[i], &QToolButton::clicked, this, [this, box] { m_logic.send(command::EnterButton{box}); });
     }
 
     picDraw1->setViewDrawing([this](QPainter& p) {
@@ -118,7 +121,7 @@ QGroupBox* MainWindow::frame(QWidget* parent, int left, int top, int width, int 
 QButtonGroup* MainWindow::optionGroup(OptionGroup group) {
     auto* g = new QButtonGroup(this);
     m_groups[static_cast<std::size_t>(group)] = g;
-    connect(g, &QButtonGroup::idClicked, this, [this, group](int id) { m_logic.optionClicked({group, id}); });
+    connect(g, &QButtonGroup::idClicked, this, [this, group](int id) { m_logic.send(command::Option{{group, id}}); });
     return g;
 }
 

@@ -64,17 +64,17 @@ void MainWindow::buildMenus() {
     mnuOptionRoom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     mnuOptionAddModel->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 
-    connect(mnuFileOpen, &QAction::triggered, this, [this] { m_logic.openCalculation(); });
-    connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.menuSave(); });
-    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.menuSaveAs(); });
+    connect(mnuFileOpen, &QAction::triggered, this, [this] { m_logic.send(command::Open{}); });
+    connect(mnuFileSave, &QAction::triggered, this, [this] { m_logic.send(command::Save{}); });
+    connect(mnuFileSaveAs, &QAction::triggered, this, [this] { m_logic.send(command::SaveAs{}); });
     connect(mnuFilePrint, &QAction::triggered, this, [this] {
         showPrinterWindow({this, &m_logic.texts(), &m_dialogs,
                            [this](const std::string& pdf) { return writePdf(pdf, printPage()); }, m_logic.appPath()});
     });
     connect(mnuFileExportPdf, &QAction::triggered, this, &MainWindow::exportPdf);
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
-    connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.replaceModelInfo(); });
-    connect(mnuOptionRestore, &QAction::triggered, this, [this] { m_logic.restoreShippedCatalogue(); });
+    connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.send(command::ReplaceCatalogue{}); });
+    connect(mnuOptionRestore, &QAction::triggered, this, [this] { m_logic.send(command::RestoreCatalogue{}); });
     connect(mnuOptionAddModel, &QAction::triggered, this, [this] {
         if (!m_modelEntry) {
             m_modelEntry = new ModelEntryWindow(this, m_logic);
@@ -82,7 +82,7 @@ void MainWindow::buildMenus() {
         }
         m_modelEntry->open();
     });
-    connect(mnuOptionRemoveModel, &QAction::triggered, this, [this] { m_logic.removeSelectedModel(); });
+    connect(mnuOptionRemoveModel, &QAction::triggered, this, [this] { m_logic.send(command::RemoveModel{}); });
     connect(mnuOptionCompare, &QAction::triggered, this, [this] {
         m_logic.followCatalogueFile();
         CompareWindow* w = compareWindow();
@@ -105,12 +105,12 @@ void MainWindow::buildAspectMenu() {
     auto* group = new QActionGroup(mnuOptionAspect);
     for (const AspectTerms& terms : AspectChoices) {
         QAction* a = mnuOptionAspect->addAction(QString::fromStdString(aspectText(terms, " : ")));
-        connect(a, &QAction::triggered, this, [this, terms] { m_logic.chooseAspect(terms); });
+        connect(a, &QAction::triggered, this, [this, terms] { m_logic.send(command::Aspect{terms}); });
         mnuOptionAspectChoice.push_back(a);
     }
     mnuOptionAspect->addSeparator();
     QAction* other = mnuOptionAspect->addAction(QStringLiteral("Other\u2026"));
-    connect(other, &QAction::triggered, this, [this] { m_logic.chooseOtherAspect(); });
+    connect(other, &QAction::triggered, this, [this] { m_logic.send(command::OtherAspect{}); });
     mnuOptionAspectChoice.push_back(other);
     for (QAction* a : mnuOptionAspectChoice) {
         a->setCheckable(true);

@@ -118,7 +118,7 @@ void MainWindow::showLanguages(const TextStore& t) {
             entry->setCheckable(true);
             group->addAction(entry);
             connect(entry, &QAction::triggered, this, [this, code = std::string(language.code)] {
-                m_logic.chooseLanguage(code);
+                m_logic.send(command::ChooseLanguage{code});
                 showLanguages(m_logic.texts());  // a refused choice leaves the check where it was
             });
         }

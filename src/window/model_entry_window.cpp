@@ -326,7 +326,7 @@ void ModelEntryWindow::pasteRows() {
 }
 
 void ModelEntryWindow::addModel() {
-    if (m_logic.addModel(form())) accept();
+    if (m_logic.send(command::AddModel{form()})) accept();
 }
 
 }  // namespace pdc

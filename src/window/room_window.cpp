@@ -52,7 +52,7 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
         if (m_showing || index < 0) return;
         RoomSettings room = m_logic.room();
         room.content = ContentRules[static_cast<std::size_t>(index)].content;
-        m_logic.setRoom(room);
+        m_logic.send(command::SetRoom{room});
     });
     lblMessage = new QLabel(this);
     lblMessage->setStyleSheet(QStringLiteral("color: red"));
@@ -180,7 +180,7 @@ bool RoomWindow::take(RoomField field) {
         return false;
     }
     m_shownRoom = edit.room;
-    const bool taken = m_logic.setRoom(edit.room);
+    const bool taken = m_logic.send(command::SetRoom{edit.room});
     picRoom->setSketch(m_logic.roomSketch());
     return taken;
 }

@@ -163,7 +163,7 @@ TEST_F(AspectMenuTest, TheScaleDoesNotDependOnWhetherTheModelOrTheRatioWasChosen
 }
 
 TEST_F(AspectMenuTest, OtherReadsADecimalCommaInALanguageThatWritesOne) {
-    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
     m_view = HeadlessView{};
     ASSERT_TRUE(start());
     m_logic->chooseAspect({2.39, 1});

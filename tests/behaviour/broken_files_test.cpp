@@ -102,7 +102,7 @@ TEST_F(BrokenFilesTest, CalculationFilesAreRefusedWithoutChangesOrOpened) {
 
 // Starting with each broken language file: only a file that loses a key stops the program.
 TEST_F(BrokenFilesTest, LanguageFilesStopTheProgramOnlyForAMissingKey) {
-    const std::string good = readFile(std::string(PDC_DATA_DIR) + "/Language.ini");
+    const std::string good = readFile(shippedFile("Language.ini"));
     const std::map<std::string, std::string> expected = {{"empty", "LANGUAGE.INI ERRER !!!! "},
                                                          {"no newline at the end", ""},
                                                          {"CR only", ""},

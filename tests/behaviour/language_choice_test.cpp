@@ -6,14 +6,14 @@
 namespace pdc::testing {
 namespace {
 
-std::string shippedGerman() { return readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"); }
+std::string shippedGerman() { return readFile(shippedFile("Language.de.ini")); }
 
 // The data folder is the program's; the shipped languages sit in a folder of their own.
 class LanguageChoiceTest : public LogicTest {
 protected:
     void SetUp() override {
         LogicTest::SetUp();
-        m_shipped.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.ini"));
+        m_shipped.write("Language.ini", readFile(shippedFile("Language.ini")));
         m_shipped.write("Language.de.ini", shippedGerman());
         ASSERT_TRUE(start());
     }
@@ -78,7 +78,7 @@ TEST_F(LanguageChoiceTest, ChoosingInstallsTheFileAndAppliesItAtOnce) {
     EXPECT_EQ(m_view.title, "Projektionsabstandsrechner");
     // English again is the shipped English file, whatever Language.ini held.
     ASSERT_EQ(m_logic->chooseLanguage("en"), std::nullopt);
-    EXPECT_EQ(m_dir.read("Language.ini"), readFile(std::string(PDC_DATA_DIR) + "/Language.ini"));
+    EXPECT_EQ(m_dir.read("Language.ini"), readFile(shippedFile("Language.ini")));
     EXPECT_EQ(m_view.title, "Projection Distance Calculator");
 }
 

@@ -112,11 +112,10 @@ TEST(CalcScreenSize, BelowMinimumAndNotANumber) {
     EXPECT_EQ(calcScreenSize(s, m, CalcMode::Diagonal, 301, false, texts()).messages.at(0), "max 762 cm (300 in)");
 }
 
-TEST(RangeMessage, TemplateKeepsItsPlaceholders) {
+TEST(RangeMessage, FillsEveryPlaceholder) {
     const std::string templ = "%1 and %1 (%2)";
     EXPECT_EQ(rangeMessage(templ, 300, Unit::Feet), "25 and 25 (300)");
     EXPECT_EQ(rangeMessage(templ, 40, Unit::Centimeters), "101.6 and 101.6 (40)");
-    EXPECT_EQ(templ, "%1 and %1 (%2)");
 }
 
 TEST(CalcScreenSize, ArithmeticFaultsStoreNothing) {

@@ -4,6 +4,7 @@
 #include "catalogue/model_info_file.h"
 #include "catalogue/model_line.h"
 #include "common/text_file.h"
+#include "support/temp_dir.h"
 
 namespace pdc {
 namespace {
@@ -25,7 +26,7 @@ TEST(CatalogueText, AModelLineIsAppendedAndRemovedWithEveryOtherByteKept) {
 
 TEST(CatalogueText, AnEmptyCatalogueGetsTheShippedHeader) {
     std::string shipped;
-    ASSERT_FALSE(readWholeFile(std::string(PDC_DATA_DIR) + "/ModelInfo.ini", shipped, MaxModelInfoFileBytes));
+    ASSERT_FALSE(readWholeFile(testing::shippedFile("ModelInfo.ini"), shipped, MaxModelInfoFileBytes));
     EXPECT_EQ(shipped.substr(0, shipped.find('\r')), CatalogueHeaderLine);
     EXPECT_EQ(withModelLine("", "M,1"), std::string(CatalogueHeaderLine) + "\r\nM,1\r\n");
     EXPECT_EQ(withModelLine("only a header", "M,1"), "only a header\r\nM,1\r\n");

@@ -141,7 +141,7 @@ TEST(LoadModelInfo, TooSmallToHoldIsZeroNotAnOverflow) {
 // A calculation file finds its model by name, so the shipped catalogue names each model once.
 TEST(LoadModelInfo, TheShippedCatalogueNamesEachModelOnce) {
     ModelTable t;
-    ASSERT_FALSE(loadModelInfo(std::string(PDC_DATA_DIR) + "/ModelInfo.ini", t));
+    ASSERT_FALSE(loadModelInfo(testing::shippedFile("ModelInfo.ini"), t));
     ASSERT_GT(t.modelCount(), 0);
     for (int i = 0; i < t.modelCount(); ++i) EXPECT_EQ(t.findByName(t.row(i).modelName), i) << t.row(i).modelName;
 }

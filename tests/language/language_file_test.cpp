@@ -7,7 +7,7 @@
 namespace pdc {
 namespace {
 
-std::string shipped() { return testing::readFile(std::string(PDC_DATA_DIR) + "/Language.ini"); }
+std::string shipped() { return testing::readFile(testing::shippedFile("Language.ini")); }
 
 // The text with one key's line replaced (or removed when value is null).
 std::string withKey(std::string text, const std::string& key, const char* value) {

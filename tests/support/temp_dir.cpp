@@ -37,10 +37,11 @@ std::string TempDir::read(const std::string& name) const { return readFile(file(
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
+std::string shippedFile(const std::string& name) { return std::string(PDC_DATA_DIR) + "/" + name; }
+
 void TempDir::addShippedData() const {
     for (const char* name : {"ModelInfo.ini", "Language.ini"}) {
-        std::filesystem::copy_file(std::string(PDC_DATA_DIR) + "/" + name, file(name),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(shippedFile(name), file(name), std::filesystem::copy_options::overwrite_existing);
     }
 }
 

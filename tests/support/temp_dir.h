@@ -25,5 +25,7 @@ private:
 };
 
 std::string readFile(const std::string& path);
+// The path of a file the program ships (the source tree's data folder).
+std::string shippedFile(const std::string& name);
 
 }  // namespace pdc::testing

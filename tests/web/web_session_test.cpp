@@ -114,7 +114,7 @@ TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {
 // In a language with a decimal comma the room's fields and the compare gain box read a comma or a
 // period, and show the comma, as the window's boxes do.
 TEST_F(WebSessionTest, TheRoomFieldsReadTheLanguagesDecimalComma) {
-    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
     web::WebSession german;
     german.start(m_dir.path(), "");
     EXPECT_EQ(field(german.setGain("1,5"), "roomRefusal"), "\"\"");

@@ -45,10 +45,10 @@ private slots:
         m_dir = std::make_unique<testing::TempDir>();
         m_dir->addShippedData();
         m_shipped = std::make_unique<testing::TempDir>();
-        m_shipped->write("Language.ini", testing::readFile(std::string(PDC_DATA_DIR) + "/Language.ini"));
+        m_shipped->write("Language.ini", testing::readFile(testing::shippedFile("Language.ini")));
         for (const char* code : {"de", "fr", "es"}) {
             const std::string name = std::string("Language.") + code + ".ini";
-            m_shipped->write(name, testing::readFile(std::string(PDC_DATA_DIR) + "/" + name));
+            m_shipped->write(name, testing::readFile(testing::shippedFile(name)));
         }
         m_dialogs = std::make_unique<RecordingDialogs>();
         m_w = std::make_unique<MainWindow>(*m_dialogs);
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
         QCOMPARE(m_w->lblModel->text(), QStringLiteral("Modelo"));
         QCOMPARE(testing::readFile(m_dir->file("Language.ini")),
-                 testing::readFile(std::string(PDC_DATA_DIR) + "/Language.es.ini"));
+                 testing::readFile(testing::shippedFile("Language.es.ini")));
     }
 
     void anOpenCompareWindowAndTheTooltipsFollow() {

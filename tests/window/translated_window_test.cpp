@@ -23,7 +23,7 @@ class TranslatedWindowTest : public QObject {
     MainWindow* w() const { return m_s->w.get(); }
     void start(const char* code) {
         m_s.reset();
-        const std::string file = std::string(PDC_DATA_DIR) + "/Language." + code + ".ini";
+        const std::string file = testing::shippedFile("Language.") + code + ".ini";
         m_s = std::make_unique<testing::StartedWindow>(testing::TestCatalogue, testing::readFile(file));
         QVERIFY(m_s->started);
     }

@@ -12,7 +12,7 @@
 namespace pdc {
 
 namespace {
-std::string shipped(const char* name) { return testing::readFile(std::string(PDC_DATA_DIR) + "/" + name); }
+std::string shipped(const char* name) { return testing::readFile(testing::shippedFile(name)); }
 
 std::string withLine(std::string text, const std::string& key, const std::string& value) {
     const std::size_t at = text.find("\n" + key + "=");

@@ -45,11 +45,13 @@ bool MainLogic::startUp(const std::string& dataFolder) {
 
     clearCatalogue();
     if (loadModelInfo(dataFile("ModelInfo.ini"))) {
+        m_catalogueRefused = true;
         endProgram();
         return false;
     }
     if (m_table.modelCount() == 0) {
         reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
+        m_catalogueRefused = true;
         endProgram();
         return false;
     }

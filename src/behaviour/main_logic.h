@@ -116,6 +116,19 @@ public:
     // file that can't be used is reported (the failure shown comes back) and changes nothing.
     Failure chooseLanguage(std::string_view code);
 
+    // The data folder's file read again after another writer changed it; false, and nothing
+    // changed, when it can't be used. The model in use stays selected where the new catalogue
+    // still has it, and its calculation stays when its line is the same; otherwise the first model
+    // is selected, as after a replacement.
+    bool reloadCatalogue();
+    // The new language applied as a language chosen from the menu is.
+    bool reloadLanguage();
+    // Start-up ended at a catalogue it could not use (its message shown); the texts are loaded.
+    bool catalogueRefused() const { return m_catalogueRefused; }
+    // After such a start-up: the shipped catalogue installed as Restore shipped catalogue does,
+    // then start-up's last steps. True when the program now runs.
+    bool startWithShippedCatalogue();
+
     // The refresh chain.
     Recalculation calcScreenSize(CalcMode mode, double d1);
     void showResults();
@@ -203,6 +216,8 @@ private:
     void setTitleFor(const std::string& path);
     // The language's texts in the window, its views and its message boxes.
     void useTexts(TextStore texts);
+    // useTexts, then the title, the views and the other windows follow.
+    void applyLanguage(TextStore texts);
     std::string dataFile(const char* name) const { return m_appPath + name; }
 
     Failure applyCalculation(const struct CalculationFile& file);
@@ -232,6 +247,7 @@ private:
     bool m_ended = false;
     FileStamp m_catalogueStamp;  // the catalogue file as the table was read from it
     int m_fileRows = 0;          // the table's rows that came from that file
+    bool m_catalogueRefused = false;
     CatalogueFiles m_systemFiles;
     CatalogueFiles* m_catalogueFiles = &m_systemFiles;
     RoomSettings m_room;

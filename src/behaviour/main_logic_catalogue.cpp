@@ -26,6 +26,18 @@ void MainLogic::restoreShippedCatalogue() {
     installModelInfo(shipped);
 }
 
+bool MainLogic::startWithShippedCatalogue() {
+    if (!m_catalogueRefused) return false;
+    m_catalogueRefused = false;
+    m_ended = false;
+    restoreShippedCatalogue();
+    if (m_loaded) return true;
+    // Still no catalogue to go on with (the shipped one missing or refused too).
+    m_catalogueRefused = true;
+    if (!m_ended) endProgram();
+    return false;
+}
+
 void MainLogic::installModelInfo(const std::string& chosen) {
     const CatalogueFolder folder = catalogueFolder();
     changeCatalogueFile(chosen, 0,

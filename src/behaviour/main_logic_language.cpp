@@ -34,7 +34,12 @@ Failure MainLogic::chooseLanguage(std::string_view code) {
         reportError(*err);
         return err;
     }
-    useTexts(std::move(language.texts));
+    applyLanguage(std::move(language.texts));
+    return std::nullopt;
+}
+
+void MainLogic::applyLanguage(TextStore texts) {
+    useTexts(std::move(texts));
     if (m_currentFile.empty()) {
         m_view.setTitle(m_texts.baseCaption);
     } else {
@@ -47,7 +52,6 @@ Failure MainLogic::chooseLanguage(std::string_view code) {
         drawScreen2();
         if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
     }
-    return std::nullopt;
 }
 
 }  // namespace pdc

@@ -72,6 +72,7 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("saveAs", &WebSession::saveAs)
         .function("installCatalogue", &WebSession::installCatalogue)
         .function("restoreShippedCatalogue", &WebSession::restoreShippedCatalogue)
+        .function("takeChangedFile", &WebSession::takeChangedFile)
         .function("chooseLanguage", &WebSession::chooseLanguage)
         .function("removeSelectedModel", &WebSession::removeSelectedModel)
         .function("evaluateModel", &WebSession::evaluateModel)

@@ -162,6 +162,14 @@ std::string WebSession::start(const std::string& dataFolder, const std::string& 
     return report(true);
 }
 
+std::string WebSession::takeChangedFile(const std::string& fileName) {
+    MainLogic& logic = m_session.logic();
+    if (fileName == "ModelInfo.ini") logic.reloadCatalogue();
+    if (fileName == "Language.ini") logic.reloadLanguage();
+    if (fileName == RoomFileName && !logic.ended()) logic.useRoomFile(logic.appPath() + RoomFileName);
+    return report(true);
+}
+
 std::string WebSession::state() { return report(true); }
 
 std::string WebSession::focusBox(int number) {
@@ -240,7 +248,13 @@ std::string WebSession::installCatalogue(const std::string& path) {
 }
 
 std::string WebSession::restoreShippedCatalogue() {
-    m_session.send(command::RestoreCatalogue{});
+    MainLogic& logic = m_session.logic();
+    if (!logic.catalogueRefused()) {
+        m_session.send(command::RestoreCatalogue{});
+    } else if (logic.startWithShippedCatalogue()) {
+        m_session.dialogs().ended = false;
+        logic.useRoomFile(logic.appPath() + RoomFileName);
+    }
     return report(true);
 }
 
@@ -416,6 +430,7 @@ std::string WebSession::report(bool full) {
     RecordingDialogs& dialogs = m_session.dialogs();
     JsonObject out;
     out.flag("ended", logic().ended() || dialogs.ended)
+        .flag("catalogueRefused", logic().catalogueRefused())
         .text("title", view.title)
         .text("messageTitle", dialogs.messageTitle)
         .raw("values", jsonArray(view.values, shown))

@@ -46,7 +46,12 @@ public:
     std::string save(const std::string& path);
     std::string saveAs(const std::string& path);
     std::string installCatalogue(const std::string& path);
+    // After a start-up that refused the stored catalogue ("catalogueRefused"), the one thing the
+    // page offers: the shipped catalogue installed, and the page runs.
     std::string restoreShippedCatalogue();
+    // A data folder file another tab changed, taken (ModelInfo.ini, Language.ini or Room.ini):
+    // the view follows, the calculation stays.
+    std::string takeChangedFile(const std::string& fileName);
     std::string chooseLanguage(const std::string& code);
     // Option > Remove model...: the behaviour's question comes back to the page ("askConfirm"),
     // which calls again with its answer.

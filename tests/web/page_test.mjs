@@ -99,6 +99,9 @@ async function typeAndEnter(page, box, text) {
 }
 
 // A menu entry, clicked as a mouse user does: the menu opened, a submenu hovered.
+// A gesture that stores files runs under the lock the tabs share: done when the lock is free.
+const settled = (page) => page.evaluate(() => navigator.locks.request('projection-calculator.files', () => {}));
+
 async function menu(page, title, item) {
   await page.click(`.menu-title[data-menu="${title}"]`);
   const submenu = await page.$eval(item, (e) => e.closest('.submenu')?.querySelector('.submenu-title') ? true : false);
@@ -347,19 +350,19 @@ await page.click('#message-dialog button');
 check(JSON.stringify(await shown(page)) === JSON.stringify(before), 'the figures stay after the broken file');
 
 // A broken catalogue: the message, the catalogue in use and in storage kept.
-const storedBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
+const storedBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'));
 writeFileSync(join(work, 'broken.ini'), 'Model,WMin\r\nHalf,40,\r\n');
 await openFile(join(work, 'broken.ini'), 'catalogue');
 await page.waitForSelector('#message-dialog[open]');
 check((await page.$eval('#message-text', (e) => e.textContent)).length > 0, 'a broken catalogue gets a message');
 await page.click('#message-dialog button');
 check((await page.$$eval('#model option', (o) => o.length)) === models.length, 'the catalogue in use stays');
-const storedAfter = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
-check(storedAfter !== null && (storedBefore === null || JSON.parse(storedAfter)['ModelInfo.ini'] === JSON.parse(storedBefore)['ModelInfo.ini']), 'the stored catalogue is the one in use');
+const storedAfter = await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'));
+check(storedAfter === storedBefore, 'the stored catalogue stays the one in use');
 
 // A full storage: the desktop's message for a full disk, the catalogue before stays in use and in
 // storage.
-const keptBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.data'));
+const keptBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'));
 await page.evaluate(() => {
   Storage.prototype.realSetItem = Storage.prototype.setItem;
   Storage.prototype.setItem = () => {
@@ -375,7 +378,7 @@ await page.click('#message-dialog button');
 check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
   'with the storage full the catalogue before stays in use');
 await page.evaluate(() => (Storage.prototype.setItem = Storage.prototype.realSetItem));
-check((await page.evaluate(() => localStorage.getItem('projection-calculator.data'))) === keptBefore, 'and stays stored');
+check((await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'))) === keptBefore, 'and stays stored');
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
 check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
@@ -389,6 +392,7 @@ const roomValue = async (field, text) => {
   await page.click(`#room-${field}`, { clickCount: 3 });
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
+  await settled(page);
   return page.$eval('#room-refusal', (e) => e.textContent);
 };
 check((await roomValue(1, '-5')) === 'The ambient light must be from 0 to 1000000 lux.', 'a light below 0 lux is refused with the room window\'s message');
@@ -477,6 +481,7 @@ check(
 
 // A language from the menu, kept for the next visit.
 await menu(page, 6, '[data-language="de"]');
+await settled(page);
 check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');
 // A decimal comma in the compare cells and the range boxes; a comma typed reads.
 await menu(page, 6, '[data-action="compare"]');

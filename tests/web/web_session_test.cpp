@@ -136,5 +136,60 @@ TEST_F(WebSessionTest, FitListsTheModelsOfTheRange) {
     EXPECT_EQ(m_web.fit("x", "1"), "");
 }
 
+// Another tab's catalogue, language or room taken: the view follows and the calculation stays,
+// unless the model in use is gone.
+TEST_F(WebSessionTest, AFileAnotherTabChangedIsTakenKeepingTheCalculation) {
+    m_web.pickModel(1);
+    m_web.focusBox(1);
+    m_web.typeText(1, "100");
+    const std::string before = m_web.pressEnter(1);
+    const std::string catalogue = m_dir.read("ModelInfo.ini");
+    m_dir.write("ModelInfo.ini", catalogue + "Tab model,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n");
+    const std::string taken = m_web.takeChangedFile("ModelInfo.ini");
+    EXPECT_NE(field(taken, "models").find("\"Tab model\""), std::string::npos) << taken;
+    EXPECT_EQ(field(taken, "values"), field(before, "values"));
+    EXPECT_EQ(field(taken, "listIndex"), field(before, "listIndex"));
+
+    // The model in use gone: the first one, as after a replacement.
+    const auto second = catalogue.find("\n", catalogue.find("\n") + 1) + 1;
+    m_dir.write("ModelInfo.ini", catalogue.substr(0, second) + catalogue.substr(catalogue.find("\n", second) + 1));
+    const std::string gone = m_web.takeChangedFile("ModelInfo.ini");
+    m_reference.pickRow(0);
+    EXPECT_EQ(field(gone, "values"), valuesOf(m_reference));
+    EXPECT_EQ(field(gone, "listIndex"), field(m_web.pickModel(0), "listIndex"));
+    // A catalogue that can't be used changes nothing.
+    m_dir.write("ModelInfo.ini", "");
+    EXPECT_EQ(field(m_web.takeChangedFile("ModelInfo.ini"), "models"), field(gone, "models"));
+
+    m_dir.write("Room.ini", "ambientLux=250\r\n");
+    EXPECT_NE(field(m_web.takeChangedFile("Room.ini"), "roomFields").find("\"250\""), std::string::npos);
+    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    const std::string german = m_web.takeChangedFile("Language.ini");
+    EXPECT_NE(german.find("\"Bilddiagonale\""), std::string::npos);
+    EXPECT_EQ(field(german, "values"), field(gone, "values"));
+}
+
+// A stored catalogue the start refuses: its message, then the shipped one installed the usual way.
+TEST(WebSessionStart, ARefusedCatalogueWaitsForTheShippedOne) {
+    TempDir data, shipped;
+    data.addShippedData();
+    shipped.addShippedData();
+    data.write("ModelInfo.ini", "");
+    data.write("Room.ini", "ambientLux=250\r\n");
+    web::WebSession web;
+    const std::string refused = web.start(data.path(), shipped.path());
+    EXPECT_NE(field(refused, "messages").find("Err : 380"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("\"catalogueRefused\": true"), std::string::npos);
+    const std::string restored = web.restoreShippedCatalogue();
+    EXPECT_NE(restored.find("\"catalogueRefused\": false"), std::string::npos) << restored;
+    EXPECT_NE(restored.find("\"ended\": false"), std::string::npos) << restored;
+    EXPECT_EQ(field(restored, "messages"), "[]");
+    EXPECT_NE(field(restored, "models").find("\"Lumora LX-200\""), std::string::npos) << restored;
+    EXPECT_EQ(data.read("ModelInfo.ini"), shipped.read("ModelInfo.ini"));
+    EXPECT_TRUE(data.exists("OLD.ini"));
+    EXPECT_EQ(data.read("OLD.ini"), "");
+    EXPECT_NE(field(restored, "roomFields").find("\"250\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pdc::testing

@@ -2,7 +2,7 @@
 // WebAssembly module. Every call into the module returns the view's state, shown by show().
 import createCalculator from './calculator.mjs';
 import { View1, View2, drawDrawing, prepare } from './diagrams.js';
-import { KeptFiles, keep, loadKept } from './storage.js';
+import { KeptFiles, isKeptItem, keepChanged, takeStored, underLock } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
 import { showPrintViews } from './print_views.js';
@@ -41,6 +41,14 @@ function readFile(path) {
     return M.FS.readFile(path);
   } catch {
     return null;
+  }
+}
+
+function removeFile(path) {
+  try {
+    M.FS.unlink(path);
+  } catch {
+    // not there
   }
 }
 
@@ -100,8 +108,8 @@ function browserLanguage() {
 
 // The data folder as the desktop's: what storage kept, the shipped files where nothing was kept.
 function seedDataFolder(shipped) {
-  const kept = loadKept();
-  for (const [name, bytes] of Object.entries(kept)) writeFile(DataFolder + name, bytes);
+  const { files: kept } = takeStored();
+  for (const [name, bytes] of Object.entries(kept)) if (bytes) writeFile(DataFolder + name, bytes);
   if (!kept['ModelInfo.ini']) writeFile(DataFolder + 'ModelInfo.ini', shipped['ModelInfo.ini']);
   if (!kept['Language.ini']) {
     const code = browserLanguage();
@@ -120,27 +128,47 @@ function dataFiles() {
 
 const isQuotaError = (error) => error && (error.name === 'QuotaExceededError' || error.code === 22);
 
-// After a change of catalogue or language: the data folder's files into storage. When the storage
-// is full the page does as the desktop on a full disk: a replaced catalogue is put back (the one
-// before stays in use), and the desktop's message says so; storage keeps what it had.
+// What other tabs stored since this one looked, into the data folder and the session: the view
+// follows, the calculation stays. A tab that refused its catalogue starts again on a new one.
+function takeOthers() {
+  const { files, taken } = takeStored();
+  if (taken.length === 0) return;
+  if (view?.catalogueRefused && taken.includes('ModelInfo.ini')) {
+    location.reload();
+    return;
+  }
+  for (const [name, bytes] of Object.entries(files)) {
+    if (bytes) writeFile(DataFolder + name, bytes);
+    else removeFile(DataFolder + name);
+  }
+  for (const name of taken) show(session.takeChangedFile(name));
+}
+
+// The room file whose storing failed: said once, as the desktop's, until it is stored again.
+const failingFiles = new Set();
+
+// After a gesture: the files it changed into storage. When the storage is full the page does as
+// the desktop on a full disk: a replaced catalogue is put back (the one before stays in use), and
+// the desktop's message names the file; storage keeps what it had.
 function keepDataFolder(before) {
-  try {
-    keep(dataFiles());
-  } catch (error) {
+  const { written, refused } = keepChanged(before, dataFiles());
+  for (const name of written) failingFiles.delete(name);
+  for (const { name, error } of refused) {
     if (!isQuotaError(error)) {
-      message(`The catalogue and the language could not be kept in the browser's storage: ${error}`);
-      return;
+      message(`${name} could not be kept in the browser's storage: ${error}`);
+      continue;
     }
-    const now = dataFiles();
-    const same = (a, b) => a && b && a.length === b.length && a.every((byte, i) => byte === b[i]);
-    const changed = ['ModelInfo.ini', 'Language.ini', 'Room.ini'].find((name) => !same(before[name], now[name])) ?? 'ModelInfo.ini';
-    if (changed === 'ModelInfo.ini' && before['ModelInfo.ini']) {
+    if (name === 'ModelInfo.ini' && before['ModelInfo.ini']) {
       ensureFolder(PickedFolder);
       writeFile(PickedFolder + '~kept.ini', before['ModelInfo.ini']);
       show(session.installCatalogue(PickedFolder + '~kept.ini'));
-      for (const [name, bytes] of Object.entries(before)) writeFile(DataFolder + name, bytes);
+      writeFile(DataFolder + 'ModelInfo.ini', before['ModelInfo.ini']);
+      if (before['OLD.ini']) writeFile(DataFolder + 'OLD.ini', before['OLD.ini']);
+      else removeFile(DataFolder + 'OLD.ini');
     }
-    message(session.diskFullMessage(changed));
+    if (failingFiles.has(name)) continue;
+    if (name === 'Room.ini') failingFiles.add(name);
+    message(session.diskFullMessage(name));
   }
 }
 
@@ -271,10 +299,11 @@ function show(json) {
   showRoom(s);
   draw();
   if ($('compare-dialog').open) showCompare();
-  for (const m of s.messages) message(m.text, m.detail);
+  refuseAllButRestore(s.catalogueRefused);
+  for (const m of s.messages) message(m.text, m.detail, s.catalogueRefused);
   if (s.askAspect) askAspect(s.askAspect);
   if (s.askConfirm) askConfirm(s.askConfirm);
-  if (s.ended) ended();
+  if (s.ended && !s.catalogueRefused) ended();
   return s;
 }
 
@@ -287,18 +316,36 @@ function draw() {
   document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);
 }
 
-// One gesture: the module's call, then its state shown. keep: the data folder goes to storage.
+// One gesture: the module's call, then its state shown. keep: a gesture that may change the data
+// folder runs under the tabs' lock, on what the others stored, and what it changed is stored;
+// it gives a promise of the state.
 function act(call, { keep: keepFiles = false } = {}) {
-  const before = keepFiles ? dataFiles() : null;
-  const state = show(call());
-  if (keepFiles) keepDataFolder(before);
-  return state;
+  if (!keepFiles) return show(call());
+  return underLock(() => {
+    takeOthers();
+    const before = dataFiles();
+    const state = show(call());
+    keepDataFolder(before);
+    return state;
+  });
+}
+
+const restoreShipped = () => act(() => session.restoreShippedCatalogue(), { keep: true });
+
+// A stored catalogue the module refused: the page waits for the shipped one, Option → Restore
+// shipped catalogue being the one control that works.
+function refuseAllButRestore(refused) {
+  $('client').inert = refused;
+  for (const item of document.querySelectorAll('#menubar .menu-items button')) {
+    item.disabled = refused && item.dataset.action !== 'restore';
+  }
 }
 
 // ---- Dialogs ----------------------------------------------------------------------------------
 
 // Messages one after another, each answered before the next, as the window's message boxes.
-function message(text, detail = '') {
+// offerRestore: the message also offers Restore shipped catalogue.
+function message(text, detail = '', offerRestore = false) {
   messageQueue = messageQueue.then(
     () =>
       new Promise((resolve) => {
@@ -306,7 +353,16 @@ function message(text, detail = '') {
         $('message-title').textContent = view?.messageTitle ?? '';
         $('message-text').textContent = text;
         $('message-detail').textContent = detail;
-        dialog.addEventListener('close', resolve, { once: true });
+        $('message-restore').hidden = !offerRestore;
+        dialog.addEventListener(
+          'close',
+          () => {
+            resolve();
+            if (dialog.returnValue === 'restore') restoreShipped();
+          },
+          { once: true },
+        );
+        dialog.returnValue = '';
         dialog.showModal();
       }),
   );
@@ -507,8 +563,8 @@ function showRoom(s) {
 function buildRoom() {
   for (let i = 0; i < 7; i++) {
     const box = $(`room-${i}`);
-    const take = () => {
-      const state = act(() => session.editRoom(i, box.value), { keep: true });
+    const take = async () => {
+      const state = await act(() => session.editRoom(i, box.value), { keep: true });
       box.classList.toggle('refused', state.roomRefusal !== '');
       if (!state.roomRefusal) box.value = state.roomFields[i];
     };
@@ -782,7 +838,7 @@ function buildMenus() {
     'save-as': saveAs,
     print: printPage,
     catalogue: () => $('pick-catalogue').click(),
-    restore: () => act(() => session.restoreShippedCatalogue(), { keep: true }),
+    restore: restoreShipped,
     'remove-model': () => act(() => session.removeSelectedModel()),
     'add-model': () => {
       $('model-dialog').returnValue = '';
@@ -872,13 +928,18 @@ async function boot() {
   M = module;
   for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);
   for (const [name, bytes] of Object.entries(shipped)) writeFile(ShippedFolder + name, bytes);
-  seedDataFolder(shipped);
   session = new M.WebSession();
   const pictures = JSON.parse(session.conventionPictures());
   document.querySelectorAll('#m-convention canvas').forEach((canvas, i) => drawSketch(canvas, pictures[i]));
   fitZoom();
   $('window').classList.remove('loading');
-  show(session.start(DataFolder, ShippedFolder));
+  await underLock(() => {
+    seedDataFolder(shipped);
+    show(session.start(DataFolder, ShippedFolder));
+    addEventListener('storage', (event) => {
+      if (isKeptItem(event.key)) takeOthers();
+    });
+  });
   addEventListener('resize', fitZoom);
   addEventListener('beforeprint', refreshPrint);
   document.body.dataset.ready = 'true';

@@ -99,6 +99,30 @@ async function typeAndEnter(page, box, text) {
 }
 
 // A menu entry, clicked as a mouse user does: the menu opened, a submenu hovered.
+// The page's stored files: a record (IndexedDB) by its first file's name, parsed; null for none.
+// storeRecord puts one in, null clearing them all.
+const records = (tab, name, put) =>
+  tab.evaluate((key, record) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('projection-calculator', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('files');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('files', record === undefined ? 'readonly' : 'readwrite');
+      const files = transaction.objectStore('files');
+      const request = record === undefined ? files.get(key) : record === null ? files.clear() : files.put(record, key);
+      transaction.oncomplete = () => { open.result.close(); resolve(record === undefined ? JSON.parse(request.result ?? 'null') : null); };
+      transaction.onabort = () => reject(transaction.error);
+    };
+  }), `projection-calculator.${name}`, put === undefined ? undefined : put && JSON.stringify(put));
+const stored = (tab, name) => records(tab, name);
+const storeRecord = (tab, name, record) => records(tab, name, record);
+// The storage full, or not, for the page's records.
+const fillStorage = (tab, full) =>
+  tab.evaluate((full) => {
+    IDBObjectStore.prototype.realPut ??= IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = full ? () => { throw new DOMException('full', 'QuotaExceededError'); } : IDBObjectStore.prototype.realPut;
+  }, full);
+
 // A gesture that stores files runs under the lock the tabs share: done when the lock is free.
 const settled = (page) => page.evaluate(() => navigator.locks.request('projection-calculator.files', () => {}));
 
@@ -350,25 +374,20 @@ await page.click('#message-dialog button');
 check(JSON.stringify(await shown(page)) === JSON.stringify(before), 'the figures stay after the broken file');
 
 // A broken catalogue: the message, the catalogue in use and in storage kept.
-const storedBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'));
+const storedBefore = JSON.stringify(await stored(page, 'ModelInfo.ini'));
 writeFileSync(join(work, 'broken.ini'), 'Model,WMin\r\nHalf,40,\r\n');
 await openFile(join(work, 'broken.ini'), 'catalogue');
 await page.waitForSelector('#message-dialog[open]');
 check((await page.$eval('#message-text', (e) => e.textContent)).length > 0, 'a broken catalogue gets a message');
 await page.click('#message-dialog button');
 check((await page.$$eval('#model option', (o) => o.length)) === models.length, 'the catalogue in use stays');
-const storedAfter = await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'));
+const storedAfter = JSON.stringify(await stored(page, 'ModelInfo.ini'));
 check(storedAfter === storedBefore, 'the stored catalogue stays the one in use');
 
 // A full storage: the desktop's message for a full disk, the catalogue before stays in use and in
 // storage.
-const keptBefore = await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'));
-await page.evaluate(() => {
-  Storage.prototype.realSetItem = Storage.prototype.setItem;
-  Storage.prototype.setItem = () => {
-    throw new DOMException('full', 'QuotaExceededError');
-  };
-});
+const keptBefore = JSON.stringify(await stored(page, 'ModelInfo.ini'));
+await fillStorage(page, true);
 writeFileSync(join(work, 'other.ini'), 'Model,WMin,WMax,TMin,TMax,WSlope,WInt,TSlope,TInt,WOff1,TOff1,WOff2,TOff2\r\nOther,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35\r\n');
 await openFile(join(work, 'other.ini'), 'catalogue');
 await page.waitForSelector('#message-dialog[open]');
@@ -377,8 +396,8 @@ check(full.startsWith('Err : 61') && full.includes('Disk full'), 'a full storage
 await page.click('#message-dialog button');
 check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
   'with the storage full the catalogue before stays in use');
-await page.evaluate(() => (Storage.prototype.setItem = Storage.prototype.realSetItem));
-check((await page.evaluate(() => localStorage.getItem('projection-calculator.ModelInfo.ini'))) === keptBefore, 'and stays stored');
+await fillStorage(page, false);
+check(JSON.stringify(await stored(page, 'ModelInfo.ini')) === keptBefore, 'and stays stored');
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
 check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))) === JSON.stringify(models),
@@ -556,6 +575,182 @@ await phone.type('#txt-1', '100');
 await phone.keyboard.press('Enter');
 sameAsNative(await shown(phone), native(['--diagonal', '100', '--json']).json, 'on a phone Enter in the diagonal box gives projcalc\'s figures');
 await phone.close();
+
+// ---- Tabs sharing the stored files, on an origin of their own -------------------------------
+// Headless Chromium can't install the page (no PWA.install), so the second writer is a tab opened
+// later; an installed window shares the origin's storage in the same way.
+server.kill();
+({ server, url } = await startServer());
+origin = new URL(url).origin;
+const openTab = async () => {
+  const tab = await openPage(1280, 800);
+  await tab.goto(url, { waitUntil: 'networkidle0' });
+  await ready(tab);
+  return tab;
+};
+const modelNames = (tab) => tab.$$eval('#model option', (o) => o.map((x) => x.textContent));
+// The Add a model dialog filled in; Add is left to the caller.
+const fillModel = async (tab, name) => {
+  await tab.bringToFront();
+  await menu(tab, 6, '[data-action="add-model"]');
+  await tab.waitForSelector('#model-dialog[open]');
+  await tab.$$eval('#m-name, #m-wide, #m-min, #m-max', (boxes) => boxes.forEach((box) => (box.value = '')));
+  await tab.type('#m-name', name);
+  await tab.select('#m-source', await tab.$eval('#m-source', (e) => e.options[1].value));
+  await tab.type('#m-wide', '1.5');
+  await tab.type('#m-min', '60');
+  await tab.type('#m-max', '200');
+};
+const setRoomLight = async (tab, lux) => {
+  await tab.bringToFront();
+  await menu(tab, 6, '[data-action="room"]');
+  await tab.waitForSelector('#room-dialog[open]');
+  await tab.click('#room-1', { clickCount: 3 });
+  await tab.keyboard.type(lux);
+  await tab.keyboard.press('Enter');
+  await settled(tab);
+  await tab.click('#room-close');
+};
+// Polled, not on animation frames: a tab in the background draws none.
+const follows = (tab, test, ...args) => tab.waitForFunction(test, { timeout: 5000, polling: 100 }, ...args).then(() => true, () => false);
+const listed = (name) => [...document.querySelectorAll('#model option')].some((o) => o.textContent === name);
+
+const tabB = await openTab();
+await typeAndEnter(tabB, 1, '120');
+const ownB = await shown(tabB);
+const tabA = await openTab();
+await fillModel(tabA, 'Tab A model');
+await tabA.click('#m-add');
+await settled(tabA);
+const bTook = await follows(tabB, `(${listed})('Tab A model')`);
+check(bTook && JSON.stringify(await shown(tabB)) === JSON.stringify(ownB), 'a tab takes the model another tab added and keeps its own calculation',
+  JSON.stringify([await modelNames(tabB), await shown(tabB), ownB]));
+await setRoomLight(tabB, '250');
+await tabB.bringToFront();
+await menu(tabB, 6, '[data-language="de"]');
+await settled(tabB);
+const aTook = await follows(tabA, () => document.getElementById('lbl-1').textContent === 'Bilddiagonale' && document.getElementById('room-1').value === '250');
+check(aTook && (await modelNames(tabA)).includes('Tab A model'), 'the first tab takes the other\'s room and language, its own model kept',
+  JSON.stringify([await tabA.$eval('#lbl-1', (e) => e.textContent), await tabA.$eval('#room-1', (e) => e.value)]));
+// Both add a model while neither has the other's: the lock held, both Adds wait for it; let go,
+// each adds to what the other stored. (Clicked in the front tab: a background tab's dialog
+// doesn't close until it is drawn.)
+await fillModel(tabA, 'At once A');
+await fillModel(tabB, 'At once B');
+await tabA.evaluate(() => new Promise((held) => {
+  navigator.locks.request('projection-calculator.files', () => new Promise((release) => held((window.releaseLock = release))));
+}));
+for (const tab of [tabA, tabB]) {
+  await tab.bringToFront();
+  await tab.click('#m-add');
+  await tab.waitForSelector('#model-dialog:not([open])');
+}
+const waited = (await modelNames(tabA)).length === (await modelNames(tabB)).length;
+await tabA.evaluate(() => window.releaseLock());
+const bothAdded = await Promise.all([tabA, tabB].map((tab) => follows(tab, `(${listed})('At once A') && (${listed})('At once B')`)));
+await Promise.all([settled(tabA), settled(tabB)]);
+const tabC = await openTab();
+const all = await modelNames(tabC);
+check(waited && bothAdded.every(Boolean) && ['Tab A model', 'At once A', 'At once B'].every((m) => all.includes(m)) &&
+  (await tabC.$eval('#room-1', (e) => e.value)) === '250' && (await tabC.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale',
+  'a tab opened after both has every model, the room and the language', JSON.stringify(all));
+const catalogueItem = await stored(tabC, 'ModelInfo.ini');
+check(catalogueItem && catalogueItem['OLD.ini'] && !catalogueItem['OLD.ini'].includes('At once B') !== !catalogueItem['OLD.ini'].includes('At once A'),
+  'the catalogue and its OLD.ini are stored together, OLD.ini the one before the last add');
+await tabA.close();
+await tabB.close();
+
+// A full storage: a room change is said once under its own name, the model stays; the same for
+// the compare window's gain box, typed key by key.
+await tabC.evaluate(() => {
+  window.shownMessages = [];
+  const dialog = document.getElementById('message-dialog');
+  const showModal = dialog.showModal.bind(dialog);
+  dialog.showModal = () => {
+    window.shownMessages.push(document.getElementById('message-text').textContent);
+    showModal();
+    setTimeout(() => dialog.close(), 0);
+  };
+});
+await tabC.select('#model', '2');
+const modelC = (await shown(tabC)).model;
+const roomBefore = await stored(tabC, 'Room.ini');
+const messagesOn = async (tab) => {
+  await settled(tab);
+  await new Promise((r) => setTimeout(r, 100));
+  return tab.evaluate(() => window.shownMessages.splice(0));
+};
+await fillStorage(tabC, true);
+await menu(tabC, 6, '[data-action="room"]');
+await tabC.waitForSelector('#room-dialog[open]');
+await tabC.click('#room-1', { clickCount: 3 });
+await tabC.keyboard.type('260');
+await tabC.keyboard.press('Enter');
+await tabC.click('#room-3');
+const roomMessages = await messagesOn(tabC);
+check(JSON.stringify(roomMessages) === JSON.stringify(['Err : 61\r\nDisk full: /data/Room.ini']) && (await shown(tabC)).model === modelC &&
+  JSON.stringify(await stored(tabC, 'Room.ini')) === JSON.stringify(roomBefore),
+  'with the storage full a room change gets one disk-full report for the room file, the model stays', JSON.stringify(roomMessages));
+await tabC.click('#room-close');
+await fillStorage(tabC, false);
+await setRoomLight(tabC, '270');
+await fillStorage(tabC, true);
+await menu(tabC, 6, '[data-action="compare"]');
+await tabC.waitForSelector('#compare-dialog[open] tbody tr');
+await tabC.click('#cmp-gain', { clickCount: 3 });
+await tabC.keyboard.type('1.5');
+const gainMessages = await messagesOn(tabC);
+check(JSON.stringify(gainMessages) === JSON.stringify(['Err : 61\r\nDisk full: /data/Room.ini']) && (await shown(tabC)).model === modelC &&
+  JSON.stringify(await modelNames(tabC)) === JSON.stringify(all),
+  'and the gain typed into the compare window gets one report, the model and the catalogue stay', JSON.stringify(gainMessages));
+await fillStorage(tabC, false);
+await tabC.click('#cmp-gain', { clickCount: 3 });
+await tabC.keyboard.type('2');
+await messagesOn(tabC);
+check((await stored(tabC, 'Room.ini'))?.['Room.ini']?.includes('gain=2'), 'with room again the next change is stored');
+await tabC.click('#cmp-close');
+
+// A stored catalogue the module refuses (here in the one item of before, moved over at the
+// start): its message offering the restore, the page inert but for Restore shipped catalogue.
+await storeRecord(tabC, '', null);
+await tabC.evaluate(() => {
+  localStorage.clear();
+  localStorage.setItem('projection-calculator.data', JSON.stringify({ 'ModelInfo.ini': '', 'Room.ini': 'ambientLux=123\r\n' }));
+});
+await tabC.reload({ waitUntil: 'networkidle0' });
+await ready(tabC);
+await tabC.waitForSelector('#message-dialog[open]');
+const refused = await tabC.evaluate(() => ({
+  text: document.getElementById('message-text').textContent,
+  offered: !document.getElementById('message-restore').hidden,
+  inert: document.getElementById('client').inert,
+  disabled: [...document.querySelectorAll('#menubar .menu-items button:disabled')].map((b) => b.dataset.action).filter(Boolean),
+  restore: document.querySelector('[data-action="restore"]').disabled,
+  oneItemLeft: localStorage.getItem('projection-calculator.data') !== null,
+}));
+refused.moved = !refused.oneItemLeft && (await stored(tabC, 'Room.ini'))?.['Room.ini'] === 'ambientLux=123\r\n';
+await tabC.screenshot({ path: join(shots, 'refused-catalogue-1280x800.png') });
+check(refused.text.startsWith('Err : 380') && refused.offered && refused.inert && !refused.restore &&
+  ['open', 'save', 'catalogue', 'add-model', 'room'].every((a) => refused.disabled.includes(a)) && refused.moved,
+  'a refused stored catalogue: its message offers the restore, only Restore shipped catalogue stays usable', JSON.stringify(refused));
+await tabC.click('#message-dialog button[value="ok"]');
+await menu(tabC, 6, '[data-action="restore"]');
+await settled(tabC);
+await typeAndEnter(tabC, 1, '100');
+const restoredItem = await stored(tabC, 'ModelInfo.ini');
+check(JSON.stringify(await modelNames(tabC)) === JSON.stringify(models) && restoredItem?.['OLD.ini'] === '' &&
+  !(await tabC.$eval('#client', (e) => e.inert)) && (await tabC.$eval('#room-1', (e) => e.value)) === '123',
+  'Option → Restore shipped catalogue installs the shipped one and the page runs, the stored room kept');
+sameAsNative(await shown(tabC), native(['--diagonal', '100', '--json']).json, 'after the restore Enter gives projcalc\'s figures');
+await storeRecord(tabC, 'ModelInfo.ini', { 'ModelInfo.ini': 'Model\r\n' });
+await tabC.reload({ waitUntil: 'networkidle0' });
+await ready(tabC);
+await tabC.waitForSelector('#message-dialog[open]');
+await tabC.click('#message-restore');
+await settled(tabC);
+check(JSON.stringify(await modelNames(tabC)) === JSON.stringify(models) && !(await tabC.$eval('#client', (e) => e.inert)),
+  'the message\'s own Restore shipped catalogue does the same');
+await tabC.close();
 
 await browser.close();
 server.kill();

@@ -107,8 +107,8 @@ function browserLanguage() {
 }
 
 // The data folder as the desktop's: what storage kept, the shipped files where nothing was kept.
-function seedDataFolder(shipped) {
-  const { files: kept } = takeStored();
+async function seedDataFolder(shipped) {
+  const { files: kept } = await takeStored();
   for (const [name, bytes] of Object.entries(kept)) if (bytes) writeFile(DataFolder + name, bytes);
   if (!kept['ModelInfo.ini']) writeFile(DataFolder + 'ModelInfo.ini', shipped['ModelInfo.ini']);
   if (!kept['Language.ini']) {
@@ -130,8 +130,8 @@ const isQuotaError = (error) => error && (error.name === 'QuotaExceededError' ||
 
 // What other tabs stored since this one looked, into the data folder and the session: the view
 // follows, the calculation stays. A tab that refused its catalogue starts again on a new one.
-function takeOthers() {
-  const { files, taken } = takeStored();
+async function takeOthers() {
+  const { files, taken } = await takeStored();
   if (taken.length === 0) return;
   if (view?.catalogueRefused && taken.includes('ModelInfo.ini')) {
     location.reload();
@@ -150,8 +150,8 @@ const failingFiles = new Set();
 // After a gesture: the files it changed into storage. When the storage is full the page does as
 // the desktop on a full disk: a replaced catalogue is put back (the one before stays in use), and
 // the desktop's message names the file; storage keeps what it had.
-function keepDataFolder(before) {
-  const { written, refused } = keepChanged(before, dataFiles());
+async function keepDataFolder(before) {
+  const { written, refused } = await keepChanged(before, dataFiles());
   for (const name of written) failingFiles.delete(name);
   for (const { name, error } of refused) {
     if (!isQuotaError(error)) {
@@ -321,11 +321,11 @@ function draw() {
 // it gives a promise of the state.
 function act(call, { keep: keepFiles = false } = {}) {
   if (!keepFiles) return show(call());
-  return underLock(() => {
-    takeOthers();
+  return underLock(async () => {
+    await takeOthers();
     const before = dataFiles();
     const state = show(call());
-    keepDataFolder(before);
+    await keepDataFolder(before);
     return state;
   });
 }
@@ -933,11 +933,11 @@ async function boot() {
   document.querySelectorAll('#m-convention canvas').forEach((canvas, i) => drawSketch(canvas, pictures[i]));
   fitZoom();
   $('window').classList.remove('loading');
-  await underLock(() => {
-    seedDataFolder(shipped);
+  await underLock(async () => {
+    await seedDataFolder(shipped);
     show(session.start(DataFolder, ShippedFolder));
     addEventListener('storage', (event) => {
-      if (isKeptItem(event.key)) takeOthers();
+      if (isKeptItem(event.key)) underLock(takeOthers);
     });
   });
   addEventListener('resize', fitZoom);

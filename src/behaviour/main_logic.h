@@ -116,12 +116,8 @@ public:
     // file that can't be used is reported (the failure shown comes back) and changes nothing.
     Failure chooseLanguage(std::string_view code);
 
-    // The data folder's file read again after another writer changed it; false, and nothing
-    // changed, when it can't be used. The model in use stays selected where the new catalogue
-    // still has it, and its calculation stays when its line is the same; otherwise the first model
-    // is selected, as after a replacement.
-    bool reloadCatalogue();
-    // The new language applied as a language chosen from the menu is.
+    // The data folder's Language.ini read again after another writer changed it, and applied as
+    // a language chosen from the menu is; false, and nothing changed, when it can't be used.
     bool reloadLanguage();
     // Start-up ended at a catalogue it could not use (its message shown); the texts are loaded.
     bool catalogueRefused() const { return m_catalogueRefused; }

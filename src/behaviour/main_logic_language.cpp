@@ -38,6 +38,13 @@ Failure MainLogic::chooseLanguage(std::string_view code) {
     return std::nullopt;
 }
 
+bool MainLogic::reloadLanguage() {
+    LanguageLoad language = loadLanguage(dataFile("Language.ini"));
+    if (language.missingKey || language.fault) return false;
+    applyLanguage(std::move(language.texts));
+    return true;
+}
+
 void MainLogic::applyLanguage(TextStore texts) {
     useTexts(std::move(texts));
     if (m_currentFile.empty()) {

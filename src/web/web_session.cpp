@@ -164,7 +164,7 @@ std::string WebSession::start(const std::string& dataFolder, const std::string& 
 
 std::string WebSession::takeChangedFile(const std::string& fileName) {
     MainLogic& logic = m_session.logic();
-    if (fileName == "ModelInfo.ini") logic.reloadCatalogue();
+    if (fileName == "ModelInfo.ini") logic.followCatalogueFile();
     if (fileName == "Language.ini") logic.reloadLanguage();
     if (fileName == RoomFileName && !logic.ended()) logic.useRoomFile(logic.appPath() + RoomFileName);
     return report(true);

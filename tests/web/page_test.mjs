@@ -521,6 +521,7 @@ await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
 check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'the language is kept over a reload');
 await menu(page, 6, '[data-language="en"]');
+await settled(page);
 
 // Offline: the server stopped, the page reloads from its service worker's cache.
 await page.evaluate(() => navigator.serviceWorker.ready);
@@ -640,10 +641,11 @@ await fillModel(tabB, 'At once B');
 await tabA.evaluate(() => new Promise((held) => {
   navigator.locks.request('projection-calculator.files', () => new Promise((release) => held((window.releaseLock = release))));
 }));
-for (const tab of [tabA, tabB]) {
+for (const [waiting, tab] of [tabA, tabB].entries()) {
   await tab.bringToFront();
   await tab.click('#m-add');
-  await tab.waitForSelector('#model-dialog:not([open])');
+  // Its Add waits for the lock (the dialog's close event comes while the tab is in front).
+  await tab.waitForFunction(async (n) => (await navigator.locks.query()).pending.length > n, { polling: 50, timeout: 5000 }, waiting);
 }
 const waited = (await modelNames(tabA)).length === (await modelNames(tabB)).length;
 await tabA.evaluate(() => window.releaseLock());
@@ -747,7 +749,7 @@ await tabC.reload({ waitUntil: 'networkidle0' });
 await ready(tabC);
 await tabC.waitForSelector('#message-dialog[open]');
 await tabC.click('#message-restore');
-await settled(tabC);
+await follows(tabC, (n) => !document.getElementById('client').inert && document.querySelectorAll('#model option').length === n, models.length);
 check(JSON.stringify(await modelNames(tabC)) === JSON.stringify(models) && !(await tabC.$eval('#client', (e) => e.inert)),
   'the message\'s own Restore shipped catalogue does the same');
 await tabC.close();

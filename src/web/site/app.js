@@ -137,9 +137,10 @@ async function takeOthers() {
     location.reload();
     return;
   }
+  // A new file each time, so that the session sees it changed whatever its size and time.
   for (const [name, bytes] of Object.entries(files)) {
+    removeFile(DataFolder + name);
     if (bytes) writeFile(DataFolder + name, bytes);
-    else removeFile(DataFolder + name);
   }
   for (const name of taken) show(session.takeChangedFile(name));
 }
@@ -667,8 +668,14 @@ function buildModelDialog() {
   dialog.addEventListener('close', () => {
     if (dialog.returnValue === 'add') {
       const form = modelForm();
-      act(() => session.addModel(form), { keep: true });
-      form.tables.delete();
+      // The form as it was at Add; its tables go once the model is added, under the lock.
+      act(() => {
+        try {
+          return session.addModel(form);
+        } finally {
+          form.tables.delete();
+        }
+      }, { keep: true });
     }
   });
 }

@@ -63,10 +63,10 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
 
     const RoomFigures room = logic.roomFigures();
     for (const RoomLine& l : brightnessLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
-    for (const auto& [caption, inches] :
+    for (const auto& [seatsText, seatingInches] :
          {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
-        lines.push_back({texts.text(caption),
-                         lengthInAllUnits(formatFixed(inches * unitFactor(unit), 1), inches, unit, texts, numbers)});
+        lines.push_back({texts.text(seatsText), lengthInAllUnits(formatFixed(seatingInches * unitFactor(unit), 1),
+                                                                 seatingInches, unit, texts, numbers)});
     }
     for (const RoomLine& l : seatAngleLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
     lines.push_back({texts.text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});

@@ -164,9 +164,9 @@ Failure readCalculationText(const std::string& text, CalculationFile& result) {
     // Lines 31 to 34, the report's details; a file may end after any of them.
     for (std::string* d : {&f.details.project, &f.details.customer, &f.details.room, &f.details.note}) {
         if (r.atEnd()) break;
-        std::string text;
-        if (auto e = r.string(text)) return e;
-        *d = oneDetailLine(text);
+        std::string detail;
+        if (auto e = r.string(detail)) return e;
+        *d = oneDetailLine(detail);
     }
     result = f;
     return std::nullopt;

@@ -153,11 +153,11 @@ TEST_F(ProjcalcTest, EveryPathOptionRefusesAnEmptyPath) {
     const std::string folder = m_dir.path();
     const bool rootCatalogue = std::filesystem::exists("/ModelInfo.ini");
     const std::vector<std::string> ratio{"--wide-throw", "1.5", "--min-diagonal", "40", "--max-diagonal", "300"};
-    struct Case {
+    struct EmptyPathCase {
         std::vector<std::string> args;
         std::string option;
     };
-    std::vector<Case> cases{
+    std::vector<EmptyPathCase> cases{
         {{"--folder", ""}, "--folder"},
         {{"--folder", folder, "--save", ""}, "--save"},
         {{"--folder", folder, "--open", ""}, "--open"},
@@ -173,7 +173,7 @@ TEST_F(ProjcalcTest, EveryPathOptionRefusesAnEmptyPath) {
         add.insert(add.end(), ratio.begin(), ratio.end());
         cases.push_back({add, "--folder"});
     }
-    for (const Case& c : cases) {
+    for (const EmptyPathCase& c : cases) {
         const Result r = runExactly(c.args, true);
         EXPECT_EQ(r.status, 2) << c.args[0] << " " << c.option;
         EXPECT_EQ(r.out, "projcalc: " + c.option + " takes a path, not \"\"\n");
@@ -678,12 +678,12 @@ TEST_F(ProjcalcTest, MountingInBothPositionsForAFixedAndALensShiftModel) {
                                      "Brightfield BF-7,40,300,40,300,0.8929,0.2,0.625,-0.4,0.55,0.1,0,0.45\r\n");
     const std::vector<std::string> room{"--screen-bottom", "36",    "--ceiling", "132",
                                         "--head-height",   "47.24", "--seats",   "60:200"};
-    struct Case {
+    struct MountCase {
         std::vector<std::string> model;
         const char* position;
         std::string text, json;
     };
-    const Case cases[] = {
+    const MountCase cases[] = {
         {{"--model", "Lumora LX-200"},
          "top",
          "lens height: 126.00 inches\nceiling drop: 6.00 inches\nhead clearance: nearest seat 33.98 inches; farthest "
@@ -709,7 +709,7 @@ TEST_F(ProjcalcTest, MountingInBothPositionsForAFixedAndALensShiftModel) {
          R"("mount": {"lensHeight": {"low": 9.0, "high": 30.0}, "ceilingDrop": {"low": 102.0, "high": 123.0}, )"
          R"("headClearance": {"nearest": -21.32)"},
     };
-    for (const Case& c : cases) {
+    for (const MountCase& c : cases) {
         SCOPED_TRACE(c.model[1] + " " + c.position);
         std::vector<std::string> args = c.model;
         for (const std::string& a :
@@ -817,12 +817,12 @@ TEST_F(ProjcalcTest, TwoTablesAreFittedTogetherAndRefuseTheWrongConvention) {
 TEST_F(ProjcalcTest, ModelInputThatMakesNoModelExitsOneAndLeavesTheCatalogue) {
     std::string huge = "size wide\n";
     for (int i = 0; i <= 10000; ++i) huge += std::to_string(40 + i) + " " + std::to_string(50 + i) + "\n";
-    struct Case {
+    struct BadTableCase {
         const char* what;
         std::string table;
         std::string name;
     };
-    const Case cases[] = {
+    const BadTableCase cases[] = {
         {"one row", "100,120\n", "New"},
         {"equal sizes", "100,120\n100,130\n", "New"},
         {"a negative distance", "80,-96\n100,120\n", "New"},
@@ -833,7 +833,7 @@ TEST_F(ProjcalcTest, ModelInputThatMakesNoModelExitsOneAndLeavesTheCatalogue) {
         {"not numbers", "size,wide\n80,96\n100,1oo\n", "New"},
         {"a huge table", huge, "New"},
     };
-    for (const Case& c : cases) {
+    for (const BadTableCase& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string table = m_dir.write("bad.csv", c.table);
         const Result r = run(

@@ -76,6 +76,32 @@ std::string fileNameFromText(const std::string& text) {
     return out;
 }
 
+ReportSection roomResults(const MainLogic& logic) {
+    const TextStore& texts = logic.texts();
+    const Unit unit = logic.state().unitIndex;
+    const NumberStyle numbers = numberStyleOf(texts);
+    auto text = [&texts](const OptionalText& t) { return texts.text(t); };
+
+    ReportSection results{text(rt::RoomResults), {}};
+    const RoomFigures figures = logic.roomFigures();
+    if (figures.illuminance)
+        results.lines.push_back(
+            {text(rt::Illuminance), numbers.shown(oneDecimal(*figures.illuminance)) + " " + text(room_texts::Lux)});
+    for (const RoomLine& l : brightnessLines(figures, texts))
+        results.lines.push_back({l.label, numbers.shown(l.value)});
+    for (const auto& [label, inches] :
+         {std::pair{Seats30Text, figures.seating30}, std::pair{Seats40Text, figures.seating40}}) {
+        results.lines.push_back({text(label), exactInAllUnits(inches, unit, texts, numbers)});
+    }
+    for (const RoomLine& l : seatAngleLines(figures, texts)) results.lines.push_back({l.label, numbers.shown(l.value)});
+    results.lines.push_back({text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
+    if (const auto mount = logic.mountFigures()) {
+        for (const RoomLine& l : mountLines(*mount, unit, texts))
+            results.lines.push_back({l.label, numbers.shown(l.value)});
+    }
+    return results;
+}
+
 ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate) {
     const TextStore& texts = logic.texts();
     const CalcState& st = logic.state();
@@ -155,24 +181,7 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
                             exactInAllUnits(room.headHeight.value_or(DefaultHeadHeight), unit, texts, numbers)});
     report.sections.push_back(std::move(inputs));
 
-    ReportSection results{text(rt::RoomResults), {}};
-    const RoomFigures figures = logic.roomFigures();
-    if (figures.illuminance)
-        results.lines.push_back(
-            {text(rt::Illuminance), numbers.shown(oneDecimal(*figures.illuminance)) + " " + text(room_texts::Lux)});
-    for (const RoomLine& l : brightnessLines(figures, texts))
-        results.lines.push_back({l.label, numbers.shown(l.value)});
-    for (const auto& [label, inches] :
-         {std::pair{Seats30Text, figures.seating30}, std::pair{Seats40Text, figures.seating40}}) {
-        results.lines.push_back({text(label), exactInAllUnits(inches, unit, texts, numbers)});
-    }
-    for (const RoomLine& l : seatAngleLines(figures, texts)) results.lines.push_back({l.label, numbers.shown(l.value)});
-    results.lines.push_back({text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
-    if (const auto mount = logic.mountFigures()) {
-        for (const RoomLine& l : mountLines(*mount, unit, texts))
-            results.lines.push_back({l.label, numbers.shown(l.value)});
-    }
-    report.sections.push_back(std::move(results));
+    report.sections.push_back(roomResults(logic));
 
     ReportSection about{text(rt::About), {}};
     about.lines.push_back(

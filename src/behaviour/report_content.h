@@ -63,6 +63,10 @@ struct ReportContent {
 // shortDate is the language's short date for the page, isoDate ("2027-01-02") for the file name.
 ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate);
 
+// The room's figures, as the report and the room window give them: illuminance, brightness and
+// contrast, the seats and their angles, the screens at the distance, the mounting.
+ReportSection roomResults(const MainLogic& logic);
+
 // A length from its exact figure: one decimal in the display unit, then in the other two units
 // with one decimal: "88.0 inches (7.3 Feet, 223.5 centimeters)".
 std::string exactInAllUnits(double inches, Unit unit, const TextStore& texts, const NumberStyle& numbers = {});

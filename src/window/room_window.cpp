@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
+#include "behaviour/report_content.h"
 #include "behaviour/room_texts.h"
 #include "common/units.h"
 #include "diagrams/room_sketch.h"
 #include "language/language_style.h"
+#include "window/companion_place.h"
 #include "window/sketch_view.h"
 
 namespace pdc {
@@ -53,6 +56,7 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
         RoomSettings room = m_logic.room();
         room.content = ContentRules[static_cast<std::size_t>(index)].content;
         m_logic.send(command::SetRoom{room});
+        showResults();
     });
     lblMessage = new QLabel(this);
     lblMessage->setStyleSheet(QStringLiteral("color: red"));
@@ -62,6 +66,10 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
     for (QLabel* label : m_captions) label->setTextFormat(Qt::PlainText);
     for (QLabel* label : m_units) label->setTextFormat(Qt::PlainText);
     lblMessage->setTextFormat(Qt::PlainText);
+    lblResults = new QLabel(this);
+    lblResults->setTextFormat(Qt::PlainText);
+    lblResults->setWordWrap(true);
+    lblResults->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const std::array<QWidget*, 8> ordered{txtGain,    txtLight,        txtNearest, txtFarthest,
                                           cboContent, txtScreenBottom, txtCeiling, txtHeadHeight};
@@ -89,6 +97,7 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(lblMessage);
+    layout->addWidget(lblResults);
     layout->addWidget(picRoom, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     layout->addLayout(buttons);
@@ -153,13 +162,41 @@ void RoomWindow::showValues() {
     m_shownUnit = unit;
     m_shownRoom = room;
     m_showing = false;
+    showResults();
+}
+
+void RoomWindow::showResults() {
+    std::string lines;
+    for (const DetailLine& line : roomResults(m_logic).lines) {
+        if (!lines.empty()) lines += '\n';
+        lines += line.label + ": " + line.value;
+    }
+    lblResults->setText(fromText(lines));
     picRoom->setSketch(m_logic.roomSketch());
 }
 
 void RoomWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
     applyTexts();
     showValues();
+    // Once: where the user moves it afterwards, it stays.
+    if (!m_placed) placeBesideOwner();
+    QWidget::showEvent(event);
+}
+
+void RoomWindow::placeBesideOwner() {
+    m_placed = true;
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!owner || !screen) return;
+    adjustSize();
+    // This window's frame is not known before the window manager has framed it: the main
+    // window's stands in for it.
+    const QRect main = owner->frameGeometry();
+    const QSize frame = main.size() - owner->size();
+    const QRect area = screen->availableGeometry();
+    const QRect at = companionPlace(main, size() + frame, minimumSizeHint() + frame, area);
+    resize(at.size() - frame);
+    move(at.topLeft());
 }
 
 void RoomWindow::refresh() {
@@ -167,7 +204,7 @@ void RoomWindow::refresh() {
     applyTexts();
     // What the user is typing stays; a new unit or a room changed elsewhere is shown.
     if (m_logic.state().unitIndex != m_shownUnit || m_logic.room() != m_shownRoom) showValues();
-    picRoom->setSketch(m_logic.roomSketch());
+    showResults();
 }
 
 bool RoomWindow::take(RoomField field) {
@@ -181,7 +218,7 @@ bool RoomWindow::take(RoomField field) {
     }
     m_shownRoom = edit.room;
     const bool taken = m_logic.send(command::SetRoom{edit.room});
-    picRoom->setSketch(m_logic.roomSketch());
+    showResults();
     return taken;
 }
 

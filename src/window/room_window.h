@@ -34,6 +34,7 @@ public:
     QLineEdit* txtCeiling;
     QLineEdit* txtHeadHeight;
     QLabel* lblMessage;
+    QLabel* lblResults;  // the room's figures, a "label: value" line each, as the report gives them
     SketchView* picRoom;  // the room side-on, to scale, with the lens where the figures put it
     QPushButton* cmdClose;
 
@@ -46,6 +47,9 @@ private:
     // True when the box's text was taken (or means the room as it is).
     bool take(RoomField field);
     void showValues();
+    void showResults();
+    // Beside the main window where a side holds it, else over it, on the screen.
+    void placeBesideOwner();
     void applyTexts();
 
     MainLogic& m_logic;
@@ -54,6 +58,7 @@ private:
     Unit m_shownUnit = Unit::Inches;
     RoomSettings m_shownRoom;
     bool m_showing = false;
+    bool m_placed = false;
 };
 
 }  // namespace pdc

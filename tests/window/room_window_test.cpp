@@ -151,6 +151,13 @@ private slots:
                      sizes);
             if (*c.angles) QVERIFY2(w()->valueBox(Box::Width)->toolTip().contains(QString::fromUtf8(c.angles)), c.what);
 
+            // The room window's own figures, the same words.
+            const QString results = m_r->lblResults->text();
+            QCOMPARE(lineValue(results, QStringLiteral("Contrast in the room's light")), contrast);
+            QCOMPARE(lineValue(results, QStringLiteral("Screens at this distance")), sizes);
+            if (*c.angles) QVERIFY2(results.contains(QString::fromUtf8(c.angles)), c.what);
+            QCOMPARE(results.contains(QStringLiteral("Illuminance of the image: ")), c.row != 0);
+
             // The compare window's row of the model.
             w()->mnuOptionCompare->trigger();
             CompareWindow* compare = w()->compareWindow();
@@ -208,6 +215,8 @@ private slots:
         // Both at WIDE: offset 30 at 200 inches, the lens above the screen.
         QCOMPARE(lineValue(tip, QStringLiteral("Lens centre above the floor")), QStringLiteral("126.00 inches"));
         QCOMPARE(lineValue(tip, QStringLiteral("Ceiling to lens centre")), QStringLiteral("6.00 inches"));
+        QCOMPARE(lineValue(m_r->lblResults->text(), QStringLiteral("Ceiling to lens centre")),
+                 QStringLiteral("6.00 inches"));
         const QString text =
             QString::fromStdString(projcalc(m_s->dir.path(),
                                             "--position top --diagonal 100 --screen-bottom 36 --ceiling 132 "
@@ -221,6 +230,33 @@ private slots:
         QVERIFY(marked(m_r->txtCeiling));
         QCOMPARE(m_r->lblMessage->text(), QStringLiteral("A height must be above 0 and at most 100 m."));
         QCOMPARE(*room().ceiling, 132.0);
+        // The figures follow each value as it is typed.
+        m_r->txtCeiling->setText(QStringLiteral("125"));
+        QCOMPARE(lineValue(m_r->lblResults->text(), QStringLiteral("Fits the room")),
+                 QStringLiteral("no: the lens would be above the ceiling"));
+        m_r->txtCeiling->setText(QStringLiteral("130"));
+        QCOMPARE(lineValue(m_r->lblResults->text(), QStringLiteral("Ceiling to lens centre")),
+                 QStringLiteral("4.00 inches"));
+        QCOMPARE(lineValue(m_r->lblResults->text(), QStringLiteral("Fits the room")), QStringLiteral("yes"));
+    }
+
+    // Beside the main window where a side has room, else over it; on the screen either way. The
+    // main window in the screen's corner: beside it on a full HD screen, over it on the 800 x 800
+    // offscreen one, where no side holds the room window.
+    void itOpensBesideTheMainWindowOnTheScreen() {
+        m_s = std::make_unique<testing::StartedWindow>();
+        QVERIFY(m_s->started);
+        const QRect area = w()->screen()->availableGeometry();
+        w()->move(area.topLeft() + QPoint(20, 20));
+        const QRect main = w()->frameGeometry();
+        w()->mnuOptionRoom->trigger();
+        m_r = w()->roomWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_r));
+        const QRect room = m_r->frameGeometry();
+        QVERIFY(area.contains(room));
+        const bool fullHd = area.width() >= 1900;
+        QCOMPARE(room.intersects(main), !fullHd);
+        if (fullHd) QCOMPARE(room.left(), main.right() + 1);
     }
 
     void seatsAreInTheDisplayUnitAndTheOtherSeatIsCheckedAgain() {

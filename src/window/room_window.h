@@ -34,7 +34,7 @@ public:
     QLineEdit* txtCeiling;
     QLineEdit* txtHeadHeight;
     QLabel* lblMessage;
-    QLabel* lblResults;  // the room's figures, a "label: value" line each, as the report gives them
+    QLabel* lblResults;   // the room's figures, a "label: value" line each, as the report gives them
     SketchView* picRoom;  // the room side-on, to scale, with the lens where the figures put it
     QPushButton* cmdClose;
 

@@ -11,6 +11,7 @@
 #include "behaviour/compare_range.h"
 #include "behaviour/compare_table.h"
 #include "behaviour/print_details.h"
+#include "behaviour/report_content.h"
 #include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
@@ -464,6 +465,8 @@ std::string WebSession::report(bool full) {
              }())
         .number("content", contentIndex(logic().room().content))
         .text("roomRefusal", m_roomRefusal)
+        .raw("roomResults", jsonArray(roomResults(logic()).lines,
+                                      [](const DetailLine& l) { return jsonString(l.label + ": " + l.value); }))
         .text("roomSummary", numberStyleOf(logic().texts()).shown(roomSummary(logic().room(), logic().texts())))
         .text("unitWord", unitWord(st.unitIndex))
         .text("currentFile", logic().currentFile())

@@ -419,10 +419,19 @@ check((await roomValue(1, '300')) === '' && (await page.$eval('#room-summary', (
 check((await roomValue(3, '100')) === '' && (await roomValue(2, '200')) === "The farthest seat can't be nearer than the nearest.", 'seats in the wrong order are refused');
 await roomValue(2, '50');
 check((await page.$eval('#txt-1', (e) => e.dataset.tip)).includes('Contrast in the room'), 'the diagonal box\'s tip gives the contrast in that light');
+const roomResults = () => page.$eval('#room-results', (e) => e.textContent);
+const contrastLine = (text) => text.split('\n').find((l) => l.startsWith("Contrast in the room's light: "));
+check(contrastLine(await roomResults()) !== undefined && (await roomResults()).includes('Illuminance of the image: '),
+  'the room dialog shows the illuminance and the contrast in the window\'s words', await roomResults());
+const contrastAt300 = contrastLine(await roomResults());
+await roomValue(1, '30');
+check(contrastLine(await roomResults()) !== contrastAt300, 'the dialog\'s contrast follows the light typed', contrastLine(await roomResults()));
+await roomValue(1, '300');
 check(await page.$eval('#room-sketch', (e) => e.hidden), 'no sketch of the room before the screen\'s height is given');
 check((await roomValue(4, '36')) === '' && (await roomValue(5, '132')) === '', 'the screen\'s bottom edge and the ceiling are taken');
 check((await roomValue(5, '4000')) === 'A height must be above 0 and at most 100 m.', 'a ceiling beyond 100 m is refused');
 await roomValue(5, '132');
+check((await roomResults()).includes('Lens centre above the floor: '), 'the dialog shows the mounting', await roomResults());
 check(!(await page.$eval('#room-sketch', (e) => e.hidden)) && (await page.$eval('#txt-0', (e) => e.dataset.tip)).includes('Lens centre above the floor: '),
   'the room is sketched and the distance box\'s tip says where the lens goes');
 await page.$eval('#room-dialog', (e) => e.scrollIntoView());

@@ -556,6 +556,7 @@ function showRoom(s) {
   $('room-content').selectedIndex = s.content;
   for (const unit of document.querySelectorAll('.room-unit')) unit.textContent = s.unitWord;
   $('room-refusal').textContent = s.roomRefusal;
+  $('room-results').textContent = s.roomResults.join('\n');
   $('room-summary').textContent = s.roomSummary;
   $('room-sketch').hidden = !s.roomSketch;
   if (s.roomSketch) drawSketch($('room-sketch'), s.roomSketch);

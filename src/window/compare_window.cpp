@@ -175,6 +175,7 @@ void CompareWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     refresh();
     if (!m_placed) placeBesideOwner();
+    m_fittedLanguage = windowTitle();
 }
 
 // As wide as every column where the screen can show them, which wins over keeping the main window
@@ -185,10 +186,7 @@ void CompareWindow::placeBesideOwner() {
     const QScreen* screen = owner ? owner->screen() : nullptr;
     if (!owner || !screen) return;
     // As wide as the columns.
-    const int tableWidth = tblModels->horizontalHeader()->length() + 2 * tblModels->frameWidth() +
-                           tblModels->verticalScrollBar()->sizeHint().width();
-    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    const QSize wanted(std::max(width(), tableWidth + margins), height());
+    const QSize wanted(std::max(width(), columnsWidth()), height());
     // This window's frame is not known before the window manager has framed it: the main
     // window's stands in for it.
     const QRect main = owner->frameGeometry();
@@ -202,6 +200,29 @@ void CompareWindow::placeBesideOwner() {
     at.moveLeft(std::clamp(at.left(), area.left(), std::max(area.left(), area.right() - at.width() + 1)));
     at.moveTop(std::clamp(at.top(), area.top(), std::max(area.top(), area.bottom() - at.height() + 1)));
     move(at.topLeft());
+}
+
+int CompareWindow::columnsWidth() const {
+    const int tableWidth = tblModels->horizontalHeader()->length() + 2 * tblModels->frameWidth() +
+                           tblModels->verticalScrollBar()->sizeHint().width();
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    return tableWidth + margins;
+}
+
+// Another language's headers need another width: as wide as the columns again (narrower too, so
+// that no language's width outlives it), where it stands as far as the screen holds it.
+void CompareWindow::refitToLanguage() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect area = shown->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int fitted =
+        std::min(std::max({MinimumWidth, minimumSizeHint().width(), columnsWidth()}), area.width() - frame);
+    if (fitted != width()) resize(fitted, height());
+    QRect at = frameGeometry();
+    at.setWidth(width() + frame);
+    if (at.right() > area.right()) move(pos() - QPoint(at.right() - area.right(), 0));
+    if (frameGeometry().left() < area.left()) move(pos() + QPoint(area.left() - frameGeometry().left(), 0));
 }
 
 void CompareWindow::refresh() {
@@ -223,6 +244,10 @@ void CompareWindow::refresh() {
     const int current = m_logic.table().currentModel();
     m_model->setTable(std::move(table), current, numberStyleOf(t));
     tblModels->resizeColumnsToContents();
+    if (m_placed && windowTitle() != m_fittedLanguage) {
+        m_fittedLanguage = windowTitle();
+        refitToLanguage();
+    }
     // The main window's model stays the current row, wherever the sorting put it.
     const QModelIndex at = m_sorted->mapFromSource(m_model->index(current, 0));
     if (at.isValid()) tblModels->setCurrentIndex(at);

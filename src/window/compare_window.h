@@ -63,6 +63,9 @@ private:
     void showRangeReading(const RangeReading& reading, int fitting, int models);
     void applyTexts();
     void placeBesideOwner();
+    // The width that shows every column.
+    int columnsWidth() const;
+    void refitToLanguage();
 
     MainLogic& m_logic;
     UserDialogs& m_dialogs;
@@ -70,6 +73,7 @@ private:
     CompareTableModel* m_model;
     QSortFilterProxyModel* m_sorted;
     bool m_placed = false;
+    QString m_fittedLanguage;  // the title of the language the width was fitted to
     CompareRange m_range;
 };
 

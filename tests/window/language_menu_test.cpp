@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -107,6 +110,43 @@ private slots:
         entry(QStringLiteral("Deutsch"))->trigger();
         QCOMPARE(m_w->compareWindow()->windowTitle(), QStringLiteral("Modelle vergleichen"));
         QVERIFY(m_w->txtValue[0]->toolTip().contains(QStringLiteral("Projektionsverhältnis")));
+    }
+
+    // Each language's headers get their width: every column in sight after a switch either way,
+    // and no language's width kept for another, open or reopened.
+    void theCompareWindowRefitsItsColumnsToTheLanguage() {
+        m_w->move(m_w->screen()->availableGeometry().center() - m_w->rect().center());
+        m_w->mnuOptionCompare->trigger();
+        CompareWindow* c = m_w->compareWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        const QRect area = c->screen()->availableGeometry();
+        if (area.width() < 1900) QSKIP("needs a full HD screen, as language_menu_full_hd gives it");
+        auto allInSight = [&](const char* when) {
+            const int columns = c->tblModels->horizontalHeader()->length();
+            const int shown = c->tblModels->viewport()->width();
+            QVERIFY2(shown >= columns, qPrintable(QStringLiteral("%1: %2 of %3").arg(when).arg(shown).arg(columns)));
+            QVERIFY(area.contains(c->frameGeometry()));
+        };
+        allInSight("English");
+        const int english = c->width();
+        entry(QStringLiteral("Español"))->trigger();
+        QStringList headers;
+        for (int i = 0; i < c->tblModels->model()->columnCount(); ++i)
+            headers << c->tblModels->model()->headerData(i, Qt::Horizontal).toString();
+        QVERIFY2(headers.join(' ').contains(QStringLiteral("contraste")), qPrintable(headers.join('|')));
+        allInSight("Spanish");
+        const int spanish = c->width();
+        QVERIFY(spanish > english);
+        entry(QStringLiteral("English"))->trigger();
+        allInSight("English again");
+        QCOMPARE(c->width(), english);
+
+        c->close();
+        entry(QStringLiteral("Español"))->trigger();
+        m_w->mnuOptionCompare->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        allInSight("Spanish reopened");
+        QCOMPARE(c->width(), spanish);
     }
 
     void englishAgainGivesTheToolkitItsOwnTexts() {

@@ -1,6 +1,6 @@
 // The page by keyboard alone: the menus as menu buttons (arrows, Home, End, Enter, Esc, Tab), Esc
 // closing each dialog with the focus back where it was, the compare table's headers and rows,
-// and Ctrl+O, Ctrl+S, Ctrl+P. A screenshot of a menu opened by keyboard goes to build-web/screenshots.
+// Ctrl+O, Ctrl+S, Ctrl+P and the menus' access keys. A screenshot of a menu opened by keyboard goes to build-web/screenshots.
 // usage: node tests/web/keyboard_test.mjs
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -156,6 +156,37 @@ check(await chooser, 'Ctrl+O opens a calculation');
 await chord(['Control'], 'p');
 check((await page.evaluate(() => document.body.dataset.printed)) === 'true' && (await page.$$eval('#details tr', (r) => r.length)) > 5,
   'Ctrl+P prints with the details');
+
+// The menus' access keys, from a box: Alt and a title's letter opens its menu on its first entry,
+// an entry's letter picks it (a submenu's opens it); a letter no entry has does nothing.
+await page.focus('#txt-1');
+await chord(['Alt'], 'o');
+const altOpened = [await openMenus(), await focused()];
+await page.screenshot({ path: join(root, 'build-web/screenshots/keyboard-access-key.png'), clip: { x: 0, y: 0, width: 700, height: 400 } });
+await press('q');
+const unknownLetter = [await openMenus(), await focused()];
+await press('l');
+const languages = await focused();
+await chord(['Alt'], 'a');
+const about = [await openMenus(), await focused()];
+await press('Escape');
+await page.focus('#txt-1');
+await chord(['Alt'], 'o');
+await press('r');
+await page.waitForSelector('#room-dialog[open]', { timeout: 3000 }).catch(() => {});
+const room = await page.$eval('#room-dialog', (e) => e.open);
+await press('Escape');
+await page.waitForFunction(() => !document.getElementById('room-dialog').contains(document.activeElement), { timeout: 1000 }).catch(() => {});
+check(JSON.stringify(altOpened) === JSON.stringify([1, 'Select model info file...']) &&
+  JSON.stringify(unknownLetter) === JSON.stringify(altOpened) && languages === 'English' &&
+  JSON.stringify(about) === JSON.stringify([1, 'About']) && room && (await focused()) === 'txt-1',
+  'Alt+O opens Option, L its Language submenu, Alt+A moves to About, Alt+O then R opens Room; Esc gives the focus back to the box',
+  JSON.stringify([altOpened, unknownLetter, languages, about, room, await focused()]));
+await page.focus('#txt-1');
+const opens = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => false);
+await chord(['Alt'], 'f');
+await press('o');
+check(await opens, 'Alt+F then O opens a calculation');
 check(problems.length === 0, 'no page error', problems.join('; '));
 
 await browser.close();

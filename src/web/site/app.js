@@ -28,6 +28,14 @@ let messageQueue = Promise.resolve();
 
 // Menu captions carry the window's access keys: "&Open" shows as "Open", "&&" as "&".
 const plain = (caption) => caption.replace(/&(&?)/g, '$1');
+// The letter after the "&", which the keyboard picks the entry by.
+const accessKey = (caption) => caption.replace(/&&/g, '').match(/&(.)/)?.[1].toLowerCase();
+function showCaption(el, caption) {
+  el.textContent = plain(caption);
+  const key = accessKey(caption);
+  if (key) el.dataset.key = key;
+  else delete el.dataset.key;
+}
 const lines = (caption) => caption.replace(/\r\n/g, '\n');
 
 // ---- Module and files -------------------------------------------------------------------------
@@ -186,8 +194,8 @@ function setPlace(element, box) {
 function applyTexts(t) {
   texts = t;
   document.documentElement.lang = { Deutsch: 'de', Français: 'fr', Español: 'es' }[t.optional.LanguageName] ?? 'en';
-  for (const el of document.querySelectorAll('[data-menu]')) el.textContent = plain(t.menus[Number(el.dataset.menu)]);
-  for (const el of document.querySelectorAll('[data-text]')) el.textContent = plain(t.optional[el.dataset.text]);
+  for (const el of document.querySelectorAll('[data-menu]')) showCaption(el, t.menus[Number(el.dataset.menu)]);
+  for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
   for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
   OptionGroups.forEach((group, g) => {
     if (!group.captions) return;

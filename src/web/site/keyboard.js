@@ -1,7 +1,8 @@
 // The page by keyboard: the menus as menu buttons (arrows, Home, End, Enter, Esc; Tab closes;
 // aria-expanded), Esc closing every dialog, the focus given back where it was after a menu or a
 // dialog, the compare table's headers and rows reachable (Enter or Space sorts, Enter picks,
-// arrows between rows), and the window's Ctrl+O, Ctrl+S, Ctrl+Shift+S and Ctrl+P.
+// arrows between rows), the window's Ctrl+O, Ctrl+S, Ctrl+Shift+S and Ctrl+P, and the menus'
+// access keys (Alt and a title's letter opens its menu, an entry's letter in an open menu picks it).
 const Shortcuts = { o: 'open', s: 'save', S: 'save-as', p: 'print' };
 
 // The element that had the focus before a menu or a dialog took it.
@@ -71,9 +72,38 @@ function menuKeys(event) {
       top.focus();
       return true;
     default:
-      return false;
+      if (!pickByLetter(event, items, at)) return false;
   }
   event.preventDefault();
+  return true;
+}
+
+const letterOf = (event) => (event.key.length === 1 ? event.key.toLowerCase() : '');
+
+// One entry with the letter is chosen; several take the focus in turn, as the window's menus do.
+function pickByLetter(event, items, at) {
+  if (event.ctrlKey || event.metaKey || event.altKey || !letterOf(event)) return false;
+  const keyed = items.filter((item) => item.dataset.key === letterOf(event));
+  if (keyed.length === 0) return false;
+  if (keyed.length > 1) {
+    (keyed.find((item) => items.indexOf(item) > at) ?? keyed[0]).focus();
+  } else if (keyed[0].matches('.submenu-title')) {
+    keyed[0].parentElement.classList.add('open');
+    itemsOf(keyed[0].nextElementSibling)[0]?.focus();
+  } else {
+    keyed[0].click();
+  }
+  return true;
+}
+
+// Alt and a menu's letter, where the window's Alt opens its menus; not over a modal dialog.
+function accessKey(event) {
+  if (!event.altKey || event.ctrlKey || event.metaKey || document.querySelector('dialog:modal')) return false;
+  const title = titles().find((t) => t.dataset.key && t.dataset.key === letterOf(event));
+  if (!title) return false;
+  event.preventDefault();
+  closeAll();
+  openMenu(title);
   return true;
 }
 
@@ -204,7 +234,7 @@ export function startKeyboard() {
     else if (event.target.matches('.menu-title')) resting = event.target;
   });
   document.addEventListener('keydown', (event) => {
-    if (shortcut(event) || titleKeys(event)) return;
+    if (shortcut(event) || accessKey(event) || titleKeys(event)) return;
     menuKeys(event);
   });
   // After the titles' own handlers (the page's menus are built first), so the menu is open.

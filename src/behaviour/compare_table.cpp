@@ -55,6 +55,7 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
     out.screen = screen;
     out.range = range;
     out.headers = reportHeaders(columns, c);
+    for (const auto& column : columns) out.keys.push_back(column.jsonKey);
     out.fileHeaders = reportFieldHeaders(columns, c);
     out.context = csvContext(screen, texts, range, room);
     // Two lines at the first space, but a zoom end's name of two words ("Gran angular") stays whole.

@@ -1,5 +1,7 @@
 #include "report/compare_columns.h"
 
+#include <stdexcept>
+
 #include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -32,7 +34,8 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Model); },
                     [](const Context& c, const ComparedModel& m) {
                         return ReportCell{c.table.row(m.row).modelName, 0, false};
-                    }});
+                    },
+                    std::string(compare_keys::Model)});
     // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header. A
     // file has each figure once, from the exact value: the lengths at one decimal, the offsets as
     // two fields.
@@ -42,24 +45,28 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
         bool withUnit;
         EndCell cell;
         std::size_t fields;
+        std::string_view keys[2];  // WIDE's, TELE's
     };
     static constexpr EndColumn PerEnd[] = {
         {compare_texts::Distance, true,
          [](const Context& c, const EndFigures& e) {
              return ReportCell{e.distanceText, e.distance, true, {}, {oneDecimal(c, e.distance)}};
          },
-         1},
+         1,
+         {compare_keys::WideDistance, compare_keys::TeleDistance}},
         {compare_texts::Offset, true,
          [](const Context& c, const EndFigures& e) {
              const std::string second = e.secondOffset ? oneDecimal(c, *e.secondOffset) : "";
              return ReportCell{e.offsetText, e.offset, true, {}, {oneDecimal(c, e.offset), second}};
          },
-         2},
+         2,
+         {compare_keys::WideOffset, compare_keys::TeleOffset}},
         {compare_texts::ThrowRatio, false,
          [](const Context&, const EndFigures& e) {
              return ReportCell{formatFixed(e.throwRatio, 2), e.throwRatio};
          },
-         1},
+         1,
+         {compare_keys::WideThrowRatio, compare_keys::TeleThrowRatio}},
     };
     for (ZoomEnd zoom : {ZoomEnd::Wide, ZoomEnd::Tele}) {
         for (const EndColumn& end : PerEnd) {
@@ -77,7 +84,7 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                                 const EndFigures& e = m.ends[static_cast<std::size_t>(numberOf(zoom))];
                                 return e.inRange ? end.cell(c, e) : outside(c, end.fields);
                             },
-                            {},
+                            std::string(end.keys[static_cast<std::size_t>(numberOf(zoom))]),
                             fieldHeaders});
         }
     }
@@ -89,7 +96,7 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                         const std::string to = oneDecimal(c, m.span->to);
                         return ReportCell{from == to ? from : from + " - " + to, m.span->from, true, {}, {from, to}};
                     },
-                    {},
+                    std::string(compare_keys::Span),
                     [](const Context& c) {
                         const std::string span = c.texts.text(compare_texts::Span) + " ";
                         return std::vector<std::string>{span + c.texts.text(compare_texts::From) + " " + unitWord(c),
@@ -101,7 +108,8 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                         const bool yes = fitsRange(c, m);
                         const std::string word = c.texts.text(yes ? compare_texts::Yes : compare_texts::No);
                         return ReportCell{yes ? word : "", yes ? 0.0 : 1.0, true, {}, {c.range ? word : ""}};
-                    }});
+                    },
+                    std::string(compare_keys::Fits)});
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Brightness) + " fL"; },
                     [](const Context& c, const ComparedModel& m) {
                         if (!preferredZoom(m)) return outside(c, 1);
@@ -109,7 +117,8 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                         if (!fl)
                             return ReportCell{c.texts.text(compare_texts::Unknown), OutOfRangeSortKey, true, {}, {""}};
                         return ReportCell{formatFixed(*fl, 1), *fl};
-                    }});
+                    },
+                    std::string(compare_keys::Brightness)});
     // Empty without ambient light: there is nothing to compare then. A file gives the ratio's
     // number and whether it meets the content's minimum.
     cols.push_back(
@@ -128,7 +137,7 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                  {},
                  {formatFixed(*figures->contrast, 2), c.texts.text(meets ? compare_texts::Yes : compare_texts::No)}};
          },
-         {},
+         std::string(compare_keys::Contrast),
          [](const Context& c) {
              return std::vector<std::string>{c.texts.text(compare_texts::Contrast) + " : 1",
                                              c.texts.text(compare_texts::ContrastMet)};
@@ -140,6 +149,13 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
 const ReportColumns<CompareContext, ComparedModel>& compareColumns() {
     static const ReportColumns<CompareContext, ComparedModel> columns = columnsOf();
     return columns;
+}
+
+std::size_t columnOf(std::string_view key) {
+    const auto& columns = compareColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].jsonKey == key) return i;
+    throw std::out_of_range("no compare column " + std::string(key));
 }
 
 }  // namespace pdc

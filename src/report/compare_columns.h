@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/model_comparison.h"
 #include "calc/room.h"
@@ -33,6 +34,26 @@ bool fitsRange(const CompareContext& context, const ComparedModel& model);
 
 // The compare window's columns, in their shown order. A new column is one more entry.
 const ReportColumns<CompareContext, ComparedModel>& compareColumns();
+
+// The compare columns' keys, each its column's JSON key: a column is found by its key, not by
+// where it stands.
+namespace compare_keys {
+inline constexpr std::string_view Model = "model";
+inline constexpr std::string_view WideDistance = "wideDistance";
+inline constexpr std::string_view WideOffset = "wideOffset";
+inline constexpr std::string_view WideThrowRatio = "wideThrowRatio";
+inline constexpr std::string_view TeleDistance = "teleDistance";
+inline constexpr std::string_view TeleOffset = "teleOffset";
+inline constexpr std::string_view TeleThrowRatio = "teleThrowRatio";
+inline constexpr std::string_view Span = "span";
+inline constexpr std::string_view Fits = "fits";
+inline constexpr std::string_view Brightness = "brightness";
+inline constexpr std::string_view Contrast = "contrast";
+}  // namespace compare_keys
+
+// Where the column of the key stands in compareColumns(), and so in a compare table's headers and
+// cells; std::out_of_range for a key no column has.
+std::size_t columnOf(std::string_view key);
 
 // The texts the compare window adds, with their English defaults.
 namespace compare_texts {

@@ -350,6 +350,7 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
         .text("reference", t.text(compare_texts::Reference) + ": " + formatGeneral(CinemaReferenceFootLamberts) + " fL")
         .number("current", logic().table().currentModel())
         .raw("headers", jsonArray(table.headers, stringJson))
+        .raw("keys", jsonArray(table.keys, stringJson))
         .raw("rows", jsonArray(table.rows,
                                [&](const CompareRow& r) {
                                    return JsonObject()

@@ -36,10 +36,10 @@ TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
     const std::string out = "out of range";
     EXPECT_EQ(texts(t.rows[WideOnlyRow]),
               (Cells{"WideOnly", "200", "30.0", "2.50", out, out, out, "200.0", "", "unknown", ""}));
-    EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[1], out);
-    EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[4], "250");
+    EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[columnOf(compare_keys::WideDistance)], out);
+    EXPECT_EQ(texts(t.rows[ZeroSlopeRow])[columnOf(compare_keys::TeleDistance)], "250");
     EXPECT_EQ(texts(t.rows[NoEndsRow]), (Cells{"NoEnds", out, out, out, out, out, out, out, "", out, out}));
-    EXPECT_EQ(t.rows[NoEndsRow].cells[1].sortKey, OutOfRangeSortKey);
+    EXPECT_EQ(t.rows[NoEndsRow].cells[columnOf(compare_keys::WideDistance)].sortKey, OutOfRangeSortKey);
 }
 
 TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
@@ -55,7 +55,7 @@ TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
         const CompareTable t = table(c.range);
         for (std::size_t i = 0; i < t.rows.size(); ++i) {
             EXPECT_EQ(t.rows[i].fits, c.fits[i]) << c.range.from << "-" << c.range.to << " row " << i;
-            EXPECT_EQ(t.rows[i].cells[8].text, c.fits[i] ? "yes" : "");
+            EXPECT_EQ(t.rows[i].cells[columnOf(compare_keys::Fits)].text, c.fits[i] ? "yes" : "");
         }
     }
 }
@@ -94,7 +94,7 @@ TEST_F(CompareModelsTest, CsvNamesItsInputsAndKeepsEachNumberInAFieldOfItsOwn) {
     room.ambientLux = 50;
     const CompareTable cm = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(),
                                               DistanceRange{500, 600}, room);
-    EXPECT_EQ(cm.rows[BothRow].cells[1].text, "510");
+    EXPECT_EQ(cm.rows[BothRow].cells[columnOf(compare_keys::WideDistance)].text, "510");
     EXPECT_EQ(compareTableCsv(cm, {BothRow, 5, 6}),
               "Screen diagonal cm,254.0\r\n"
               "Aspect Ratio,4 : 3\r\n"
@@ -124,7 +124,7 @@ TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
                                      "Small,40,90,40,90,0.5,0,0.4,0,0.5,0.25,0,0.35,,9000\r\n");
     ASSERT_TRUE(start());
     type(Box::Diagonal, "100");  // 80 x 60 inches: 1000 lumens give 30 fL at gain 1
-    const std::size_t column = 9;
+    const std::size_t column = columnOf(compare_keys::Brightness);
     CompareTable t = table();
     ASSERT_EQ(t.headers[column], "brightness fL");
     EXPECT_EQ(t.rows[5].cells[column].text, "30.0");
@@ -141,7 +141,7 @@ TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
 
     // 3.0967 square metres in 50 lux: 1000 lumens give 7.46 : 1, 4000 give 26.83 : 1, which
     // meets basic decision making.
-    const std::size_t contrast = column + 1;
+    const std::size_t contrast = columnOf(compare_keys::Contrast);
     EXPECT_EQ(t.rows[5].cells[contrast].text, "") << "no ambient light given";
     room.ambientLux = 50;
     t = buildCompareTable(m_logic->table(), comparedScreenOf(m_logic->state()), m_logic->texts(), std::nullopt, room);
@@ -255,14 +255,18 @@ TEST_F(CompareModelsTest, AnyRatioAndAWidePanelGiveTheMainWindowsFigures) {
         m_logic->chooseAspect(terms);
         type(Box::Diagonal, "100");
         const CompareTable t = table();
+        const std::size_t distance = columnOf(compare_keys::WideDistance);
+        const std::size_t offset = columnOf(compare_keys::WideOffset);
         // A screen wider than 4 : 3 fills the wide panel differently; 5 : 4 is the same on both.
-        EXPECT_EQ(t.rows[0].cells[1].sortKey != t.rows[1].cells[1].sortKey, terms.ratio() > 4.0 / 3) << terms.width;
+        EXPECT_EQ(t.rows[0].cells[distance].sortKey != t.rows[1].cells[distance].sortKey, terms.ratio() > 4.0 / 3)
+            << terms.width;
         for (int row : {0, 1}) {
             m_logic->selectComparedModel(row, m_logic->state().screenDiagonal);
-            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].text, m_view.values[Box::Distance]) << terms.width;
-            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[2].text.substr(0, m_view.offsets[0].size()),
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[distance].text, m_view.values[Box::Distance])
+                << terms.width;
+            EXPECT_EQ(t.rows[static_cast<std::size_t>(row)].cells[offset].text.substr(0, m_view.offsets[0].size()),
                       m_view.offsets[0]);
-            EXPECT_DOUBLE_EQ(t.rows[static_cast<std::size_t>(row)].cells[1].sortKey,
+            EXPECT_DOUBLE_EQ(t.rows[static_cast<std::size_t>(row)].cells[distance].sortKey,
                              m_logic->state().projectionDistance);
         }
     }
@@ -271,7 +275,7 @@ TEST_F(CompareModelsTest, AnyRatioAndAWidePanelGiveTheMainWindowsFigures) {
 TEST_F(CompareModelsTest, ItFollowsEveryChangeOfTheMainWindow) {
     m_logic->optionClicked(Unit::Centimeters);
     EXPECT_EQ(m_refreshes, 1);
-    EXPECT_EQ(table().headers[1], "WIDE distance cm");
+    EXPECT_EQ(table().headers[columnOf(compare_keys::WideDistance)], "WIDE distance cm");
     m_logic->optionClicked(AspectOption::FiveFour);
     EXPECT_EQ(table().screen.aspect.width, 5);
     type(Box::Diagonal, "254");

@@ -39,7 +39,7 @@ await page.evaluate(() => (window.print = () => (document.body.dataset.printed =
 const focused = () => page.evaluate(() => {
   const el = document.activeElement;
   if (!el || el === document.body) return 'body';
-  if (el.closest('#cmp-table')) return `${el.tagName.toLowerCase()} ${el.tagName === 'TR' ? el.cells[0].textContent : el.textContent}`;
+  if (el.closest('#cmp-table')) return `${el.tagName.toLowerCase()} ${el.tagName === 'TR' ? el.cells[el.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent : el.textContent}`;
   return el.id || el.textContent.trim();
 });
 const press = async (...keys) => {
@@ -124,12 +124,12 @@ await downTo('Compare models');
 await press('Enter');
 await page.waitForSelector('#compare-dialog[open] tbody tr');
 const reachable = await page.$$eval('#cmp-table th, #cmp-table tbody tr', (cells) => cells.every((c) => c.tabIndex === 0));
-await page.focus('#cmp-table th');
+await page.focus('#cmp-table th[data-key="model"]');
 await press('Enter');
-const up = await page.$eval('#cmp-table th', (e) => e.getAttribute('aria-sort'));
+const up = await page.$eval('#cmp-table th[data-key="model"]', (e) => e.getAttribute('aria-sort'));
 await press(' ');
-const down = await page.$eval('#cmp-table th', (e) => e.getAttribute('aria-sort'));
-const names = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+const down = await page.$eval('#cmp-table th[data-key="model"]', (e) => e.getAttribute('aria-sort'));
+const names = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[x.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent));
 check(reachable && up === 'ascending' && down === 'descending' && (await focused()).startsWith('th ') &&
   JSON.stringify(names) === JSON.stringify([...names].sort((a, b) => b.localeCompare(a))),
   'the compare headers are reached and sort on Enter, then on Space the other way, keeping the focus', JSON.stringify([reachable, up, down, await focused()]));

@@ -291,11 +291,11 @@ check(JSON.stringify([otherChecked, nineChecked]) === JSON.stringify([['Other…
 await menu(page, 6, '[data-action="compare"]');
 await page.waitForSelector('#compare-dialog[open] tbody tr');
 const models = await page.$$eval('#model option', (o) => o.map((x) => x.textContent));
-const rows = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+const rows = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[x.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent));
 check(rows.length === models.length && rows.every((r, i) => r === models[i]), 'the compare table has a row for each model', JSON.stringify(rows));
-await page.click('#cmp-table th:nth-child(1)');
-await page.click('#cmp-table th:nth-child(1)');
-const sorted = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[0].textContent));
+await page.click('#cmp-table th[data-key="model"]');
+await page.click('#cmp-table th[data-key="model"]');
+const sorted = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[x.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent));
 check(JSON.stringify(sorted) === JSON.stringify([...models].sort((a, b) => b.localeCompare(a))), 'a second click sorts the names down');
 await page.type('#cmp-from', '100');
 await page.type('#cmp-to', '200');
@@ -314,7 +314,7 @@ check(JSON.stringify(faults.slice(0, 3)) === JSON.stringify([['from is not a num
   ['to is not a number', false, true], ['from is above to', true, true]]) && !faults[3][1] && !faults[3][2],
   'bad range input is marked and says why in the count\'s place', JSON.stringify(faults));
 // The range is a length: a new unit converts the boxes to one decimal and keeps the marking.
-const marked = () => page.$$eval('#cmp-table tbody tr.fits', (r) => r.map((x) => x.cells[0].textContent).sort());
+const marked = () => page.$$eval('#cmp-table tbody tr.fits', (r) => r.map((x) => x.cells[x.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent).sort());
 const inInches = await marked();
 await page.click('#opt-0-2');
 const inCm = await page.evaluate(() => [...['cmp-from', 'cmp-to'].map((id) => document.getElementById(id).value),
@@ -323,7 +323,7 @@ check(JSON.stringify(inCm) === JSON.stringify(['254.0', '508.0', 'cm', true]) &&
   'a unit change converts the distance range and keeps the same models marked', JSON.stringify([inCm, inInches, await marked()]));
 await page.click('#opt-0-0');
 const pick = sorted[sorted.length - 1];
-await page.evaluate((name) => [...document.querySelectorAll('#cmp-table tbody tr')].find((r) => r.cells[0].textContent === name).click(), pick);
+await page.evaluate((name) => [...document.querySelectorAll('#cmp-table tbody tr')].find((r) => r.cells[r.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent === name).click(), pick);
 check((await shown(page)).model === pick, 'a row picked becomes the main window\'s model', pick);
 await page.click('#cmp-save');
 await page.click('#cmp-close');

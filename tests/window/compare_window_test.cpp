@@ -45,13 +45,18 @@ class CompareWindowTest : public QObject {
     }
 
     QTableView* table() const { return m_c->tblModels; }
-    QString cell(int viewRow, int column) const { return table()->model()->index(viewRow, column).data().toString(); }
-    QStringList column(int c) const {
+    static int at(std::string_view key) { return static_cast<int>(columnOf(key)); }
+    QString cell(int viewRow, std::string_view key) const {
+        return table()->model()->index(viewRow, at(key)).data().toString();
+    }
+    QStringList column(std::string_view key) const {
         QStringList out;
-        for (int r = 0; r < table()->model()->rowCount(); ++r) out << cell(r, c);
+        for (int r = 0; r < table()->model()->rowCount(); ++r) out << cell(r, key);
         return out;
     }
-    int viewRowOf(const QString& model) const { return static_cast<int>(column(0).indexOf(model)); }
+    int viewRowOf(const QString& model) const {
+        return static_cast<int>(column(compare_keys::Model).indexOf(model));
+    }
     // Over the box's whole text: the box may hold the focus already, so a click selects nothing.
     void typeInto(Box box, const QString& text) {
         QLineEdit* b = w()->txtValue[boxIndex(box)];
@@ -113,33 +118,33 @@ private slots:
     }
 
     void everyModelHasARowAndTheRangeMarksTheFittingOnes() {
-        QCOMPARE(column(0), (QStringList{"Both", "WideOnly", "TeleOnly", "ZeroSlope", "NoEnds"}));
-        QCOMPARE(cell(0, 1), w()->txtValue[0]->text());
-        QCOMPARE(cell(4, 1), QStringLiteral("out of range"));
+        QCOMPARE(column(compare_keys::Model), (QStringList{"Both", "WideOnly", "TeleOnly", "ZeroSlope", "NoEnds"}));
+        QCOMPARE(cell(0, compare_keys::WideDistance), w()->txtValue[0]->text());
+        QCOMPARE(cell(4, compare_keys::WideDistance), QStringLiteral("out of range"));
         QVERIFY(m_c->lblFits->text().isEmpty());
         setRange(QStringLiteral("250"), QStringLiteral("400"));
-        QCOMPARE(column(8), (QStringList{"yes", "", "yes", "yes", ""}));
-        QVERIFY(table()->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
-        QVERIFY(!table()->model()->index(1, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(column(compare_keys::Fits), (QStringList{"yes", "", "yes", "yes", ""}));
+        QVERIFY(table()->model()->index(0, at(compare_keys::Model)).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!table()->model()->index(1, at(compare_keys::Model)).data(Qt::BackgroundRole).isValid());
         QCOMPARE(m_c->lblFits->text(), QStringLiteral("3 / 5 models fit"));
         setRange(QStringLiteral("400"), QStringLiteral("250"));  // no range: nothing marked
-        QCOMPARE(column(8), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(column(compare_keys::Fits), (QStringList{"", "", "", "", ""}));
     }
 
     void columnsSortOnAClickWithOutOfRangeLast() {
-        const int teleDistance = 4;
+        const int teleDistance = at(compare_keys::TeleDistance);
         QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(table()->horizontalHeader()->sectionViewportPosition(teleDistance) + 5, 5));
-        QCOMPARE(column(teleDistance), (QStringList{"250", "250", "250", "out of range", "out of range"}));
-        QCOMPARE(column(0).mid(3), (QStringList{"WideOnly", "NoEnds"}));
+        QCOMPARE(column(compare_keys::TeleDistance), (QStringList{"250", "250", "250", "out of range", "out of range"}));
+        QCOMPARE(column(compare_keys::Model).mid(3), (QStringList{"WideOnly", "NoEnds"}));
         QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
-        QCOMPARE(column(0), (QStringList{"Both", "NoEnds", "TeleOnly", "WideOnly", "ZeroSlope"}));
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(at(compare_keys::Model)) + 5, 5));
+        QCOMPARE(column(compare_keys::Model), (QStringList{"Both", "NoEnds", "TeleOnly", "WideOnly", "ZeroSlope"}));
     }
 
     void doubleClickOrEnterShowsTheModelWithTheComparedScreen() {
         typeInto(Box::Diagonal, QStringLiteral("260"));  // Both has TELE up to 250 only
-        const QModelIndex tele = table()->model()->index(viewRowOf(QStringLiteral("TeleOnly")), 1);
+        const QModelIndex tele = table()->model()->index(viewRowOf(QStringLiteral("TeleOnly")), at(compare_keys::WideDistance));
         // A double-click is a click and then the second press.
         const QPoint at = table()->visualRect(tele).center();
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
@@ -149,7 +154,7 @@ private slots:
         QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("260"));
         QCOMPARE(w()->logic().state().screenDiagonal, 260.0);
 
-        table()->setCurrentIndex(table()->model()->index(viewRowOf(QStringLiteral("Both")), 0));
+        table()->setCurrentIndex(table()->model()->index(viewRowOf(QStringLiteral("Both")), at(compare_keys::Model)));
         QTest::keyClick(table(), Qt::Key_Return);
         QCOMPARE(w()->cboModel->currentIndex(), static_cast<int>(testing::BothRow));
         QVERIFY(w()->optWIDE[0]->isChecked());
@@ -162,7 +167,7 @@ private slots:
     void aUnitChangeConvertsTheRangeAndKeepsItsMarks() {
         testing::StartedWindow::clickOption(w()->optUnits[2]);
         setRange(QStringLiteral("500"), QStringLiteral("800"));
-        const QStringList fits = column(8);
+        const QStringList fits = column(compare_keys::Fits);
         QCOMPARE(m_c->lblFits->text(), QStringLiteral("4 / 5 models fit"));
         struct Case {
             int unit;
@@ -173,7 +178,7 @@ private slots:
             testing::StartedWindow::clickOption(w()->optUnits[static_cast<std::size_t>(c.unit)]);
             QCOMPARE(m_c->txtFrom->text(), QString::fromUtf8(c.from));
             QCOMPARE(m_c->txtTo->text(), QString::fromUtf8(c.to));
-            QCOMPARE(column(8), fits);
+            QCOMPARE(column(compare_keys::Fits), fits);
             QCOMPARE(m_c->lblFits->text(), QStringLiteral("4 / 5 models fit"));
         }
     }
@@ -191,7 +196,7 @@ private slots:
             w()->logic().optionClicked(c.zoom == 0 ? ZoomEnd::Tele : ZoomEnd::Wide);
             setRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
             const QPoint at =
-                table()->visualRect(table()->model()->index(viewRowOf(QStringLiteral("Both")), 0)).center();
+                table()->visualRect(table()->model()->index(viewRowOf(QStringLiteral("Both")), at(compare_keys::Model))).center();
             QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
             QVERIFY2(w()->optWIDE[static_cast<std::size_t>(c.zoom)]->isChecked(), c.from);
@@ -240,10 +245,10 @@ private slots:
 
     void itFollowsTheMainWindow() {
         QTest::mouseClick(w()->optUnits[2], Qt::LeftButton, {}, QPoint(6, w()->optUnits[2]->height() / 2));
-        QCOMPARE(table()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));
+        QCOMPARE(table()->model()->headerData(at(compare_keys::WideDistance), Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("254.0 cm")));
         typeInto(Box::Diagonal, QStringLiteral("508"));
-        QCOMPARE(cell(0, 1), w()->txtValue[0]->text());
+        QCOMPARE(cell(0, compare_keys::WideDistance), w()->txtValue[0]->text());
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("508.0 cm")));
     }
 
@@ -251,7 +256,7 @@ private slots:
     // calculation in the last export's folder, and read as a spreadsheet would.
     void csvHasTheShownColumnsInTheShownOrder() {
         QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(table()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+                          QPoint(table()->horizontalHeader()->sectionViewportPosition(at(compare_keys::Model)) + 5, 5));
         setRange(QStringLiteral("150"), QStringLiteral("260"));
         m_c->cmdCopy->click();
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
@@ -311,9 +316,9 @@ private slots:
               "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
         QCOMPARE(m_c->lblRoom->text(), QStringLiteral("Screen gain 1, no ambient light given, basic decision making"));
         QCOMPARE(m_c->lblReference->text(), QStringLiteral("cinema reference: 14 fL"));
-        const int col = 9;
+        const int col = at(compare_keys::Brightness);
         QCOMPARE(table()->model()->headerData(col, Qt::Horizontal).toString(), QStringLiteral("brightness\nfL"));
-        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), compare_keys::Brightness), QStringLiteral("30.0"));
 
         // The gain is set in the room window, which the compare window opens.
         m_c->cmdRoom->click();
@@ -323,8 +328,8 @@ private slots:
         room->txtGain->setText(QStringLiteral("1.5"));
         QCOMPARE(m_c->lblRoom->text(),
                  QStringLiteral("Screen gain 1.5, no ambient light given, basic decision making"));
-        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
-        QCOMPARE(cell(viewRowOf(QStringLiteral("Bright")), col), QStringLiteral("180.0"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), compare_keys::Brightness), QStringLiteral("45.0"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Bright")), compare_keys::Brightness), QStringLiteral("180.0"));
         m_c->pickViewRow(viewRowOf(QStringLiteral("Dim")));
         QVERIFY(w()->txtValue[1]->toolTip().contains(
             QStringLiteral("Brightness on the screen: 45.0 fL (154 nits), gain 1.5")));
@@ -332,21 +337,21 @@ private slots:
         // Not above 0 and at most 100: the box and the room window's line say so, the last gain holds.
         for (const char* bad : {"0", "-1", "x", "", "100.5", "1e307"}) {
             room->txtGain->setText(QString::fromUtf8(bad));
-            QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("45.0"));
+            QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), compare_keys::Brightness), QStringLiteral("45.0"));
             QVERIFY(!room->txtGain->styleSheet().isEmpty());
             QVERIFY(!room->lblMessage->text().isEmpty());
         }
         QCOMPARE(room->lblMessage->text(), QStringLiteral("The screen gain must be a number above 0 and at most 100."));
         room->txtGain->setText(QStringLiteral("100"));
-        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("3000.0"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), compare_keys::Brightness), QStringLiteral("3000.0"));
         room->txtGain->setText(QStringLiteral("1"));
         QVERIFY(room->txtGain->styleSheet().isEmpty());
         QVERIFY(room->lblMessage->text().isEmpty());
-        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), col), QStringLiteral("30.0"));
+        QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), compare_keys::Brightness), QStringLiteral("30.0"));
 
         // Sorted by brightness, brightest first: the unknown and out-of-range ones stay together.
         table()->sortByColumn(col, Qt::DescendingOrder);
-        QCOMPARE(column(0).indexOf(QStringLiteral("Bright")) + 1, column(0).indexOf(QStringLiteral("Dim")));
+        QCOMPARE(column(compare_keys::Model).indexOf(QStringLiteral("Bright")) + 1, column(compare_keys::Model).indexOf(QStringLiteral("Dim")));
     }
 };
 

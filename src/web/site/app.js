@@ -691,12 +691,14 @@ function buildModelDialog() {
 
 // ---- Compare ----------------------------------------------------------------------------------
 
-const compareSort = { column: -1, descending: false };
+// The sort column by its key, so that it stays the same column whatever stands where.
+const compareSort = { key: null, descending: false };
+let compareKeys = [];
 let compareRows = [];
 
 function sortedRows() {
   const rows = [...compareRows];
-  const c = compareSort.column;
+  const c = compareKeys.indexOf(compareSort.key);
   if (c < 0) return rows;
   rows.sort((a, b) => {
     const x = a.cells[c];
@@ -714,6 +716,7 @@ function showCompare() {
   const to = $('cmp-to').value;
   const table = JSON.parse(session.compareTable(from, to));
   compareRows = table.rows;
+  compareKeys = table.keys;
   // After a unit change the range comes back converted; a bad end is marked.
   if (table.from !== from) $('cmp-from').value = table.from;
   if (table.to !== to) $('cmp-to').value = table.to;
@@ -728,10 +731,12 @@ function showCompare() {
     const th = document.createElement('th');
     th.textContent = header;
     th.scope = 'col';
-    if (c === compareSort.column) th.setAttribute('aria-sort', compareSort.descending ? 'descending' : 'ascending');
+    const key = table.keys[c];
+    th.dataset.key = key;
+    if (key === compareSort.key) th.setAttribute('aria-sort', compareSort.descending ? 'descending' : 'ascending');
     th.addEventListener('click', () => {
-      compareSort.descending = compareSort.column === c ? !compareSort.descending : false;
-      compareSort.column = c;
+      compareSort.descending = compareSort.key === key ? !compareSort.descending : false;
+      compareSort.key = key;
       showCompare();
     });
     head.append(th);

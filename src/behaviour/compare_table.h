@@ -27,7 +27,7 @@ struct CompareTable {
     ComparedScreen screen;
     std::optional<DistanceRange> range;
     std::vector<std::string> headers;
-    std::vector<std::string> keys;  // each column's key, as columnOf finds it
+    std::vector<std::string> keys;         // each column's key, as columnOf finds it
     std::vector<std::string> fileHeaders;  // the CSV's, where a column takes several fields
     // What the figures are for, as the CSV starts, a name and its value a line: the screen's
     // diagonal, ratio and unit, the gain, the light, the content and the distance range.

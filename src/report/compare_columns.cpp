@@ -48,20 +48,23 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
         std::string_view keys[2];  // WIDE's, TELE's
     };
     static constexpr EndColumn PerEnd[] = {
-        {compare_texts::Distance, true,
+        {compare_texts::Distance,
+         true,
          [](const Context& c, const EndFigures& e) {
              return ReportCell{e.distanceText, e.distance, true, {}, {oneDecimal(c, e.distance)}};
          },
          1,
          {compare_keys::WideDistance, compare_keys::TeleDistance}},
-        {compare_texts::Offset, true,
+        {compare_texts::Offset,
+         true,
          [](const Context& c, const EndFigures& e) {
              const std::string second = e.secondOffset ? oneDecimal(c, *e.secondOffset) : "";
              return ReportCell{e.offsetText, e.offset, true, {}, {oneDecimal(c, e.offset), second}};
          },
          2,
          {compare_keys::WideOffset, compare_keys::TeleOffset}},
-        {compare_texts::ThrowRatio, false,
+        {compare_texts::ThrowRatio,
+         false,
          [](const Context&, const EndFigures& e) {
              return ReportCell{formatFixed(e.throwRatio, 2), e.throwRatio};
          },
@@ -84,8 +87,7 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                                 const EndFigures& e = m.ends[static_cast<std::size_t>(numberOf(zoom))];
                                 return e.inRange ? end.cell(c, e) : outside(c, end.fields);
                             },
-                            std::string(end.keys[static_cast<std::size_t>(numberOf(zoom))]),
-                            fieldHeaders});
+                            std::string(end.keys[static_cast<std::size_t>(numberOf(zoom))]), fieldHeaders});
         }
     }
     // A file gives the span's two ends as two fields.

@@ -45,18 +45,16 @@ class CompareWindowTest : public QObject {
     }
 
     QTableView* table() const { return m_c->tblModels; }
-    static int at(std::string_view key) { return static_cast<int>(columnOf(key)); }
+    static int columnAt(std::string_view key) { return static_cast<int>(columnOf(key)); }
     QString cell(int viewRow, std::string_view key) const {
-        return table()->model()->index(viewRow, at(key)).data().toString();
+        return table()->model()->index(viewRow, columnAt(key)).data().toString();
     }
     QStringList column(std::string_view key) const {
         QStringList out;
         for (int r = 0; r < table()->model()->rowCount(); ++r) out << cell(r, key);
         return out;
     }
-    int viewRowOf(const QString& model) const {
-        return static_cast<int>(column(compare_keys::Model).indexOf(model));
-    }
+    int viewRowOf(const QString& model) const { return static_cast<int>(column(compare_keys::Model).indexOf(model)); }
     // Over the box's whole text: the box may hold the focus already, so a click selects nothing.
     void typeInto(Box box, const QString& text) {
         QLineEdit* b = w()->txtValue[boxIndex(box)];
@@ -124,27 +122,30 @@ private slots:
         QVERIFY(m_c->lblFits->text().isEmpty());
         setRange(QStringLiteral("250"), QStringLiteral("400"));
         QCOMPARE(column(compare_keys::Fits), (QStringList{"yes", "", "yes", "yes", ""}));
-        QVERIFY(table()->model()->index(0, at(compare_keys::Model)).data(Qt::BackgroundRole).isValid());
-        QVERIFY(!table()->model()->index(1, at(compare_keys::Model)).data(Qt::BackgroundRole).isValid());
+        QVERIFY(table()->model()->index(0, columnAt(compare_keys::Model)).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!table()->model()->index(1, columnAt(compare_keys::Model)).data(Qt::BackgroundRole).isValid());
         QCOMPARE(m_c->lblFits->text(), QStringLiteral("3 / 5 models fit"));
         setRange(QStringLiteral("400"), QStringLiteral("250"));  // no range: nothing marked
         QCOMPARE(column(compare_keys::Fits), (QStringList{"", "", "", "", ""}));
     }
 
     void columnsSortOnAClickWithOutOfRangeLast() {
-        const int teleDistance = at(compare_keys::TeleDistance);
+        const int teleDistance = columnAt(compare_keys::TeleDistance);
         QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(table()->horizontalHeader()->sectionViewportPosition(teleDistance) + 5, 5));
-        QCOMPARE(column(compare_keys::TeleDistance), (QStringList{"250", "250", "250", "out of range", "out of range"}));
+        QCOMPARE(column(compare_keys::TeleDistance),
+                 (QStringList{"250", "250", "250", "out of range", "out of range"}));
         QCOMPARE(column(compare_keys::Model).mid(3), (QStringList{"WideOnly", "NoEnds"}));
-        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(table()->horizontalHeader()->sectionViewportPosition(at(compare_keys::Model)) + 5, 5));
+        QTest::mouseClick(
+            table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+            QPoint(table()->horizontalHeader()->sectionViewportPosition(columnAt(compare_keys::Model)) + 5, 5));
         QCOMPARE(column(compare_keys::Model), (QStringList{"Both", "NoEnds", "TeleOnly", "WideOnly", "ZeroSlope"}));
     }
 
     void doubleClickOrEnterShowsTheModelWithTheComparedScreen() {
         typeInto(Box::Diagonal, QStringLiteral("260"));  // Both has TELE up to 250 only
-        const QModelIndex tele = table()->model()->index(viewRowOf(QStringLiteral("TeleOnly")), at(compare_keys::WideDistance));
+        const QModelIndex tele =
+            table()->model()->index(viewRowOf(QStringLiteral("TeleOnly")), columnAt(compare_keys::WideDistance));
         // A double-click is a click and then the second press.
         const QPoint at = table()->visualRect(tele).center();
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
@@ -154,7 +155,8 @@ private slots:
         QCOMPARE(w()->txtValue[1]->text(), QStringLiteral("260"));
         QCOMPARE(w()->logic().state().screenDiagonal, 260.0);
 
-        table()->setCurrentIndex(table()->model()->index(viewRowOf(QStringLiteral("Both")), at(compare_keys::Model)));
+        table()->setCurrentIndex(
+            table()->model()->index(viewRowOf(QStringLiteral("Both")), columnAt(compare_keys::Model)));
         QTest::keyClick(table(), Qt::Key_Return);
         QCOMPARE(w()->cboModel->currentIndex(), static_cast<int>(testing::BothRow));
         QVERIFY(w()->optWIDE[0]->isChecked());
@@ -195,8 +197,10 @@ private slots:
                              Case{"", "", 0, "200"}}) {
             w()->logic().optionClicked(c.zoom == 0 ? ZoomEnd::Tele : ZoomEnd::Wide);
             setRange(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
-            const QPoint at =
-                table()->visualRect(table()->model()->index(viewRowOf(QStringLiteral("Both")), at(compare_keys::Model))).center();
+            const QPoint at = table()
+                                  ->visualRect(table()->model()->index(viewRowOf(QStringLiteral("Both")),
+                                                                       columnAt(compare_keys::Model)))
+                                  .center();
             QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, at);
             QVERIFY2(w()->optWIDE[static_cast<std::size_t>(c.zoom)]->isChecked(), c.from);
@@ -245,7 +249,8 @@ private slots:
 
     void itFollowsTheMainWindow() {
         QTest::mouseClick(w()->optUnits[2], Qt::LeftButton, {}, QPoint(6, w()->optUnits[2]->height() / 2));
-        QCOMPARE(table()->model()->headerData(at(compare_keys::WideDistance), Qt::Horizontal).toString(), QStringLiteral("WIDE\ndistance cm"));
+        QCOMPARE(table()->model()->headerData(columnAt(compare_keys::WideDistance), Qt::Horizontal).toString(),
+                 QStringLiteral("WIDE\ndistance cm"));
         QVERIFY(m_c->lblScreen->text().contains(QStringLiteral("254.0 cm")));
         typeInto(Box::Diagonal, QStringLiteral("508"));
         QCOMPARE(cell(0, compare_keys::WideDistance), w()->txtValue[0]->text());
@@ -255,8 +260,9 @@ private slots:
     // The clipboard's text as it is; the saved file with the byte-order mark, named after the
     // calculation in the last export's folder, and read as a spreadsheet would.
     void csvHasTheShownColumnsInTheShownOrder() {
-        QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(table()->horizontalHeader()->sectionViewportPosition(at(compare_keys::Model)) + 5, 5));
+        QTest::mouseClick(
+            table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+            QPoint(table()->horizontalHeader()->sectionViewportPosition(columnAt(compare_keys::Model)) + 5, 5));
         setRange(QStringLiteral("150"), QStringLiteral("260"));
         m_c->cmdCopy->click();
         const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
@@ -316,7 +322,7 @@ private slots:
               "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n");
         QCOMPARE(m_c->lblRoom->text(), QStringLiteral("Screen gain 1, no ambient light given, basic decision making"));
         QCOMPARE(m_c->lblReference->text(), QStringLiteral("cinema reference: 14 fL"));
-        const int col = at(compare_keys::Brightness);
+        const int col = columnAt(compare_keys::Brightness);
         QCOMPARE(table()->model()->headerData(col, Qt::Horizontal).toString(), QStringLiteral("brightness\nfL"));
         QCOMPARE(cell(viewRowOf(QStringLiteral("Dim")), compare_keys::Brightness), QStringLiteral("30.0"));
 
@@ -351,7 +357,8 @@ private slots:
 
         // Sorted by brightness, brightest first: the unknown and out-of-range ones stay together.
         table()->sortByColumn(col, Qt::DescendingOrder);
-        QCOMPARE(column(compare_keys::Model).indexOf(QStringLiteral("Bright")) + 1, column(compare_keys::Model).indexOf(QStringLiteral("Dim")));
+        QCOMPARE(column(compare_keys::Model).indexOf(QStringLiteral("Bright")) + 1,
+                 column(compare_keys::Model).indexOf(QStringLiteral("Dim")));
     }
 };
 

@@ -2,31 +2,13 @@
 // inside itself when it is taller, the compare table's columns without a sideways scroll at
 // 1280 px, the text scaled as the window is. Screenshots go to build-web/screenshots.
 // usage: node tests/web/dialogs_test.mjs
-import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { makeChecks, openSite, root } from './harness.mjs';
 
-const root = new URL('../..', import.meta.url).pathname;
-const work = mkdtempSync(join(tmpdir(), 'dialogs-test-'));
-let failures = 0;
-function check(condition, what, detail = '') {
-  if (condition) {
-    console.log(`ok   ${what}`);
-  } else {
-    failures++;
-    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
-  }
-}
-
-const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), join(root, 'build-web/site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) => server.stdout.once('data', (line) => resolve(String(line).match(/http:\/\/\S+/)[0])));
-process.on('exit', () => server.kill());
-const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
-const args = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`, '--lang=en-US'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+const checks = makeChecks();
+const { check } = checks;
+const { work, url, browser, server } = await openSite('dialogs');
 
 // Each dialog by its menu entry, and a line of its text (12 px, as the window's captions).
 const Dialogs = [['compare', 6, 'compare-dialog', '#cmp-range-caption'], ['room', 6, 'room-dialog', 'label[for="room-0"]'],
@@ -87,5 +69,5 @@ for (const [width, height] of [[1280, 800], [1920, 1080], [800, 420]]) {
 await browser.close();
 server.kill();
 rmSync(work, { recursive: true, force: true });
-console.log(failures ? `${failures} dialog checks failed` : 'dialog checks passed');
-process.exit(failures ? 1 : 0);
+console.log(checks.failures ? `${checks.failures} dialog checks failed` : 'dialog checks passed');
+process.exit(checks.failures ? 1 : 0);

@@ -2,31 +2,13 @@
 // closing each dialog with the focus back where it was, the compare table's headers and rows,
 // Ctrl+O, Ctrl+S, Ctrl+P and the menus' access keys. A screenshot of a menu opened by keyboard goes to build-web/screenshots.
 // usage: node tests/web/keyboard_test.mjs
-import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { rmSync } from 'node:fs';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { makeChecks, openSite, root } from './harness.mjs';
 
-const root = new URL('../..', import.meta.url).pathname;
-const work = mkdtempSync(join(tmpdir(), 'keyboard-test-'));
-let failures = 0;
-function check(condition, what, detail = '') {
-  if (condition) {
-    console.log(`ok   ${what}`);
-  } else {
-    failures++;
-    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
-  }
-}
-
-const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), join(root, 'build-web/site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) => server.stdout.once('data', (line) => resolve(String(line).match(/http:\/\/\S+/)[0])));
-process.on('exit', () => server.kill());
-const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
-const args = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`, '--lang=en-US'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+const checks = makeChecks();
+const { check } = checks;
+const { work, url, browser, server } = await openSite('keyboard');
 const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 800 });
 const problems = [];
@@ -192,5 +174,5 @@ check(problems.length === 0, 'no page error', problems.join('; '));
 await browser.close();
 server.kill();
 rmSync(work, { recursive: true, force: true });
-console.log(failures ? `${failures} keyboard checks failed` : 'keyboard checks passed');
-process.exit(failures ? 1 : 0);
+console.log(checks.failures ? `${checks.failures} keyboard checks failed` : 'keyboard checks passed');
+process.exit(checks.failures ? 1 : 0);

@@ -2,31 +2,14 @@
 // calculation as it is now, even after an earlier Print or none, both views as vectors, page
 // margins. A screenshot of the print's first page goes to build-web/screenshots.
 // usage: node tests/web/print_test.mjs
-import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { spawnSync } from 'node:child_process';
+import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { makeChecks, openSite, root } from './harness.mjs';
 
-const root = new URL('../..', import.meta.url).pathname;
-const work = mkdtempSync(join(tmpdir(), 'print-test-'));
-let failures = 0;
-function check(condition, what, detail = '') {
-  if (condition) {
-    console.log(`ok   ${what}`);
-  } else {
-    failures++;
-    console.log(`FAIL ${what}${detail ? `: ${detail}` : ''}`);
-  }
-}
-
-const server = spawn('node', [join(root, 'scripts/serve_site.mjs'), join(root, 'build-web/site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-const url = await new Promise((resolve) => server.stdout.once('data', (line) => resolve(String(line).match(/http:\/\/\S+/)[0])));
-process.on('exit', () => server.kill());
-const chromium = spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
-const args = ['--headless', '--disable-gpu', '--no-first-run', `--user-data-dir=${mkdtempSync(join(work, 'profile-'))}`, '--lang=en-US'];
-if (process.getuid?.() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
+const checks = makeChecks();
+const { check } = checks;
+const { work, url, browser, server } = await openSite('print');
 const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 800 });
 await page.goto(url);
@@ -73,6 +56,6 @@ spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', 
 
 await browser.close();
 server.kill();
-if (!failures) rmSync(work, { recursive: true, force: true });
-console.log(failures ? `${failures} print checks failed` : 'print checks passed');
-process.exit(failures ? 1 : 0);
+if (!checks.failures) rmSync(work, { recursive: true, force: true });
+console.log(checks.failures ? `${checks.failures} print checks failed` : 'print checks passed');
+process.exit(checks.failures ? 1 : 0);

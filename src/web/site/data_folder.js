@@ -1,0 +1,99 @@
+// The module's data folder as the desktop's, kept in the browser's storage (storage.js): seeded
+// from what was kept and the shipped files, another tab's changes taken in, a gesture's changes
+// kept, and a full storage handled as the desktop handles a full disk.
+import { session, view } from './page.js';
+import { DataFolder, PickedFolder, ensureFolder, readFile, removeFile, writeFile } from './files.js';
+import { show } from './render.js';
+import { message } from './dialogs.js';
+import { KeptFiles, keepChanged, takeStored } from './storage.js';
+
+const ShippedFiles = ['ModelInfo.ini', 'Language.ini', 'Language.de.ini', 'Language.fr.ini', 'Language.es.ini'];
+
+// The shipped files in one request: each file's text by its name.
+export async function fetchShipped() {
+  const response = await fetch('data/shipped.json');
+  if (!response.ok) throw new Error(`data/shipped.json: ${response.status}`);
+  const bundle = await response.json();
+  const files = {};
+  for (const name of ShippedFiles) {
+    if (typeof bundle[name] !== 'string') throw new Error(`data/shipped.json lacks ${name}`);
+    files[name] = new TextEncoder().encode(bundle[name]);
+  }
+  return files;
+}
+
+// The first of the browser's languages that is shipped, English otherwise.
+function browserLanguage() {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const code = String(tag).slice(0, 2).toLowerCase();
+    if (['en', 'de', 'fr', 'es'].includes(code)) return code;
+  }
+  return 'en';
+}
+
+// The data folder as the desktop's: what storage kept, the shipped files where nothing was kept.
+export async function seedDataFolder(shipped) {
+  const { files: kept } = await takeStored();
+  for (const [name, bytes] of Object.entries(kept)) if (bytes) writeFile(DataFolder + name, bytes);
+  if (!kept['ModelInfo.ini']) writeFile(DataFolder + 'ModelInfo.ini', shipped['ModelInfo.ini']);
+  if (!kept['Language.ini']) {
+    const code = browserLanguage();
+    writeFile(DataFolder + 'Language.ini', shipped[code === 'en' ? 'Language.ini' : `Language.${code}.ini`]);
+  }
+}
+
+export function dataFiles() {
+  const files = {};
+  for (const name of KeptFiles) {
+    const bytes = readFile(DataFolder + name);
+    if (bytes) files[name] = bytes;
+  }
+  return files;
+}
+
+const isQuotaError = (error) => error && (error.name === 'QuotaExceededError' || error.code === 22);
+
+// What other tabs stored since this one looked, into the data folder and the session: the view
+// follows, the calculation stays. A tab that refused its catalogue starts again on a new one.
+export async function takeOthers() {
+  const { files, taken } = await takeStored();
+  if (taken.length === 0) return;
+  if (view?.catalogueRefused && taken.includes('ModelInfo.ini')) {
+    location.reload();
+    return;
+  }
+  // A new file each time, so that the session sees it changed whatever its size and time.
+  for (const [name, bytes] of Object.entries(files)) {
+    removeFile(DataFolder + name);
+    if (bytes) writeFile(DataFolder + name, bytes);
+  }
+  for (const name of taken) show(session.takeChangedFile(name));
+}
+
+// The room file whose storing failed: said once, as the desktop's, until it is stored again.
+const failingFiles = new Set();
+
+// After a gesture: the files it changed into storage. When the storage is full the page does as
+// the desktop on a full disk: a replaced catalogue is put back (the one before stays in use), and
+// the desktop's message names the file; storage keeps what it had.
+export async function keepDataFolder(before) {
+  const { written, refused } = await keepChanged(before, dataFiles());
+  for (const name of written) failingFiles.delete(name);
+  for (const { name, error } of refused) {
+    if (!isQuotaError(error)) {
+      message(`${name} could not be kept in the browser's storage: ${error}`);
+      continue;
+    }
+    if (name === 'ModelInfo.ini' && before['ModelInfo.ini']) {
+      ensureFolder(PickedFolder);
+      writeFile(PickedFolder + '~kept.ini', before['ModelInfo.ini']);
+      show(session.installCatalogue(PickedFolder + '~kept.ini'));
+      writeFile(DataFolder + 'ModelInfo.ini', before['ModelInfo.ini']);
+      if (before['OLD.ini']) writeFile(DataFolder + 'OLD.ini', before['OLD.ini']);
+      else removeFile(DataFolder + 'OLD.ini');
+    }
+    if (failingFiles.has(name)) continue;
+    if (name === 'Room.ini') failingFiles.add(name);
+    message(session.diskFullMessage(name));
+  }
+}

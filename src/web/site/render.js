@@ -1,0 +1,136 @@
+// Showing the state: every call into the module returns the view's state, shown by show(); a
+// gesture is one call and its state shown, by act().
+import { $, lines, session, setTexts, setView, showCaption, view } from './page.js';
+import { View1, View2, drawDrawing, prepare } from './diagrams.js';
+import { OptionGroups } from './controls.js';
+import { showAspectChoices, showAspectText, showLanguages } from './menus.js';
+import { askAspect, askConfirm, ended, message } from './dialogs.js';
+import { showCompare, showCompareTexts } from './compare.js';
+import { showRoom, showRoomTexts } from './room.js';
+import { dataFiles, keepDataFolder, takeOthers } from './data_folder.js';
+import { underLock } from './storage.js';
+
+function setPlace(element, box) {
+  element.classList.add('placed');
+  element.style.setProperty('--l', box[0]);
+  element.style.setProperty('--t', box[1]);
+  element.style.setProperty('--w', box[2]);
+  element.style.setProperty('--h', box[3]);
+}
+
+function applyTexts(t) {
+  setTexts(t);
+  document.documentElement.lang = { Deutsch: 'de', Français: 'fr', Español: 'es' }[t.optional.LanguageName] ?? 'en';
+  for (const el of document.querySelectorAll('[data-menu]')) showCaption(el, t.menus[Number(el.dataset.menu)]);
+  for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
+  for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
+  OptionGroups.forEach((group, g) => {
+    if (!group.captions) return;
+    group.captions.forEach((c, i) => {
+      $(`opt-${g}-${i}`).nextElementSibling.textContent = t.captions[c];
+    });
+  });
+  t.boxCaptions.forEach((caption, i) => ($(`lbl-${i}`).textContent = lines(caption)));
+  showAspectText(t);
+  showCompareTexts(t);
+  $('about-text').textContent = t.about;
+  showRoomTexts(t);
+}
+
+export function show(json) {
+  const s = JSON.parse(json);
+  setView(s);
+  if (s.texts) applyTexts(s.texts);
+  if (s.aspectChoices) showAspectChoices(s.aspectChoices);
+  [...$('aspect-menu').children].forEach((entry, i) => entry.setAttribute('aria-checked', String(i === s.aspectEntry)));
+  if (s.languages) showLanguages(s.languages);
+  if (s.models) {
+    const list = $('model');
+    list.replaceChildren(...s.models.map((name, i) => new Option(name, String(i))));
+  }
+  document.title = s.title;
+  $('title').textContent = s.title;
+  $('model').selectedIndex = s.listIndex;
+  for (let i = 0; i < 4; i++) {
+    const box = $(`txt-${i}`);
+    if (box.value !== s.values[i]) box.value = s.values[i];
+    box.dataset.tip = s.tips[i];
+    $(`enter-${i}`).hidden = !s.enterVisible[i];
+    if (s.selectAll === i) box.select();
+    setPlace(box, s.isometric.txtValue[i]);
+    setPlace($(`enter-${i}`), s.isometric.cmdEnter[i]);
+    setPlace($(`lbl-${i}`), s.isometric.lblValue[i]);
+  }
+  for (let i = 0; i < 2; i++) {
+    $(`offset${i}`).textContent = s.offsets[i];
+    $(`offset${i}`).dataset.tip = s.tips[4 + i];
+    setPlace($(`offset${i}`), s.side[`txtOffset${i}`]);
+  }
+  $('offset1').hidden = $('kara').hidden = !s.side.secondOffsetVisible;
+  setPlace($('kara'), s.side.imgKara);
+  setPlace($('lbl-offset'), s.side.lblOffset);
+  s.checked.forEach((index, g) => {
+    for (const radio of document.getElementsByName(`group-${g}`)) radio.checked = Number(radio.value) === index;
+  });
+  for (const radio of document.getElementsByName('group-1')) radio.disabled = !s.zoomEnabled;
+  const [l, t, w, h] = s.aspectBox;
+  const box = $('aspect-box');
+  // The preview's box is in twips within its frame; the frame's caption takes the first 240.
+  box.style.left = `${(l - 120) / 15}px`;
+  box.style.top = `${(t - 240) / 15}px`;
+  box.style.width = `${w / 15}px`;
+  box.style.height = `${h / 15}px`;
+  $('aspect-caption').textContent = s.aspectCaption;
+  $('cmp-gain').classList.toggle('refused', !s.gainTaken);
+  showRoom(s);
+  draw();
+  if ($('compare-dialog').open) showCompare();
+  refuseAllButRestore(s.catalogueRefused);
+  for (const m of s.messages) message(m.text, m.detail, s.catalogueRefused);
+  if (s.askAspect) askAspect(s.askAspect);
+  if (s.askConfirm) askConfirm(s.askConfirm);
+  if (s.ended && !s.catalogueRefused) ended();
+  return s;
+}
+
+function draw() {
+  if (!view) return;
+  drawDrawing(prepare($('draw1'), View1), view.isometric.drawing);
+  drawDrawing(prepare($('draw2'), View2), view.side.drawing);
+  // When the first diagram was drawn, for the benchmarks.
+  if (!document.body.dataset.drawn) performance.mark('first-diagram');
+  document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);
+}
+
+// One gesture: the module's call, then its state shown. keep: a gesture that may change the data
+// folder runs under the tabs' lock, on what the others stored, and what it changed is stored;
+// it gives a promise of the state.
+export function act(call, { keep: keepFiles = false } = {}) {
+  if (!keepFiles) return show(call());
+  return underLock(async () => {
+    await takeOthers();
+    const before = dataFiles();
+    const state = show(call());
+    await keepDataFolder(before);
+    return state;
+  });
+}
+
+export const restoreShipped = () => act(() => session.restoreShippedCatalogue(), { keep: true });
+
+// A stored catalogue the module refused: the page waits for the shipped one, Option → Restore
+// shipped catalogue being the one control that works.
+function refuseAllButRestore(refused) {
+  $('client').inert = refused;
+  for (const item of document.querySelectorAll('#menubar .menu-items button')) {
+    item.disabled = refused && item.dataset.action !== 'restore';
+  }
+}
+
+// A desktop shows the window's layout scaled to the room it has.
+export function fitZoom() {
+  const phone = matchMedia('(max-width: 600px)').matches;
+  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - 24) / 596, (innerHeight - 24) / 436, 2));
+  document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
+  draw();
+}

@@ -1,0 +1,73 @@
+// The room window: its boxes, the room's figures and its sketch; the core's sketches drawn.
+import { $, session } from './page.js';
+import { act } from './render.js';
+import { openDialog } from './dialogs.js';
+
+// The inks of the core's sketches, in SketchInk's order, as the window paints them.
+const SketchInks = ['#404040', '#808080', '#000080', '#87ceeb', '#c00000', '#1e64c8', '#2e7d32', '#000000'];
+
+// A sketch as the core gives it: its rectangles, then its lines.
+export function drawSketch(canvas, sketch) {
+  const g = canvas.getContext('2d');
+  g.clearRect(0, 0, canvas.width, canvas.height);
+  for (const [x, y, w, h, ink, filled] of sketch.rects) {
+    g.strokeStyle = g.fillStyle = SketchInks[ink];
+    if (filled) g.fillRect(x, y, w, h);
+    else g.strokeRect(x, y, w, h);
+  }
+  for (const [x1, y1, x2, y2, ink, width, dashed] of sketch.lines) {
+    g.strokeStyle = SketchInks[ink];
+    g.lineWidth = width;
+    g.setLineDash(dashed ? [4, 3] : []);
+    g.beginPath();
+    g.moveTo(x1, y1);
+    g.lineTo(x2, y2);
+    g.stroke();
+  }
+  g.setLineDash([]);
+}
+
+export function showRoomTexts(t) {
+  $('room-content').replaceChildren(...t.contents.map((name, i) => new Option(name, String(i))));
+  $('room-0').title = t.optional.cmpGainTip;
+  $('room-1').title = t.optional.roomLightTip;
+  $('room-2').title = $('room-3').title = t.optional.roomSeatTip;
+  $('room-4').title = $('room-5').title = $('room-6').title = t.optional.roomHeightTip;
+}
+
+// The room's boxes as the room window shows them; what is being typed stays.
+export function showRoom(s) {
+  s.roomFields.forEach((text, i) => {
+    const box = $(`room-${i}`);
+    if (document.activeElement !== box && !box.classList.contains('refused')) box.value = text;
+  });
+  if (document.activeElement !== $('cmp-gain') && s.gainTaken) $('cmp-gain').value = s.roomFields[0];
+  $('room-content').selectedIndex = s.content;
+  for (const unit of document.querySelectorAll('.room-unit')) unit.textContent = s.unitWord;
+  $('room-refusal').textContent = s.roomRefusal;
+  $('room-results').textContent = s.roomResults.join('\n');
+  $('room-summary').textContent = s.roomSummary;
+  $('room-sketch').hidden = !s.roomSketch;
+  if (s.roomSketch) drawSketch($('room-sketch'), s.roomSketch);
+}
+
+export const openRoom = () => openDialog('room-dialog', { modeless: true });
+
+export function buildRoom() {
+  for (let i = 0; i < 7; i++) {
+    const box = $(`room-${i}`);
+    const take = async () => {
+      const state = await act(() => session.editRoom(i, box.value), { keep: true });
+      box.classList.toggle('refused', state.roomRefusal !== '');
+      if (!state.roomRefusal) box.value = state.roomFields[i];
+    };
+    box.addEventListener('change', take);
+    box.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') take();
+    });
+  }
+  $('room-content').addEventListener('change', () =>
+    act(() => session.chooseContent($('room-content').selectedIndex), { keep: true }),
+  );
+  $('room-close').addEventListener('click', () => $('room-dialog').close());
+}

@@ -84,6 +84,12 @@ public:
     void menuSave() { saveCalculation(m_currentFile); }
     void menuSaveAs() { saveCalculation({}); }
     void replaceModelInfo();
+    // The calculation as a calculation file holds it, for a link or the page's kept calculation.
+    std::string calculationText() const;
+    // A calculation's text from a link: its model found by name only (a model the catalogue lacks
+    // is said and the one in use stays), the window's file left as it was. False when it could
+    // not be read.
+    bool openLink(const std::string& text);
     // The file operations the replacement uses; tests make them fail.
     void setCatalogueFiles(CatalogueFiles& files) { m_catalogueFiles = &files; }
     // The replacement with a file already chosen; the one shipped with the program.
@@ -217,6 +223,8 @@ private:
     std::string dataFile(const char* name) const { return m_appPath + name; }
 
     Failure applyCalculation(const struct CalculationFile& file);
+    // The file's ends, position, unit, ratio and diagonal on the selected model.
+    Failure applySettings(const CalcState& saved);
     bool recoverCatalogue(const std::string& preferred);
 
     MainView& m_view;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "behaviour/link_texts.h"
 #include "calc/geometry.h"
+#include "common/text.h"
 #include "files/calculation_file.h"
 #include "files/paths.h"
 
@@ -59,6 +61,37 @@ Failure MainLogic::openCalculation() {
     return std::nullopt;
 }
 
+std::string MainLogic::calculationText() const {
+    return writeCalculationText({m_table.current(), m_state, std::nullopt, m_reportDetails});
+}
+
+bool MainLogic::openLink(const std::string& text) {
+    CalculationFile file;
+    Failure err = text.size() > MaxCalculationFileBytes
+                      ? errors::invalidArgument("the calculation is longer than a calculation file may be")
+                      : readCalculationText(text, file);
+    if (err) {
+        m_dialogs.showMessageWithDetail(m_texts.text(link_texts::Unreadable), err->description, MessageIcon::None);
+        return false;
+    }
+    // A link never adds its model to the catalogue, as opening a file does.
+    const int row = m_table.findByName(file.model.modelName);
+    if (row < 0) {
+        m_dialogs.showMessage(replaceText(m_texts.text(link_texts::ModelMissing), "%1", file.model.modelName),
+                              MessageIcon::None);
+    }
+    m_loaded = false;
+    if (row >= 0) selectModelListEntry(row);
+    err = applySettings(file.state);
+    m_loaded = true;
+    if (err) {
+        reportError(*err);
+        return false;
+    }
+    m_reportDetails = file.details;
+    return true;
+}
+
 void MainLogic::setReportDetails(const ReportDetails& details) {
     m_reportDetails = {oneDetailLine(details.project), oneDetailLine(details.customer), oneDetailLine(details.room),
                        oneDetailLine(details.note)};
@@ -72,8 +105,10 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         addListEntry(m_table.row(row), row);
     }
     selectModelListEntry(row);
+    return applySettings(file.state);
+}
 
-    const CalcState& saved = file.state;
+Failure MainLogic::applySettings(const CalcState& saved) {
     const std::pair<OptionGroup, int> options[] = {{OptionGroup::Zoom, numberOf(saved.zoomMode)},
                                                    {OptionGroup::Position, numberOf(saved.screenPosition)},
                                                    {OptionGroup::Units, numberOf(saved.unitIndex)}};

@@ -71,6 +71,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("save", &WebSession::save)
         .function("saveAs", &WebSession::saveAs)
         .function("installCatalogue", &WebSession::installCatalogue)
+        .function("calculationLink", &WebSession::calculationLink)
+        .function("openLink", &WebSession::openLink)
         .function("restoreShippedCatalogue", &WebSession::restoreShippedCatalogue)
         .function("takeChangedFile", &WebSession::takeChangedFile)
         .function("chooseLanguage", &WebSession::chooseLanguage)

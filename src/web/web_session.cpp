@@ -10,6 +10,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_range.h"
 #include "behaviour/compare_table.h"
+#include "behaviour/link_texts.h"
 #include "behaviour/print_details.h"
 #include "behaviour/report_content.h"
 #include "behaviour/room_entry.h"
@@ -28,6 +29,7 @@
 #include "language/language_style.h"
 #include "report/fit_columns.h"
 #include "report/json_writer.h"
+#include "web/link_code.h"
 #include "web/web_texts.h"
 
 namespace pdc::web {
@@ -245,6 +247,17 @@ std::string WebSession::saveAs(const std::string& path) {
 
 std::string WebSession::installCatalogue(const std::string& path) {
     m_session.installCatalogue(path);
+    return report(true);
+}
+
+std::string WebSession::calculationLink() const { return toLinkCode(logic().calculationText()); }
+
+std::string WebSession::openLink(const std::string& code) {
+    if (const auto text = fromLinkCode(code)) {
+        m_session.logic().openLink(*text);
+    } else {
+        m_session.dialogs().showMessage(logic().texts().text(link_texts::Unreadable), MessageIcon::None);
+    }
     return report(true);
 }
 

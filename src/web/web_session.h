@@ -46,6 +46,10 @@ public:
     std::string save(const std::string& path);
     std::string saveAs(const std::string& path);
     std::string installCatalogue(const std::string& path);
+    // The calculation as a link's fragment holds it, and such a fragment opened: its model by name
+    // only, never added to the catalogue.
+    std::string calculationLink() const;
+    std::string openLink(const std::string& code);
     // After a start-up that refused the stored catalogue ("catalogueRefused"), the one thing the
     // page offers: the shipped catalogue installed, and the page runs.
     std::string restoreShippedCatalogue();

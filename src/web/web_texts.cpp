@@ -19,6 +19,10 @@ namespace pdc::web {
 namespace {
 // The page's own: a new version is ready for the next start.
 constexpr OptionalText UpdatedText{"webUpdated", "Updated — reload"};
+// File → Copy link, and what its dialog says beside the link.
+constexpr OptionalText CopyLinkMenu{"mnuFileCopyLink", "Copy &link"};
+constexpr OptionalText LinkCopied{"webLinkCopied", "The link to this calculation is on the clipboard:"};
+constexpr OptionalText LinkToCopy{"webLinkCopy", "Copy the link to this calculation:"};
 
 // Every text of a later feature that the page shows.
 const std::array PageTexts{
@@ -91,6 +95,9 @@ const std::array PageTexts{
     model_texts::Add,
     model_texts::Cancel,
     UpdatedText,
+    CopyLinkMenu,
+    LinkCopied,
+    LinkToCopy,
 };
 
 // The page's name of each control caption, so that it asks for a caption by name, never by number.

@@ -50,7 +50,7 @@ for (const key of ['ArrowDown', 'ArrowUp', 'ArrowUp', 'Home', 'End']) {
   await press(key);
   steps.push(await focused());
 }
-check(JSON.stringify(steps) === JSON.stringify(['Open Calculate', 'Save Calculate', 'Open Calculate', 'Print Calculate', 'Open Calculate', 'Print Calculate']),
+check(JSON.stringify(steps) === JSON.stringify(['Open Calculate', 'Save Calculate', 'Open Calculate', 'Copy link', 'Open Calculate', 'Copy link']),
   'Enter opens a menu on its first entry; the arrows, Home and End move in it, round the ends', JSON.stringify(steps));
 check((await expanded())[0] === 'menu:true', 'the open menu\'s button says so');
 await press('Escape');

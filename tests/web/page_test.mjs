@@ -83,6 +83,16 @@ async function ready(page) {
   return page.evaluate(() => document.body.dataset.ready);
 }
 
+// A new start: the kept calculation forgotten, then the page reloaded.
+async function fresh(page, options = { waitUntil: 'networkidle0' }) {
+  await page.evaluate(() => {
+    sessionStorage.removeItem('projection-calculator.calculation');
+    localStorage.removeItem('projection-calculator.last-calculation');
+  });
+  await page.reload(options);
+  return ready(page);
+}
+
 const shown = (page) =>
   page.evaluate(() => ({
     values: [0, 1, 2, 3].map((i) => document.getElementById(`txt-${i}`).value),
@@ -230,13 +240,11 @@ const sequences = [
     ['--height', '70', '--aspect', '5:4', '--aspect', '16:10', '--distance', '250', '--tele']],
 ];
 for (const [steps, args] of sequences) {
-  await page.reload({ waitUntil: 'networkidle0' });
-  await ready(page);
+  await fresh(page);
   for (const step of steps) await gesture(page, step);
   sameAsNative(await shown(page), native([...args, '--json']).json, `${steps.map((s) => s.slice(1).join(' ') || s[0]).join(', ')}: projcalc ${args.join(' ')}`);
 }
-await page.reload({ waitUntil: 'networkidle0' });
-await ready(page);
+await fresh(page);
 await gesture(page, ['type', 'Screen Size Diagonal', '150']);
 await page.$eval('#txt-1', (e) => e.setSelectionRange(1, 1));
 await gesture(page, Aspect('16 : 9'));
@@ -246,8 +254,7 @@ const heldShown = await shown(page);
 check(JSON.stringify([held, heldShown.values]) === JSON.stringify([['txt-1', 1], [recalculated.distance, '150', recalculated.width, recalculated.height]]),
   'a number typed and not entered keeps its text, focus and cursor through a menu choice; the others show the recalculation',
   JSON.stringify([held, heldShown.values]));
-await page.reload({ waitUntil: 'networkidle0' });
-await ready(page);
+await fresh(page);
 
 await typeAndEnter(page, 1, '100');
 sameAsNative(await shown(page), native(['--diagonal', '100', '--json']).json, '100 typed into the diagonal box and Enter: projcalc\'s four values and offsets');
@@ -330,8 +337,7 @@ await page.click('#cmp-close');
 
 // Save as: the download is the bytes projcalc saves for the same gestures, from a new start
 // (the file holds state that earlier gestures leave, as the window's does).
-await page.reload({ waitUntil: 'networkidle0' });
-await ready(page);
+await fresh(page);
 await typeAndEnter(page, 1, '100');
 await menu(page, 6, '#aspect-menu button:nth-child(3)');
 await menu(page, 0, '[data-action="save-as"]');
@@ -536,8 +542,7 @@ await settled(page);
 await page.evaluate(() => navigator.serviceWorker.ready);
 server.kill();
 await new Promise((r) => server.once('exit', r));
-await page.reload({ waitUntil: 'load' });
-check((await ready(page)) === 'true', 'the page reloads and starts with the server stopped');
+check((await fresh(page, { waitUntil: 'load' })) === 'true', 'the page reloads and starts with the server stopped');
 await typeAndEnter(page, 1, '120');
 sameAsNative(await shown(page), native(['--diagonal', '120', '--json']).json, 'offline, Enter still gives projcalc\'s figures');
 ({ server, url } = await startServer());
@@ -726,6 +731,7 @@ await tabC.click('#cmp-close');
 await storeRecord(tabC, '', null);
 await tabC.evaluate(() => {
   localStorage.clear();
+  sessionStorage.clear();
   localStorage.setItem('projection-calculator.data', JSON.stringify({ 'ModelInfo.ini': '', 'Room.ini': 'ambientLux=123\r\n' }));
 });
 await tabC.reload({ waitUntil: 'networkidle0' });

@@ -5,6 +5,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/session.h"
 #include "support/temp_dir.h"
+#include "web/link_code.h"
 #include "web/web_session.h"
 
 // The page's session against the headless driver that projcalc runs: the same gestures give the
@@ -167,6 +168,61 @@ TEST_F(WebSessionTest, AFileAnotherTabChangedIsTakenKeepingTheCalculation) {
     const std::string german = m_web.takeChangedFile("Language.ini");
     EXPECT_NE(german.find("\"Bilddiagonale\""), std::string::npos);
     EXPECT_EQ(field(german, "values"), field(gone, "values"));
+}
+
+TEST(LinkCode, AnyBytesComeBackAndOtherTextIsRefused) {
+    for (const std::string& bytes : {std::string(), std::string("a"), std::string("ab"), std::string("abc"),
+                                     std::string("\"Mod\xe8le\"\r\n\0\xff", 12)}) {
+        const std::string code = web::toLinkCode(bytes);
+        EXPECT_EQ(code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
+        EXPECT_EQ(web::fromLinkCode(code), bytes);
+    }
+    EXPECT_EQ(web::toLinkCode("\xfb\xff"), "-_8");
+    for (const char* bad : {"A", "ab+c", "ab=c", "ab c", "-_9"}) EXPECT_EQ(web::fromLinkCode(bad), std::nullopt) << bad;
+}
+
+// A link holds the calculation: opened in another session it shows the same boxes, the model found
+// by name and never added; a model the catalogue lacks is said and the rest kept.
+TEST_F(WebSessionTest, ALinkOpensTheSameCalculationByTheModelsName) {
+    m_web.pickModel(2);
+    m_web.clickOption(0, 2);  // centimetres
+    m_web.clickOption(2, 1);  // bottom
+    m_web.chooseAspectEntry(2);
+    m_web.focusBox(0);
+    m_web.typeText(0, "420");
+    const std::string shown = m_web.pressEnter(0);
+    const std::string link = m_web.calculationLink();
+
+    web::WebSession other;
+    const std::string started = other.start(m_dir.path(), "");
+    const std::string opened = other.openLink(link);
+    // As a saved file, the calculation is its diagonal (to 15 digits): the figures follow from it.
+    for (const char* name : {"values", "offsets", "checked", "listIndex", "aspect", "title"})
+        EXPECT_EQ(field(opened, name), field(shown, name)) << name;
+    EXPECT_EQ(field(opened, "messages"), "[]");
+    EXPECT_EQ(field(opened, "models"), field(started, "models"));
+
+    // The same calculation naming a model the catalogue lacks: the catalogue stays as it is.
+    std::string text = *web::fromLinkCode(link);
+    const std::string name = text.substr(1, text.find('"', 1) - 1);
+    text.replace(1, name.size(), "Nowhere 1");
+    web::WebSession third;
+    const std::string before = third.start(m_dir.path(), "");
+    const std::string missing = third.openLink(web::toLinkCode(text));
+    EXPECT_NE(field(missing, "messages").find("no model \\\"Nowhere 1\\\""), std::string::npos) << missing;
+    EXPECT_EQ(field(missing, "models"), field(before, "models"));
+    EXPECT_EQ(field(missing, "listIndex"), field(before, "listIndex"));
+    EXPECT_EQ(field(missing, "checked"), field(shown, "checked"));
+    EXPECT_EQ(field(missing, "aspect"), field(shown, "aspect"));
+
+    // A broken link changes nothing.
+    const std::string values = field(missing, "values");
+    for (const std::string& bad : {std::string("not a code!"), web::toLinkCode("\"Lumora LX-200\"\r\n40\r\n")}) {
+        const std::string refused = third.openLink(bad);
+        EXPECT_NE(field(refused, "messages").find("The link holds no calculation"), std::string::npos) << refused;
+        EXPECT_EQ(field(refused, "values"), values);
+    }
 }
 
 // A stored catalogue the start refuses: its message, then the shipped one installed the usual way.

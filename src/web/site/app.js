@@ -1,7 +1,7 @@
 // The page: the window's controls in HTML, driven by the same behaviour as the desktop through the
 // WebAssembly module. This module starts it; each job of the page is a module of its own.
 import createCalculator from './calculator.mjs';
-import { $, session, startSession } from './page.js';
+import { $, session, startSession, view } from './page.js';
 import { fitZoom, show } from './render.js';
 import { buildControls } from './controls.js';
 import { buildMenus } from './menus.js';
@@ -13,6 +13,7 @@ import { fetchShipped, seedDataFolder, takeOthers } from './data_folder.js';
 import { isKeptItem, underLock } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
+import { startKept } from './link.js';
 
 // The module compiled while it downloads where the server says application/wasm, else from its
 // bytes: any plain static server will do, and the browser logs nothing either way.
@@ -60,6 +61,7 @@ async function boot() {
       if (isKeptItem(event.key)) underLock(takeOthers);
     });
   });
+  startKept(view);
   addEventListener('resize', fitZoom);
   addEventListener('beforeprint', refreshPrint);
   document.body.dataset.ready = 'true';

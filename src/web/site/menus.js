@@ -7,6 +7,7 @@ import { printPage, save, saveAs } from './files.js';
 import { openCompare } from './compare.js';
 import { openModelForm } from './model_form.js';
 import { openRoom } from './room.js';
+import { copyLink } from './link.js';
 
 export function closeMenus() {
   for (const menu of document.querySelectorAll('.menu.open, .submenu.open')) menu.classList.remove('open');
@@ -88,6 +89,7 @@ export function buildMenus() {
     save,
     'save-as': saveAs,
     print: printPage,
+    'copy-link': copyLink,
     catalogue: () => $('pick-catalogue').click(),
     restore: restoreShipped,
     'remove-model': () => act(() => session.removeSelectedModel()),

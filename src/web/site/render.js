@@ -9,6 +9,7 @@ import { showCompare, showCompareTexts } from './compare.js';
 import { showRoom, showRoomTexts } from './room.js';
 import { dataFiles, keepDataFolder, takeOthers } from './data_folder.js';
 import { underLock } from './storage.js';
+import { keepCalculation } from './link.js';
 
 function setPlace(element, box) {
   element.classList.add('placed');
@@ -90,6 +91,7 @@ export function show(json) {
   if (s.askAspect) askAspect(s.askAspect);
   if (s.askConfirm) askConfirm(s.askConfirm);
   if (s.ended && !s.catalogueRefused) ended();
+  keepCalculation(s);
   return s;
 }
 

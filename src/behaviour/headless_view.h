@@ -7,12 +7,13 @@
 
 #include "behaviour/main_view.h"
 #include "behaviour/user_dialogs.h"
+#include "report/view_state.h"
 
 namespace pdc {
 
-// The main window's controls as plain values, at the layout's design sizes: for the tests and
-// the command-line tool, which run the window's behaviour without a display.
-class HeadlessView : public MainView {
+// The main window's controls as the view state's values, at the layout's design sizes: for the
+// tests and the command-line tool, which run the window's behaviour without a display.
+class HeadlessView : public MainView, public WindowControls {
 public:
     void applyTexts(const TextStore& texts) override { captions = texts; }
     void setTitle(const std::string& t) override { title = t; }
@@ -45,23 +46,10 @@ public:
     void showSide(const SideLayout& layout) override;
 
     TextStore captions;
-    std::string title;
     bool drawingObjects = false;
-    PerBox<std::string> values{"Distance", "SSize", "Width", "Height"};
-    std::array<std::string, 2> offsets{"Offset", "Offset"};
-    PerBox<bool> enterVisible{true, true, true, true};
-    std::optional<Box> selectedAll;  // the box whose text was last selected whole
-    std::vector<std::string> modelList;
-    int listIndex = -1;
-    std::array<int, OptionGroupCount> checked{NoOption, NoOption, NoOption, NoOption};
-    bool zoomEnabled = true;
     // The offset box, or both with the second one shown.
     std::string shownOffset() const { return side.secondOffsetVisible ? offsets[0] + " ~ " + offsets[1] : offsets[0]; }
 
-    ControlBox aspectBox;
-    std::string aspectCaption = "Label1";
-    IsometricLayout isometric;
-    SideLayout side;
     int isometricDraws = 0;
     int sideDraws = 0;
 };

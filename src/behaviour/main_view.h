@@ -11,8 +11,6 @@
 
 namespace pdc {
 
-enum class OptionGroup { Units = 0, Zoom = 1, Position = 2, Aspect = 3 };
-inline constexpr int OptionGroupCount = 4;
 // The number of option buttons in the group.
 constexpr int optionCount(OptionGroup group) { return group == OptionGroup::Units ? 3 : 2; }
 
@@ -28,8 +26,6 @@ struct OptionButton {
     OptionGroup group;
     int index;
 };
-// The index of a group none of whose buttons is checked.
-inline constexpr int NoOption = -1;
 
 // What the window's behaviour needs of the main window's controls. Setting a selection through
 // this interface never runs a handler: the behaviour runs its own.

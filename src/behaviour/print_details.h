@@ -5,14 +5,9 @@
 
 #include "behaviour/main_logic.h"
 #include "common/number_style.h"
+#include "report/view_state.h"
 
 namespace pdc {
-
-// One line of the block printed under the window: a label and what it shows.
-struct DetailLine {
-    std::string label;
-    std::string value;
-};
 
 inline constexpr OptionalText UntitledText{"PrintUntitled", "Untitled"};
 inline constexpr OptionalText DateText{"PrintDate", "Date"};

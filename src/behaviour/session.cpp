@@ -1,5 +1,7 @@
 #include "behaviour/session.h"
 
+#include "behaviour/view_state_of.h"
+
 namespace pdc {
 
 void Gestures::leaveBox() {
@@ -97,6 +99,21 @@ void Session::removeSelectedModel(std::optional<bool> answer) {
     if (answer) m_dialogs.confirmations.push_back(*answer);
     m_logic.send(command::RemoveModel{});
     m_dialogs.confirmations.clear();
+}
+
+ViewState Session::state() const {
+    ViewState s = viewStateOf(m_logic, m_view);
+    s.ended = s.ended || m_dialogs.ended;
+    s.messageTitle = m_dialogs.messageTitle;
+    for (const auto& m : m_dialogs.messages) s.messages.push_back({m.text, m.detail, m.icon == MessageIcon::Critical});
+    using Unanswered = RecordingDialogs::Unanswered;
+    if (m_dialogs.unanswered == Unanswered::Aspect) {
+        const AspectEntry& asked = m_dialogs.aspectAsked.back();
+        const AspectDialogTexts& t = m_dialogs.aspectTexts;
+        s.askAspect = AspectQuestion{asked.width, asked.height, t.title, t.width, t.height};
+    }
+    if (m_dialogs.unanswered == Unanswered::Confirmation) s.askConfirm = m_dialogs.questions.back();
+    return s;
 }
 
 }  // namespace pdc

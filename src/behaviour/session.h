@@ -7,6 +7,7 @@
 #include "behaviour/command.h"
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
+#include "report/view_state.h"
 
 namespace pdc {
 
@@ -87,6 +88,8 @@ public:
     HeadlessView& view() { return m_view; }
     RecordingDialogs& dialogs() { return m_dialogs; }
     const std::vector<RecordingDialogs::Shown>& messages() const { return m_dialogs.messages; }
+    // The view as one value, with the messages shown and the question left unanswered.
+    ViewState state() const;
     void clearMessages() { m_dialogs.messages.clear(); }
     bool ended() const { return m_dialogs.ended; }
 

@@ -9,6 +9,15 @@ namespace pdc {
 // The zoom end and the projector's position, with the numbers the calculation file stores.
 enum class ZoomEnd : std::int16_t { Wide = 0, Tele = 1 };
 enum class ScreenPosition : std::int16_t { Top = 0, Bottom = 1 };
+// Their words in reports and on the command line, in that order.
+inline constexpr std::array<const char*, 2> ZoomWords{"wide", "tele"};
+inline constexpr std::array<const char*, 2> PositionWords{"top", "bottom"};
+
+// The main window's option groups, in the order of their frames.
+enum class OptionGroup { Units = 0, Zoom = 1, Position = 2, Aspect = 3 };
+inline constexpr int OptionGroupCount = 4;
+// The index of a group none of whose buttons is checked.
+inline constexpr int NoOption = -1;
 
 // The number a mode is stored as: its option button's index, its value in a file.
 template <typename Mode>

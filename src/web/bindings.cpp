@@ -13,6 +13,11 @@ void setConvention(pdc::ModelEntryForm& f, int c) {
         f.convention = static_cast<pdc::OffsetConvention>(c);
     }
 }
+// An option button by the choice it stands for.
+template <typename Choice>
+std::string clickOption(pdc::web::WebSession& session, Choice choice) {
+    return session.clickOption(pdc::OptionButton(choice));
+}
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(projection_calculator) {
@@ -34,6 +39,25 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
     emscripten::enum_<pdc::OffsetConvention>("OffsetConvention")
         .value("FromAxis", pdc::OffsetConvention::FromAxis)
         .value("AboveBottomEdge", pdc::OffsetConvention::AboveBottomEdge);
+    emscripten::enum_<pdc::Unit>("Unit")
+        .value("Inches", pdc::Unit::Inches)
+        .value("Feet", pdc::Unit::Feet)
+        .value("Centimeters", pdc::Unit::Centimeters);
+    emscripten::enum_<pdc::ZoomEnd>("ZoomEnd").value("Wide", pdc::ZoomEnd::Wide).value("Tele", pdc::ZoomEnd::Tele);
+    emscripten::enum_<pdc::ScreenPosition>("ScreenPosition")
+        .value("Top", pdc::ScreenPosition::Top)
+        .value("Bottom", pdc::ScreenPosition::Bottom);
+    emscripten::enum_<pdc::AspectOption>("AspectOption")
+        .value("FourThree", pdc::AspectOption::FourThree)
+        .value("FiveFour", pdc::AspectOption::FiveFour);
+    emscripten::enum_<pdc::RoomField>("RoomField")
+        .value("Gain", pdc::RoomField::Gain)
+        .value("AmbientLux", pdc::RoomField::AmbientLux)
+        .value("NearestSeat", pdc::RoomField::NearestSeat)
+        .value("FarthestSeat", pdc::RoomField::FarthestSeat)
+        .value("ScreenBottom", pdc::RoomField::ScreenBottom)
+        .value("Ceiling", pdc::RoomField::Ceiling)
+        .value("HeadHeight", pdc::RoomField::HeadHeight);
     emscripten::value_object<pdc::ModelEntryTable>("ModelEntryTable")
         .field("aspect", &pdc::ModelEntryTable::aspect)
         .field("rows", &pdc::ModelEntryTable::rows);
@@ -64,7 +88,10 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("clickEnterButton", &WebSession::clickEnterButton)
         .function("leaveBox", &WebSession::leaveBox)
         .function("pickModel", &WebSession::pickModel)
-        .function("clickOption", &WebSession::clickOption)
+        .function("clickUnit", &clickOption<pdc::Unit>)
+        .function("clickZoom", &clickOption<pdc::ZoomEnd>)
+        .function("clickPosition", &clickOption<pdc::ScreenPosition>)
+        .function("clickAspectOption", &clickOption<pdc::AspectOption>)
         .function("chooseAspectEntry", &WebSession::chooseAspectEntry)
         .function("answerOtherAspect", &WebSession::answerOtherAspect)
         .function("open", &WebSession::open)

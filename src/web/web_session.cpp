@@ -16,6 +16,7 @@
 #include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
+#include "behaviour/view_state_of.h"
 #include "calc/room.h"
 #include "common/aspect_terms.h"
 #include "common/number_text.h"
@@ -29,6 +30,7 @@
 #include "language/language_style.h"
 #include "report/fit_columns.h"
 #include "report/json_writer.h"
+#include "report/view_state_json.h"
 #include "web/link_code.h"
 #include "web/web_texts.h"
 
@@ -38,114 +40,6 @@ namespace {
 
 // Where the page's CSV downloads are written before it offers them; in the page's own memory.
 constexpr std::string_view CompareCsvFolder = "/tmp/";
-
-// One JSON object, its fields in the order they are added.
-class JsonObject {
-public:
-    JsonObject& raw(std::string_view name, const std::string& json) {
-        m_text += (m_text.empty() ? "{" : ", ") + jsonString(name) + ": " + json;
-        return *this;
-    }
-    JsonObject& text(std::string_view name, const std::string& value) { return raw(name, jsonString(value)); }
-    JsonObject& number(std::string_view name, double value) { return raw(name, jsonNumber(value)); }
-    JsonObject& flag(std::string_view name, bool value) { return raw(name, value ? "true" : "false"); }
-    std::string done() const { return m_text.empty() ? "{}" : m_text + "}"; }
-
-private:
-    std::string m_text;
-};
-
-template <typename Range, typename Each>
-std::string jsonArray(const Range& items, Each each) {
-    std::string out = "[";
-    for (const auto& item : items) out += (out.size() > 1 ? ", " : "") + each(item);
-    return out + "]";
-}
-
-std::string stringJson(const std::string& s) { return jsonString(s); }
-std::string box(const ControlBox& b) {
-    return "[" + jsonNumber(b.left) + ", " + jsonNumber(b.top) + ", " + jsonNumber(b.width) + ", " +
-           jsonNumber(b.height) + "]";
-}
-// The four boxes' tips, then the two offsets'.
-std::string tipsJson(const ValueTips& tips) {
-    std::vector<std::string> all(tips.boxes.begin(), tips.boxes.end());
-    all.insert(all.end(), tips.offsets.begin(), tips.offsets.end());
-    return jsonArray(all, stringJson);
-}
-std::string optionalNumber(const std::optional<double>& v) { return v ? jsonNumber(*v) : "null"; }
-
-// A sketch's shapes as arrays of numbers: rects [x, y, w, h, ink, filled], lines [x1, y1, x2, y2,
-// ink, width, dashed], the inks numbered as SketchInk.
-std::string sketchJson(const Sketch& sketch) {
-    auto n = [](double v) { return jsonNumber(v); };
-    auto ink = [](SketchInk i) { return std::to_string(static_cast<int>(i)); };
-    const std::string rects = jsonArray(sketch.rects, [&](const SketchRect& r) {
-        return "[" + n(r.x) + ", " + n(r.y) + ", " + n(r.width) + ", " + n(r.height) + ", " + ink(r.ink) + ", " +
-               (r.filled ? "true" : "false") + "]";
-    });
-    const std::string lines = jsonArray(sketch.lines, [&](const SketchLine& l) {
-        return "[" + n(l.x1) + ", " + n(l.y1) + ", " + n(l.x2) + ", " + n(l.y2) + ", " + ink(l.ink) + ", " +
-               n(l.width) + ", " + (l.dashed ? "true" : "false") + "]";
-    });
-    return JsonObject()
-        .number("width", sketch.width)
-        .number("height", sketch.height)
-        .raw("rects", rects)
-        .raw("lines", lines)
-        .done();
-}
-
-std::string drawingJson(const Drawing& d);
-std::string itemJson(const Primitive& item) {
-    JsonObject o;
-    o.text("shape", std::string(shapeName(item.shape)))
-        .text("pen", std::string(penName(item.pen)))
-        .text("fill", std::string(fillName(item.fill)))
-        .raw("points", jsonArray(item.points, [](const DrawingPoint& p) {
-                 return "[" + jsonNumber(p.x) + ", " + jsonNumber(p.y) + "]";
-             }));
-    if (item.shape == Primitive::Shape::RoundedRect) o.number("radius", item.radius);
-    if (item.shape == Primitive::Shape::Picture) o.raw("picture", drawingJson(drawPicture(item.picture)));
-    return o.done();
-}
-// A view's drawing, its pictures' drawings in place of their names.
-std::string drawingJson(const Drawing& d) {
-    return JsonObject()
-        .number("width", d.width)
-        .number("height", d.height)
-        .flag("smooth", d.smooth)
-        .flag("mirrored", d.mirrored)
-        .raw("items", jsonArray(d.items, itemJson))
-        .done();
-}
-
-std::string isometricJson(const IsometricLayout& l) {
-    return JsonObject()
-        .raw("drawing", drawingJson(drawIsometric(l)))
-        .raw("txtValue", jsonArray(l.txtValue, box))
-        .raw("cmdEnter", jsonArray(l.cmdEnter, box))
-        .raw("lblValue", jsonArray(l.lblValue, box))
-        .done();
-}
-
-std::string sideJson(const SideLayout& l) {
-    return JsonObject()
-        .raw("drawing", drawingJson(drawSide(l)))
-        .flag("secondOffsetVisible", l.secondOffsetVisible)
-        .raw("txtOffset0", box(l.txtOffset0))
-        .raw("txtOffset1", box(l.txtOffset1))
-        .raw("imgKara", box(l.imgKara))
-        .raw("lblOffset", box(l.lblOffset))
-        .done();
-}
-
-int contentIndex(ViewingContent content) {
-    for (std::size_t i = 0; i < ContentRules.size(); ++i) {
-        if (ContentRules[i].content == content) return static_cast<int>(i);
-    }
-    return 0;
-}
 
 // A box by its number from the page, the window's order: distance, diagonal, width, height.
 std::optional<Box> boxOf(int number) {
@@ -208,10 +102,8 @@ std::string WebSession::pickModel(int listIndex) {
     return report(false);
 }
 
-std::string WebSession::clickOption(int group, int index) {
-    if (group < 0 || group >= OptionGroupCount) return report(false);
-    const auto g = static_cast<OptionGroup>(group);
-    if (index >= 0 && index < optionCount(g)) m_session.clickOption(OptionButton(g, index));
+std::string WebSession::clickOption(OptionButton button) {
+    m_session.clickOption(button);
     return report(false);
 }
 
@@ -274,17 +166,7 @@ std::string WebSession::restoreShippedCatalogue() {
 
 std::string WebSession::evaluateModel(const ModelEntryForm& form) const {
     const ModelEntryReport r = evaluateModelEntry(form, logic().table(), logic().texts());
-    return JsonObject()
-        .flag("usable", r.usable())
-        .text("refusal", r.usable() ? std::string() : r.refusal())
-        .text("line", r.line)
-        .text("summary", r.summary)
-        .raw("headers", jsonArray(r.rows.headers, stringJson))
-        .raw("rows", jsonArray(r.rows.rows,
-                               [](const std::vector<ReportCell>& row) {
-                                   return jsonArray(row, [](const ReportCell& c) { return jsonString(c.text); });
-                               }))
-        .done();
+    return modelEntryJson(r.usable(), r.usable() ? std::string() : r.refusal(), r.line, r.summary, r.rows);
 }
 
 std::string WebSession::addModel(const ModelEntryForm& form) {
@@ -307,15 +189,13 @@ std::string WebSession::chooseLanguage(const std::string& code) {
     return report(true);
 }
 
-std::string WebSession::setGain(const std::string& text) { return editRoom(static_cast<int>(RoomField::Gain), text); }
+std::string WebSession::setGain(const std::string& text) { return editRoom(RoomField::Gain, text); }
 
-std::string WebSession::editRoom(int field, const std::string& text) {
-    if (field < 0 || field > static_cast<int>(RoomField::HeadHeight)) return report(false);
-    const auto f = static_cast<RoomField>(field);
+std::string WebSession::editRoom(RoomField field, const std::string& text) {
     const RoomEdit edit =
-        editRoomField(logic().room(), f, text, logic().state().unitIndex, numberStyleOf(logic().texts()));
+        editRoomField(logic().room(), field, text, logic().state().unitIndex, numberStyleOf(logic().texts()));
     m_roomRefusal = refusalText(edit.refusal, logic().texts());
-    if (f == RoomField::Gain) m_gainTaken = edit.refusal == RoomRefusal::None;
+    if (field == RoomField::Gain) m_gainTaken = edit.refusal == RoomRefusal::None;
     if (edit.refusal == RoomRefusal::None) m_session.setRoom(edit.room);
     return report(false);
 }
@@ -329,17 +209,6 @@ std::string WebSession::chooseContent(int index) {
     return report(false);
 }
 
-std::string WebSession::roomFields() const {
-    const RoomSettings& room = logic().room();
-    const Unit unit = logic().state().unitIndex;
-    std::string out = "[";
-    for (RoomField f : {RoomField::Gain, RoomField::AmbientLux, RoomField::NearestSeat, RoomField::FarthestSeat,
-                        RoomField::ScreenBottom, RoomField::Ceiling, RoomField::HeadHeight}) {
-        out += (out.size() > 1 ? ", " : "") + jsonString(roomFieldText(room, f, unit, numberStyleOf(logic().texts())));
-    }
-    return out + "]";
-}
-
 std::string WebSession::compareTable(const std::string& from, const std::string& to) {
     const CalcState& st = logic().state();
     const TextStore& t = logic().texts();
@@ -350,39 +219,7 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
     m_shownRange = reading.range;
     const CompareTable table =
         buildCompareTable(logic().table(), comparedScreenOf(st), t, reading.range, logic().room());
-    return JsonObject()
-        .text("screen", comparedScreenText(st, t))
-        .number("diagonal", table.screen.inches)
-        .text("from", boxes[0])
-        .text("to", boxes[1])
-        .flag("badFrom", reading.badFrom)
-        .flag("badTo", reading.badTo)
-        .flag("ranged", reading.range.has_value())
-        .text("fitCount", reading.range ? fitCountText(table, t) : reading.fault)
-        .text("unit", unitWord(st.unitIndex))
-        .text("reference", t.text(compare_texts::Reference) + ": " + formatGeneral(CinemaReferenceFootLamberts) + " fL")
-        .number("current", logic().table().currentModel())
-        .raw("headers", jsonArray(table.headers, stringJson))
-        .raw("keys", jsonArray(table.keys, stringJson))
-        .raw("rows", jsonArray(table.rows,
-                               [&](const CompareRow& r) {
-                                   return JsonObject()
-                                       .number("row", r.row)
-                                       .flag("fits", r.fits)
-                                       .raw("cells", jsonArray(r.cells,
-                                                               [&](const CompareCell& c) {
-                                                                   return JsonObject()
-                                                                       .text("text",
-                                                                             c.numeric ? numbers.shown(c.text) : c.text)
-                                                                       .raw("key", c.numeric && std::isfinite(c.sortKey)
-                                                                                       ? jsonNumber(c.sortKey)
-                                                                                       : "null")
-                                                                       .flag("numeric", c.numeric)
-                                                                       .done();
-                                                               }))
-                                       .done();
-                               }))
-        .done();
+    return compareJson(compareViewOf(logic(), table, boxes, reading), numbers);
 }
 
 std::string WebSession::compareCsv(const std::string& from, const std::string& to, const std::string& rowOrder) {
@@ -420,9 +257,7 @@ std::string WebSession::fit(const std::string& from, const std::string& to) {
 }
 
 std::string WebSession::printDetails(const std::string& shortDate) {
-    return jsonArray(pdc::printDetails(logic(), shortDate), [](const DetailLine& line) {
-        return JsonObject().text("label", line.label).text("value", line.value).done();
-    });
+    return detailsJson(pdc::printDetails(logic(), shortDate));
 }
 
 std::string WebSession::diskFullMessage(const std::string& fileName) const {
@@ -432,102 +267,23 @@ std::string WebSession::diskFullMessage(const std::string& fileName) const {
 std::string WebSession::texts() const { return webTexts(logic().texts()); }
 
 std::string WebSession::conventionPictures() const {
-    return "[" + sketchJson(conventionPicture(true)) + ", " + sketchJson(conventionPicture(false)) + "]";
+    return jsonArray(std::array{conventionPicture(true), conventionPicture(false)}, sketchJson);
 }
 
 std::string WebSession::report(bool full) {
-    const CalcState& st = logic().state();
-    // The boxes show their numbers in the language's decimal style, as the window's do.
-    const NumberStyle numbers = numberStyleOf(logic().texts());
-    auto shown = [&](const std::string& text) { return jsonString(numbers.shown(text)); };
-    const RoomFigures room = logic().roomFigures();
-    const HeadlessView& view = m_session.view();
-    RecordingDialogs& dialogs = m_session.dialogs();
-    JsonObject out;
-    out.flag("ended", logic().ended() || dialogs.ended)
-        .flag("catalogueRefused", logic().catalogueRefused())
-        .text("title", view.title)
-        .text("messageTitle", dialogs.messageTitle)
-        .raw("values", jsonArray(view.values, shown))
-        .raw("offsets", jsonArray(view.offsets, shown))
-        .number("selectAll", view.selectedAll ? static_cast<double>(boxIndex(*view.selectedAll)) : -1)
-        .raw("enterVisible", jsonArray(view.enterVisible, [](bool v) { return std::string(v ? "true" : "false"); }))
-        .number("listIndex", view.listIndex)
-        .raw("checked", jsonArray(view.checked, [](int v) { return std::to_string(v); }))
-        .flag("zoomEnabled", view.zoomEnabled)
-        .text("aspect", aspectText(logic().aspectTerms(), " : "))
-        .number("aspectEntry", static_cast<double>(aspectChoiceOf(logic().aspectTerms())))
-        .raw("aspectBox", box(view.aspectBox))
-        .text("aspectCaption", view.aspectCaption)
-        .raw("isometric", isometricJson(view.isometric))
-        .raw("side", sideJson(view.side))
-        .raw("tips", tipsJson(valueTips(logic(), numbers)))
-        .text("brightness", brightnessValue(room, logic().texts()))
-        .raw("room", JsonObject()
-                         .number("gain", room.gain)
-                         .raw("footLamberts", optionalNumber(room.footLamberts))
-                         .raw("nits", optionalNumber(room.nits))
-                         .number("seating30", room.seating30)
-                         .number("seating40", room.seating40)
-                         .done())
-        .flag("gainTaken", m_gainTaken)
-        .raw("roomFields", roomFields())
-        .raw("roomSketch",
-             [this] {
-                 const auto sketch = logic().roomSketch();
-                 return sketch ? sketchJson(*sketch) : std::string("null");
-             }())
-        .number("content", contentIndex(logic().room().content))
-        .text("roomRefusal", m_roomRefusal)
-        .raw("roomResults", jsonArray(roomResults(logic()).lines,
-                                      [](const DetailLine& l) { return jsonString(l.label + ": " + l.value); }))
-        .text("roomSummary", numberStyleOf(logic().texts()).shown(roomSummary(logic().room(), logic().texts())))
-        .text("unitWord", unitWord(st.unitIndex))
-        .text("currentFile", logic().currentFile())
-        .raw("state", JsonObject()
-                          .number("ScreenWidth", st.screenWidth)
-                          .number("ScreenHeight", st.screenHeight)
-                          .number("ScreenDiagonal", st.screenDiagonal)
-                          .number("ProjectionDistance", st.projectionDistance)
-                          .number("Offset1", st.offset1)
-                          .number("Offset2", st.offset2)
-                          .number("MaxDistance", st.maxDistance)
-                          .done())
-        .raw("messages", jsonArray(dialogs.messages, [](const RecordingDialogs::Shown& m) {
-                 return JsonObject()
-                     .text("text", m.text)
-                     .text("detail", m.detail)
-                     .flag("critical", m.icon == MessageIcon::Critical)
-                     .done();
-             }));
-    using Unanswered = RecordingDialogs::Unanswered;
-    if (dialogs.unanswered == Unanswered::Aspect) {
-        out.raw("askAspect", JsonObject()
-                                 .text("width", dialogs.aspectAsked.back().width)
-                                 .text("height", dialogs.aspectAsked.back().height)
-                                 .text("title", dialogs.aspectTexts.title)
-                                 .text("widthCaption", dialogs.aspectTexts.width)
-                                 .text("heightCaption", dialogs.aspectTexts.height)
-                                 .done());
-    }
-    if (dialogs.unanswered == Unanswered::Confirmation) out.text("askConfirm", dialogs.questions.back());
-    // The model list and the texts change with a catalogue, a file or a language only.
-    if (full) {
-        out.raw("models", jsonArray(view.modelList, stringJson));
-        out.raw("texts", webTexts(logic().texts()));
-        out.raw("aspectChoices",
-                jsonArray(AspectChoices, [](const AspectTerms& a) { return jsonString(aspectText(a, " : ")); }));
-        out.raw("languages", jsonArray(logic().shippedLanguages(), [](const ShippedLanguage& l) {
-                    return JsonObject().text("code", std::string(l.code)).text("name", std::string(l.name)).done();
-                }));
-    }
+    ViewState state = m_session.state();
+    state.room.refusal = m_roomRefusal;
+    state.room.gainTaken = m_gainTaken;
+    state.listsChanged = full;
+    const std::string json = viewStateJson(state, full ? webTexts(logic().texts()) : std::string());
     // What the page has been given is shown; the next call reports what it adds.
+    RecordingDialogs& dialogs = m_session.dialogs();
     dialogs.messages.clear();
     dialogs.aspectAsked.clear();
     dialogs.questions.clear();
-    dialogs.unanswered = Unanswered::None;
+    dialogs.unanswered = RecordingDialogs::Unanswered::None;
     m_session.view().selectedAll.reset();
-    return out.done();
+    return json;
 }
 
 }  // namespace pdc::web

@@ -7,6 +7,7 @@
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/room_entry.h"
 #include "behaviour/session.h"
 
 namespace pdc::web {
@@ -35,7 +36,8 @@ public:
     std::string leaveBox(int box);
 
     std::string pickModel(int listIndex);
-    std::string clickOption(int group, int index);
+    // A click on an option button; a disabled one takes none.
+    std::string clickOption(OptionButton button);
     // An entry of the Aspect ratio menu, in its order; the one past the last is "Other…".
     std::string chooseAspectEntry(int entry);
     // The answer to the "Other…" question; the question comes back when the terms are refused.
@@ -67,9 +69,9 @@ public:
     std::string answerRemoveModel(bool yes);
     // False in "gainTaken" for anything but a positive number; the gain then stays.
     std::string setGain(const std::string& text);
-    // A room value typed (RoomField's order: gain, light, nearest, farthest seat); a refused one
-    // leaves the room and says why in "roomRefusal". The content by its place in ContentRules.
-    std::string editRoom(int field, const std::string& text);
+    // A room value typed; a refused one leaves the room and says why in "roomRefusal". The content
+    // by its place in ContentRules.
+    std::string editRoom(RoomField field, const std::string& text);
     std::string chooseContent(int index);
 
     // The compare table for the current screen, and a distance range when both ends are numbers.
@@ -99,7 +101,6 @@ public:
 
 private:
     std::string report(bool full);
-    std::string roomFields() const;
     const MainLogic& logic() const { return m_session.logic(); }
 
     Session m_session;

@@ -119,10 +119,10 @@ TEST_F(WebSessionTest, TheRoomFieldsReadTheLanguagesDecimalComma) {
     web::WebSession german;
     german.start(m_dir.path(), "");
     EXPECT_EQ(field(german.setGain("1,5"), "roomRefusal"), "\"\"");
-    german.editRoom(1, "300,5");
-    german.editRoom(2, "120.5");
-    german.editRoom(3, "240,25");
-    const std::string state = german.editRoom(4, "30,5");
+    german.editRoom(RoomField::AmbientLux, "300,5");
+    german.editRoom(RoomField::NearestSeat, "120.5");
+    german.editRoom(RoomField::FarthestSeat, "240,25");
+    const std::string state = german.editRoom(RoomField::ScreenBottom, "30,5");
     EXPECT_EQ(field(state, "roomRefusal"), "\"\"");
     EXPECT_EQ(field(state, "roomFields"), R"(["1,5", "300,5", "120,5", "240,25", "30,5", "", ""])");
     EXPECT_NE(state.find(" 1,5, "), std::string::npos) << state;  // the room summary

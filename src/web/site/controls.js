@@ -1,13 +1,14 @@
 // The main window's controls: the model list, the four value boxes with their Enter buttons, the
 // option frames' radio buttons, and the exact values' tips.
-import { $, session } from './page.js';
+import { $, M, session } from './page.js';
 import { act } from './render.js';
 
+// Each group's buttons click the module's choice they stand for.
 export const OptionGroups = [
-  { frame: 'fra-units', captions: ['inches', 'feet', 'centimeters'] },
-  { frame: 'fra-zoom', captions: ['wide', 'tele'] },
-  { frame: 'fra-position', captions: ['top', 'bottom'] },
-  { frame: 'fra-aspect', fixed: ['4 : 3', '5 : 4'] },
+  { frame: 'fra-units', captions: ['inches', 'feet', 'centimeters'], click: (i) => session.clickUnit([M.Unit.Inches, M.Unit.Feet, M.Unit.Centimeters][i]) },
+  { frame: 'fra-zoom', captions: ['wide', 'tele'], click: (i) => session.clickZoom([M.ZoomEnd.Wide, M.ZoomEnd.Tele][i]) },
+  { frame: 'fra-position', captions: ['top', 'bottom'], click: (i) => session.clickPosition([M.ScreenPosition.Top, M.ScreenPosition.Bottom][i]) },
+  { frame: 'fra-aspect', fixed: ['4 : 3', '5 : 4'], click: (i) => session.clickAspectOption([M.AspectOption.FourThree, M.AspectOption.FiveFour][i]) },
 ];
 
 function buildValueBoxes() {
@@ -57,7 +58,7 @@ function buildOptions() {
       label.innerHTML = `<input type="radio" name="group-${g}" id="opt-${g}-${i}" value="${i}"><span></span>`;
       label.querySelector('span').textContent = group.fixed ? group.fixed[i] : '';
       // Not cancelled: a cancelled click puts the old check back after the state has been shown.
-      label.querySelector('input').addEventListener('click', () => act(() => session.clickOption(g, i)));
+      label.querySelector('input').addEventListener('click', () => act(() => group.click(i)));
       holder.append(label);
     }
     frame.append(holder);

@@ -1,5 +1,5 @@
 // The room window: its boxes, the room's figures and its sketch; the core's sketches drawn.
-import { $, session } from './page.js';
+import { $, M, session } from './page.js';
 import { act } from './render.js';
 import { openDialog } from './dialogs.js';
 
@@ -53,11 +53,14 @@ export function showRoom(s) {
 
 export const openRoom = () => openDialog('room-dialog', { modeless: true });
 
+// The room boxes room-0 to room-6 in the order of the state's roomFields.
+const RoomFields = ['Gain', 'AmbientLux', 'NearestSeat', 'FarthestSeat', 'ScreenBottom', 'Ceiling', 'HeadHeight'];
+
 export function buildRoom() {
   for (let i = 0; i < 7; i++) {
     const box = $(`room-${i}`);
     const take = async () => {
-      const state = await act(() => session.editRoom(i, box.value), { keep: true });
+      const state = await act(() => session.editRoom(M.RoomField[RoomFields[i]], box.value), { keep: true });
       box.classList.toggle('refused', state.roomRefusal !== '');
       if (!state.roomRefusal) box.value = state.roomFields[i];
     };

@@ -186,8 +186,8 @@ TEST(LinkCode, AnyBytesComeBackAndOtherTextIsRefused) {
 // by name and never added; a model the catalogue lacks is said and the rest kept.
 TEST_F(WebSessionTest, ALinkOpensTheSameCalculationByTheModelsName) {
     m_web.pickModel(2);
-    m_web.clickOption(0, 2);  // centimetres
-    m_web.clickOption(2, 1);  // bottom
+    m_web.clickOption(Unit::Centimeters);
+    m_web.clickOption(ScreenPosition::Bottom);
     m_web.chooseAspectEntry(2);
     m_web.focusBox(0);
     m_web.typeText(0, "420");

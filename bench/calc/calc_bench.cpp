@@ -1,15 +1,21 @@
 // The calculation alone.
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "calc/geometry.h"
 
 namespace pdc {
 namespace {
 
+// Each mode of the calculation, by the benchmark's argument.
+constexpr std::array<CalcMode, 5> Modes{CalcMode::Distance, CalcMode::Diagonal, CalcMode::Width, CalcMode::Height,
+                                        CalcMode::StoredDiagonal};
+
 void bmCalcScreenSize(benchmark::State& state) {
     ModelRecord row;
     row.setNumbers({40, 300, 40, 250, 0.5, 0, 0.4, 0, 0.5, 0.25, 0, 0.35});
-    const auto mode = static_cast<CalcMode>(state.range(0));
+    const CalcMode mode = Modes.at(static_cast<std::size_t>(state.range(0)));
     const double d1 = mode == CalcMode::Distance   ? 200
                       : mode == CalcMode::Diagonal ? 100
                       : mode == CalcMode::Width    ? 80
@@ -23,7 +29,7 @@ void bmCalcScreenSize(benchmark::State& state) {
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(bmCalcScreenSize)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(9);
+BENCHMARK(bmCalcScreenSize)->DenseRange(0, Modes.size() - 1);
 
 }  // namespace
 }  // namespace pdc

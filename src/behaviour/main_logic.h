@@ -134,8 +134,8 @@ public:
     // The refresh chain.
     Recalculation calcScreenSize(CalcMode mode, double d1);
     void showResults();
-    void drawScreen1();
-    void drawScreen2();
+    void drawScreen1();  // the isometric view
+    void drawScreen2();  // the side view
     // The end of every recalculation: the boxes, then both views.
     void showResultsAndDiagrams();
     // Only the box's enter button shows; none without a box.

@@ -13,8 +13,8 @@ namespace pdc {
 struct CalcState {
     ZoomEnd zoomMode = ZoomEnd::Wide;
     ScreenPosition screenPosition = ScreenPosition::Top;
-    AspectTerms aspect{0, 0};  // set by the aspect option or menu before any calculation
-    Unit unitIndex = Unit::Inches;
+    AspectTerms aspect{0, 0};       // set by the aspect option or menu before any calculation
+    Unit unitIndex = Unit::Inches;  // the display unit itself, not an index
     double screenWidth = 0;
     double screenHeight = 0;
     double screenDiagonal = 0;

@@ -12,11 +12,24 @@
 
 namespace pdc {
 
-// What CalcScreenSize starts from: a value box (numbered as the boxes) or the stored diagonal.
-enum class CalcMode { Distance = 0, Diagonal = 1, Width = 2, Height = 3, StoredDiagonal = 9 };
+// What CalcScreenSize starts from: the value typed into one of the boxes, or the diagonal the
+// state holds (a recalculation after the zoom end, the ratio or the model changed).
+enum class CalcMode { Distance, Diagonal, Width, Height, StoredDiagonal };
 
 // The mode of the value box.
-constexpr CalcMode calcModeOfBox(Box box) { return static_cast<CalcMode>(boxIndex(box)); }
+constexpr CalcMode calcModeOfBox(Box box) {
+    switch (box) {
+        case Box::Distance:
+            return CalcMode::Distance;
+        case Box::Diagonal:
+            return CalcMode::Diagonal;
+        case Box::Width:
+            return CalcMode::Width;
+        case Box::Height:
+            return CalcMode::Height;
+    }
+    return CalcMode::StoredDiagonal;
+}
 
 // The 4 : 3-based line of the current row, turned into the screen's own aspect.
 double sizeFromDistance(const ModelRecord& row, double distance, ZoomEnd zoom, const AspectTerms& aspect);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/modes.h"
 #include "common/numbers.h"
 
 namespace pdc {
@@ -87,34 +88,37 @@ IsometricLayout layoutIsometric(const IsometricInput& in) {
     out.txtValue = in.txtValue;
     out.cmdEnter = in.cmdEnter;
     out.lblValue = in.lblValue;
+    // Each value box with its enter button and its label, by the box's name.
     auto& box = out.txtValue;
     auto& btn = out.cmdEnter;
     auto& lbl = out.lblValue;
+    constexpr std::size_t Distance = boxIndex(Box::Distance), Diagonal = boxIndex(Box::Diagonal),
+                          Width = boxIndex(Box::Width), Height = boxIndex(Box::Height);
     const float W = static_cast<float>(in.W), H = static_cast<float>(in.H);
 
     // Height box: beside the screen's right edge, against the view's right border.
-    box[3].top = static_cast<float>((out.BR.y - out.TR.y) / 2.0 + out.TR.y - box[3].height / 2.0);
-    box[3].left = W - box[3].width - 5 - (btn[3].width + ButtonGap);
-    if (box[3].top > H) box[3].top = H - box[3].height - 5;
-    besideBox(btn[3], box[3]);
+    box[Height].top = static_cast<float>((out.BR.y - out.TR.y) / 2.0 + out.TR.y - box[Height].height / 2.0);
+    box[Height].left = W - box[Height].width - 5 - (btn[Height].width + ButtonGap);
+    if (box[Height].top > H) box[Height].top = H - box[Height].height - 5;
+    besideBox(btn[Height], box[Height]);
 
     // Width box: centred over the screen's top edge, never left of the view's centre position.
-    box[2].top = box[2].height + 5;
-    box[2].left = static_cast<float>((out.TR.x - out.TL.x) / 2.0 + out.TL.x - box[2].width / 2.0);
-    if ((W - box[2].width) / 2 > box[2].left) box[2].left = (W - box[2].width) / 2;
-    besideBox(btn[2], box[2]);
+    box[Width].top = box[Width].height + 5;
+    box[Width].left = static_cast<float>((out.TR.x - out.TL.x) / 2.0 + out.TL.x - box[Width].width / 2.0);
+    if ((W - box[Width].width) / 2 > box[Width].left) box[Width].left = (W - box[Width].width) / 2;
+    besideBox(btn[Width], box[Width]);
 
     // Distance box: at the bottom, right of the projector.
-    box[0].top = H - box[0].height - 5;
-    box[0].left = static_cast<float>(30 + std::max(out.F.x, out.P.x));
-    besideBox(btn[0], box[0]);
+    box[Distance].top = H - box[Distance].height - 5;
+    box[Distance].left = static_cast<float>(30 + std::max(out.F.x, out.P.x));
+    besideBox(btn[Distance], box[Distance]);
 
     // Diagonal box: left of the screen at the height of its top-left corner.
-    box[1].top = static_cast<float>(std::min(out.TL.y, out.M.y));
-    box[1].left = static_cast<float>(out.TL.x) - lbl[1].width - 30;
-    if (lbl[1].height + 5 > box[1].top) box[1].top = lbl[1].height + 5;
-    if (box[1].left < 5) box[1].left = 5;
-    besideBox(btn[1], box[1]);
+    box[Diagonal].top = static_cast<float>(std::min(out.TL.y, out.M.y));
+    box[Diagonal].left = static_cast<float>(out.TL.x) - lbl[Diagonal].width - 30;
+    if (lbl[Diagonal].height + 5 > box[Diagonal].top) box[Diagonal].top = lbl[Diagonal].height + 5;
+    if (box[Diagonal].left < 5) box[Diagonal].left = 5;
+    besideBox(btn[Diagonal], box[Diagonal]);
 
     for (std::size_t i = 0; i < 4; ++i) {
         lbl[i].top = box[i].top - lbl[i].height;

@@ -20,12 +20,15 @@ struct IsometricInput {
     double screenHeight = 0;
     double projectionDistance = 0;
     double maxDistance = 0;
-    std::array<ControlBox, 4> txtValue{};  // current sizes are read
+    // In the order of Box; current sizes are read.
+    std::array<ControlBox, 4> txtValue{};
     std::array<ControlBox, 4> cmdEnter{};
     std::array<ControlBox, 4> lblValue{};
 };
 
 struct IsometricLayout {
+    // M the screen's middle, F the far end of the distance axis (L pixels stand for maxDistance),
+    // TL .. BL the screen's corners, P the lens point.
     PixelPoint F, M, TL, TR, BR, BL, P;
     double L = 0;
     double scale = 0;

@@ -19,6 +19,9 @@ struct SideInput {
 };
 
 struct SideLayout {
+    // X the screen line (from 5 down to YB), A the lens axis, E1 and E2 where the beam's edges meet
+    // the screen, B the tick at the edge the offset is measured to, YF the lowest place of the
+    // beam's lower edge.
     std::int32_t X = 0, YB = 0, YF = 0, A = 0, E1 = 0, E2 = 0, B = 0;
     ControlBox txtOffset0, txtOffset1, imgKara, lblOffset;
     bool secondOffsetVisible = false;

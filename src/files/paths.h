@@ -4,7 +4,8 @@
 
 namespace pdc {
 
-// The folder path with "/" appended when it does not end in one ("" gives "/").
+// Named for Windows' "\", it appends "/": the folder path with "/" at its end when it does not
+// end in one ("" gives "/").
 std::string addBackslash(const std::string& path);
 // The part after the last "/"; empty when there is none or the path ends with one.
 std::string fileNameOf(const std::string& path);

@@ -92,21 +92,21 @@ public:
     // Controls, named as the layout names them.
     QLabel* lblModel;
     QComboBox* cboModel;
-    PictureBox* picDraw1;
-    PictureBox* picDraw2;
+    PictureBox* picDraw1;                 // the isometric view
+    PictureBox* picDraw2;                 // the side view
     std::array<ValueBox*, 4> txtValue{};  // by the boxes' order, as valueBox takes them
     ValueBox* valueBox(Box box) const { return txtValue[boxIndex(box)]; }
     std::array<QToolButton*, 4> cmdEnter{};
     std::array<QLabel*, 4> lblValue{};
     std::array<QLineEdit*, 2> txtOffset{};
     QLabel* lblOffset;
-    DrawnPicture* imgKara;
+    DrawnPicture* imgKara;  // the range sign between the two offsets
     QGroupBox* fraUnits;
-    QGroupBox* fraWIDE;
+    QGroupBox* fraWIDE;  // the zoom end's frame: WIDE and TELE
     QGroupBox* fraPosition;
     QGroupBox* fraAspect;
     std::array<QRadioButton*, 3> optUnits{};
-    std::array<QRadioButton*, 2> optWIDE{};
+    std::array<QRadioButton*, 2> optWIDE{};  // WIDE, TELE
     std::array<QRadioButton*, 2> optPosition{};
     std::array<QRadioButton*, 2> optAspect{};
     QLabel* lblAspectBox;
@@ -114,7 +114,7 @@ public:
     QWidget* picLogo;
     DrawnPicture* imgLogo;
 
-    QMenu* nmuFile;
+    QMenu* nmuFile;  // the File menu
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
     QAction* mnuFileSaveAs;

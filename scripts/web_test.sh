@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build's checks, after scripts/test.sh has built the native program: projcalc for
-# node against the native one, the page's server, the page in headless Chromium, the site as the
-# server and the offline cache deliver it, the page by keyboard alone, the browser's print, then
-# the dialogs in view. Screenshots go to build-web/screenshots.
+# node against the native one, the page's server, the page in headless Chromium, the gesture
+# scripts (which the window and the headless session replay too), the site as the server and the
+# offline cache deliver it, the page by keyboard alone, the browser's print, then the dialogs in
+# view. Screenshots go to build-web/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${BUILD_DIR:-build}/src/projcalc"
@@ -15,6 +16,7 @@ node tests/web/serve_site_test.mjs
 bash tests/files/concurrent_saves.sh data 5 node build-web/src/projcalc.js
 bash tests/cli/concurrent_adds.sh data node build-web/src/projcalc.js
 (cd tests/web && node page_test.mjs "$OLDPWD/$native")
+(cd tests/web && node gestures_test.mjs)
 (cd tests/web && node site_test.mjs)
 (cd tests/web && node keyboard_test.mjs)
 (cd tests/web && node print_test.mjs)

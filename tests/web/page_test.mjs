@@ -153,49 +153,6 @@ function sameAsNative(s, expected, what) {
   );
 }
 
-// ---- Gestures as a user makes them: boxes found by their labels, options and menus by their texts
-
-const tidy = (text) => text.replace(/\s+/g, ' ').trim();
-
-async function byText(page, selector, text) {
-  for (const handle of await page.$$(selector)) {
-    if (tidy(await handle.evaluate((e) => e.textContent)) === text) return handle;
-  }
-  throw new Error(`no ${selector} says "${text}"`);
-}
-
-async function boxLabelled(page, label) {
-  const id = await page.evaluate(
-    (text) => [...document.querySelectorAll('label[for]')].find((l) => l.textContent.replace(/\s+/g, ' ').trim() === text)?.htmlFor,
-    label,
-  );
-  if (!id) throw new Error(`no box is labelled "${label}"`);
-  return `#${id}`;
-}
-
-// One step: ['type', label, text] types over the box's text, ['enter'] presses Enter where the
-// focus is, ['option', caption] clicks an option button, ['menu', title, submenu, entry] chooses a
-// menu entry, ['model', name] picks a model from the list.
-async function gesture(page, [kind, ...what]) {
-  if (kind === 'type') {
-    await page.click(await boxLabelled(page, what[0]), { clickCount: 3 });
-    await page.keyboard.type(what[1]);
-  } else if (kind === 'enter') {
-    await page.keyboard.press('Enter');
-  } else if (kind === 'option') {
-    const label = await byText(page, 'label.radio', what[0]);
-    await (await label.$('input')).click();
-  } else if (kind === 'menu') {
-    await (await byText(page, '.menu-title', what[0])).click();
-    const submenu = await byText(page, '.menu.open .submenu-title', what[1]);
-    await submenu.hover();
-    await (await byText(page, '.menu.open .submenu.open .menu-items button, .menu.open .submenu:hover .menu-items button', what[2])).click();
-  } else if (kind === 'model') {
-    const value = await page.$$eval('#model option', (o, name) => o.find((x) => x.textContent === name)?.value, what[0]);
-    await page.select('#model', value);
-  }
-}
-
 // ---- A desktop -------------------------------------------------------------------------------
 const page = await openPage(1280, 800);
 const cdp = await page.createCDPSession();
@@ -223,31 +180,12 @@ const canvases = await page.evaluate(() =>
 check(canvases.every((c) => c.ok && c.coloured > 500), 'both diagrams are drawn on 2D canvases of the page', JSON.stringify(canvases));
 sameAsNative(await shown(page), native(['--json']).json, 'the first figures are projcalc\'s');
 
-// A menu choice takes no value out of a box, as in the window: the page gives projcalc's figures
-// for the same steps, and a number typed and not entered stays typed, with the focus, meanwhile.
-const Aspect = (ratio) => ['menu', 'Option', 'Aspect ratio', ratio];
-const sequences = [
-  [[['type', 'Projection Distance', '150'], ['enter'], Aspect('16 : 9'), ['option', 'centimeters']],
-    ['--distance', '150', '--aspect', '16:9', '--unit', 'cm']],
-  [[['option', 'Feet'], ['type', 'Projection Distance', '12.5'], ['enter'], Aspect('16 : 9'), ['option', 'inches']],
-    ['--unit', 'ft', '--distance', '12.5', '--aspect', '16:9', '--unit', 'in']],
-  [[['model', 'Brightfield BF-7'], ['option', 'centimeters'], ['type', 'Projection Distance', '333'], ['enter'],
-    Aspect('16 : 9'), ['option', '4 : 3']],
-    ['--model', 'Brightfield BF-7', '--unit', 'cm', '--distance', '333', '--aspect', '16:9', '--aspect', '4:3']],
-  [[['type', 'Screen Size Diagonal', '150'], Aspect('16 : 9'), ['enter']], ['--aspect', '16:9', '--diagonal', '150']],
-  [[['type', 'Width', '90'], Aspect('2.35 : 1'), ['option', 'centimeters']], ['--aspect', '2.35:1', '--width', '90', '--unit', 'cm']],
-  [[['type', 'Height', '70'], ['enter'], Aspect('5 : 4'), ['type', 'Projection Distance', '250'], Aspect('16 : 10'), ['enter'], ['option', 'TELE']],
-    ['--height', '70', '--aspect', '5:4', '--aspect', '16:10', '--distance', '250', '--tele']],
-];
-for (const [steps, args] of sequences) {
-  await fresh(page);
-  for (const step of steps) await gesture(page, step);
-  sameAsNative(await shown(page), native([...args, '--json']).json, `${steps.map((s) => s.slice(1).join(' ') || s[0]).join(', ')}: projcalc ${args.join(' ')}`);
-}
-await fresh(page);
-await gesture(page, ['type', 'Screen Size Diagonal', '150']);
+// A number typed and not entered stays typed through a menu choice, with its focus and cursor
+// (tests/data/gestures.txt replays the sequences of gestures on the page, the window and projcalc's session).
+await page.click('#txt-1', { clickCount: 3 });
+await page.keyboard.type('150');
 await page.$eval('#txt-1', (e) => e.setSelectionRange(1, 1));
-await gesture(page, Aspect('16 : 9'));
+await menu(page, 6, '#aspect-menu button:nth-child(3)');
 const held = await page.evaluate(() => [document.activeElement.id, document.getElementById('txt-1').selectionStart]);
 const recalculated = JSON.parse(native(['--aspect', '16:9', '--json']).json);
 const heldShown = await shown(page);

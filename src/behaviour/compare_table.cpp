@@ -1,5 +1,6 @@
 #include "behaviour/compare_table.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "behaviour/print_details.h"
@@ -12,6 +13,7 @@
 #include "common/units.h"
 #include "files/paths.h"
 #include "language/language_style.h"
+#include "report/row_order.h"
 
 namespace pdc {
 
@@ -77,6 +79,23 @@ CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& sc
         out.rows.push_back(std::move(r));
     }
     return out;
+}
+
+std::vector<int> sortedRows(const CompareTable& table, const std::string& key, bool descending) {
+    const auto column =
+        static_cast<std::size_t>(std::find(table.keys.begin(), table.keys.end(), key) - table.keys.begin());
+    std::vector<const ReportCell*> cells;
+    for (const CompareRow& row : table.rows) {
+        if (column >= row.cells.size()) break;
+        cells.push_back(&row.cells[column]);
+    }
+    std::vector<int> order;
+    if (cells.size() == table.rows.size()) {
+        for (std::size_t i : sortedOrder(cells, descending)) order.push_back(static_cast<int>(i));
+    } else {
+        for (std::size_t i = 0; i < table.rows.size(); ++i) order.push_back(static_cast<int>(i));
+    }
+    return order;
 }
 
 std::string comparedScreenText(const CalcState& st, const TextStore& t) {

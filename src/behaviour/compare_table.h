@@ -52,6 +52,10 @@ std::string comparedScreenText(const CalcState& state, const TextStore& texts);
 // "3 / 12 models fit" when the table has a distance range, else nothing.
 std::string fitCountText(const CompareTable& table, const TextStore& texts);
 
+// The table's rows (their indexes) sorted on the column of the key as every front end sorts it
+// (compareCells), ascending or descending; in the catalogue's order for a key of no column.
+std::vector<int> sortedRows(const CompareTable& table, const std::string& key, bool descending);
+
 // The table as CSV: the context lines, an empty line, the header line, then one line per row in
 // the given order; CR LF endings. The clipboard takes it as it is.
 std::string compareTableCsv(const CompareTable& table, const std::vector<int>& rowOrder);

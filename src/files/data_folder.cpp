@@ -62,6 +62,12 @@ std::string shippedCatalogue(const std::string& shippedFolder) {
     return (std::filesystem::path(shippedFolder) / "ModelInfo.ini").string();
 }
 
+std::vector<std::string> shippedFileNames() {
+    std::vector<std::string> names{"ModelInfo.ini"};
+    for (const ShippedLanguage& language : ShippedLanguages) names.push_back(shippedLanguageFile("", language.code));
+    return names;
+}
+
 std::string chooseDataFolder(const std::string& programFolder, const std::string& userFolder) {
     const std::filesystem::path program(programFolder);
     std::error_code ec;

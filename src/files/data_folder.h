@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pdc {
 
@@ -23,6 +24,9 @@ std::string defaultUserDataFolder();
 std::string shippedFolderOf(const std::string& programFolder);
 // The catalogue as shipped in that folder, which Option -> Restore shipped catalogue installs.
 std::string shippedCatalogue(const std::string& shippedFolder);
+
+// Every file of the shipped folder by name: the catalogue, then each shipped language's file.
+std::vector<std::string> shippedFileNames();
 
 // Where the catalogue and language file are read and the catalogue is replaced, with any of the
 // shipped files it lacks copied in first (files already there are kept). An installed program

@@ -1,5 +1,6 @@
 #include "files/shipped_languages.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pdc {
@@ -19,7 +20,7 @@ const ShippedLanguage* shippedLanguageNamed(std::string_view name) {
 }
 
 std::string languageOfLocale(std::string_view locale) {
-    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@-"));
     if (language == "C" || language == "POSIX") return {};
     std::string code;
     for (const char c : language) {
@@ -27,6 +28,18 @@ std::string languageOfLocale(std::string_view locale) {
         code += static_cast<char>(c | 0x20);
     }
     return code;
+}
+
+std::string firstShippedLanguage(std::string_view languages) {
+    for (std::size_t at = 0; at <= languages.size();) {
+        const std::size_t comma = std::min(languages.find(',', at), languages.size());
+        const std::string code = languageOfLocale(languages.substr(at, comma - at));
+        at = comma + 1;
+        for (const ShippedLanguage& language : ShippedLanguages) {
+            if (language.code == code) return code;
+        }
+    }
+    return {};
 }
 
 std::string userLocaleLanguage() {

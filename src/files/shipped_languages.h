@@ -24,8 +24,13 @@ const ShippedLanguage* shippedLanguageNamed(std::string_view name);
 // language never changes a shipped file.
 std::string shippedLanguageFile(const std::string& programFolder, std::string_view code);
 
-// The language of a locale name ("de_DE.UTF-8" gives "de"); empty for "C", "POSIX" or nothing.
+// The language of a locale name ("de_DE.UTF-8" gives "de") or of a browser's language tag
+// ("de-AT"); empty for "C", "POSIX" or nothing.
 std::string languageOfLocale(std::string_view locale);
+
+// The first of the languages (locale names or tags, comma-separated: "fi-FI,de-DE,en") that is
+// shipped, as its code; empty when none is.
+std::string firstShippedLanguage(std::string_view languages);
 
 // The language of the user's locale for messages: the first of LC_ALL, LC_MESSAGES and LANG
 // that is set, as the C library takes it.

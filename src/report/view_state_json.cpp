@@ -299,9 +299,6 @@ std::string compareJson(const CompareView& c, const NumberStyle& numbers) {
                                                           return JsonObject()
                                                               .text("text",
                                                                     cell.numeric ? numbers.shown(cell.text) : cell.text)
-                                                              .raw("key", cell.numeric && std::isfinite(cell.sortKey)
-                                                                              ? jsonNumber(cell.sortKey)
-                                                                              : "null")
                                                               .flag("numeric", cell.numeric)
                                                               .done();
                                                       }))

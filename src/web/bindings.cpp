@@ -81,6 +81,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
     emscripten::class_<WebSession>("WebSession")
         .constructor<>()
         .function("start", &WebSession::start)
+        .function("shippedFiles", &WebSession::shippedFiles)
+        .function("seedDataFolder", &WebSession::seedDataFolder)
         .function("state", &WebSession::state)
         .function("focusBox", &WebSession::focusBox)
         .function("typeText", &WebSession::typeText)

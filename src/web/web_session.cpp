@@ -22,6 +22,7 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "diagrams/room_sketch.h"
+#include "files/data_folder.h"
 #include "files/paths.h"
 #include "files/room_file.h"
 #include "language/language_style.h"
@@ -47,6 +48,13 @@ std::optional<Box> boxOf(int number) {
 }  // namespace
 
 WebSession::WebSession() : m_range(m_session.logic().state().unitIndex) {}
+
+std::string WebSession::shippedFiles() const { return jsonArray(shippedFileNames(), stringJson); }
+
+bool WebSession::seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder,
+                                const std::string& browserLanguages) const {
+    return pdc::seedDataFolder(shippedFolder, dataFolder, firstShippedLanguage(browserLanguages));
+}
 
 std::string WebSession::start(const std::string& dataFolder, const std::string& shippedFolder) {
     MainLogic& logic = m_session.logic();
@@ -206,7 +214,8 @@ std::string WebSession::chooseContent(int index) {
     return report(false);
 }
 
-std::string WebSession::compareTable(const std::string& from, const std::string& to) {
+std::string WebSession::compareTable(const std::string& from, const std::string& to, const std::string& sortKey,
+                                     bool descending) {
     const CalcState& st = logic().state();
     const TextStore& t = logic().texts();
     const NumberStyle numbers = numberStyleOf(t);
@@ -214,8 +223,11 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
     if (st.unitIndex != m_range.unit()) boxes = m_range.convert(boxes, st.unitIndex, numbers);
     const RangeReading reading = m_range.read(boxes, t);
     m_shownRange = reading.range;
-    const CompareTable table =
-        buildCompareTable(logic().table(), comparedScreenOf(st), t, reading.range, logic().room());
+    CompareTable table = buildCompareTable(logic().table(), comparedScreenOf(st), t, reading.range, logic().room());
+    // The rows as the page shows them: sorted as the window sorts its table.
+    std::vector<CompareRow> shown;
+    for (int i : sortedRows(table, sortKey, descending)) shown.push_back(std::move(table.rows[static_cast<std::size_t>(i)]));
+    table.rows = std::move(shown);
     return compareJson(compareViewOf(logic(), table, boxes, reading), numbers);
 }
 

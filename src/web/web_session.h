@@ -24,6 +24,14 @@ class WebSession {
 public:
     WebSession();
 
+    // The files the page puts into the shipped folder, by name (JSON): the catalogue and every
+    // shipped language's file.
+    std::string shippedFiles() const;
+    // The data folder seeded as the desktop seeds it: the shipped files it lacks (what the browser's
+    // storage kept is there already), Language.ini in the first of the browser's languages
+    // (comma-separated tags) that is shipped, else in English.
+    bool seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder,
+                        const std::string& browserLanguages) const;
     std::string start(const std::string& dataFolder, const std::string& shippedFolder);
     std::string state();
 
@@ -76,8 +84,10 @@ public:
 
     // The compare table for the current screen, and a distance range when both ends are numbers.
     // The range is a length: after a unit change the boxes' texts come back converted ("from",
-    // "to"), and a bad end is marked with the reason in the count's place.
-    std::string compareTable(const std::string& from, const std::string& to);
+    // "to"), and a bad end is marked with the reason in the count's place. The rows come sorted on
+    // the column of sortKey (none: the catalogue's order).
+    std::string compareTable(const std::string& from, const std::string& to, const std::string& sortKey,
+                             bool descending);
     // The table's rows in the given order (catalogue rows, comma-separated) as CSV.
     // Writes the compare table, in the rows' shown order, as Save CSV... does; the file's path for
     // the page to offer, "" when it could not be written.

@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QFont>
 
+#include "report/row_order.h"
+
 namespace pdc {
 
 namespace {
@@ -32,8 +34,6 @@ QVariant CompareTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(cell.numeric ? m_numbers.shown(cell.text) : cell.text);
-        case SortRole:
-            return cell.numeric ? QVariant(cell.sortKey) : QVariant(QString::fromStdString(cell.text));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(cell.numeric ? Qt::AlignRight | Qt::AlignVCenter
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
@@ -50,6 +50,10 @@ QVariant CompareTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+const CompareCell& CompareTableModel::cell(const QModelIndex& index) const {
+    return m_table.rows[static_cast<std::size_t>(index.row())].cells[static_cast<std::size_t>(index.column())];
+}
+
 QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
@@ -60,6 +64,11 @@ QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation,
     if (i < m_table.headerBreaks.size() && m_table.headerBreaks[i] < header.size())
         header[m_table.headerBreaks[i]] = '\n';
     return QString::fromStdString(header);
+}
+
+bool CompareSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const auto* table = static_cast<const CompareTableModel*>(sourceModel());
+    return compareCells(table->cell(left), table->cell(right)) < 0;
 }
 
 }  // namespace pdc

@@ -67,10 +67,8 @@ CompareWindow::CompareWindow(QWidget* owner, MainLogic& logic, UserDialogs& dial
     for (QLabel* label : {lblRoom, lblReference}) label->setTextFormat(Qt::PlainText);
 
     m_model = new CompareTableModel(this);
-    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted = new CompareSortModel(this);
     m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(CompareTableModel::SortRole);
-    m_sorted->setSortCaseSensitivity(Qt::CaseInsensitive);
     tblModels = new QTableView(this);
     tblModels->setModel(m_sorted);
     tblModels->setSortingEnabled(true);

@@ -160,6 +160,25 @@ TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
         "7.46 : 1");
 }
 
+// The page's rows come in the order the window's sorted table shows: by the column's key, a model
+// out of range last, ties in the catalogue's order; a key of no column keeps that order.
+TEST_F(CompareModelsTest, RowsSortOnTheColumnOfAKey) {
+    const CompareTable t = table();
+    const std::size_t tele = columnOf(compare_keys::TeleDistance);
+    EXPECT_LT(t.rows[TeleOnlyRow].cells[tele].sortKey, t.rows[BothRow].cells[tele].sortKey);  // both "250"
+    const auto names = [&](const std::vector<int>& order) {
+        Cells out;
+        for (int i : order)
+            out.push_back(t.rows[static_cast<std::size_t>(i)].cells[columnOf(compare_keys::Model)].text);
+        return out;
+    };
+    EXPECT_EQ(names(sortedRows(t, std::string(compare_keys::TeleDistance), false)),
+              (Cells{"TeleOnly", "ZeroSlope", "Both", "WideOnly", "NoEnds"}));
+    EXPECT_EQ(names(sortedRows(t, std::string(compare_keys::Model), true)),
+              (Cells{"ZeroSlope", "WideOnly", "TeleOnly", "NoEnds", "Both"}));
+    EXPECT_EQ(sortedRows(t, "", false), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 // The second offset shows where the zoom end's factor is not 0, in the side view, the print and
 // the compare alike. The compare's states come from no model selection, so a stored count of 0
 // would give every end two offsets there.

@@ -80,10 +80,19 @@ TEST(ShippedLanguages, OptionalKeysFallBackToEnglish) {
 
 TEST(LanguageOfLocale, TakesTheLanguagePartOfTheName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"fr_CA", "fr"}, {"es", "es"},    {"DE_de", "de"}, {"sr_RS@latin", "sr"},
-        {"en_GB.UTF-8", "en"}, {"C", ""},       {"C.UTF-8", ""}, {"POSIX", ""},   {"", ""},
-        {"../x", ""}};
+        {"de_DE.UTF-8", "de"}, {"fr_CA", "fr"}, {"es", "es"},     {"DE_de", "de"}, {"sr_RS@latin", "sr"},
+        {"en_GB.UTF-8", "en"}, {"C", ""},       {"C.UTF-8", ""},  {"POSIX", ""},   {"", ""},
+        {"../x", ""},          {"de-AT", "de"}, {"fil-PH", "fil"}};
     for (const auto& [locale, code] : cases) EXPECT_EQ(languageOfLocale(locale), code) << locale;
+}
+
+// A browser's languages in its order of preference: the first that is shipped, whole codes only
+// ("fil" is no "fi", "esperanto" no "es").
+TEST(FirstShippedLanguage, TakesTheFirstOfTheBrowsersLanguagesThatIsShipped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"fi-FI,de-DE,en", "de"}, {"en-US,fr", "en"}, {"ES", "es"},
+        {"fil-PH,esperanto", ""}, {"", ""},           {",,fr-CA", "fr"}};
+    for (const auto& [languages, code] : cases) EXPECT_EQ(firstShippedLanguage(languages), code) << languages;
 }
 
 }  // namespace

@@ -529,6 +529,16 @@ await phone.keyboard.press('Enter');
 sameAsNative(await shown(phone), native(['--diagonal', '100', '--json']).json, 'on a phone Enter in the diagonal box gives projcalc\'s figures');
 await phone.close();
 
+// A first visit starts in the first of the browser's languages that is shipped ("fil" is no "fi").
+const visitor = await browser.createBrowserContext();
+const french = await visitor.newPage();
+await french.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['fil-PH', 'fi-FI', 'fr-CA', 'en'] }));
+await french.goto(url, { waitUntil: 'networkidle0' });
+await ready(french);
+const started = await french.evaluate(() => [document.documentElement.lang, document.querySelector('#language-menu [aria-checked="true"]')?.dataset.language]);
+check(JSON.stringify(started) === '["fr","fr"]', 'a first visit starts in the browser\'s first shipped language', JSON.stringify(started));
+await visitor.close();
+
 // ---- Tabs sharing the stored files, on an origin of their own -------------------------------
 // Headless Chromium can't install the page (no PWA.install), so the second writer is a tab opened
 // later; an installed window shares the origin's storage in the same way.

@@ -5,11 +5,11 @@ import { $, session, startSession, view } from './page.js';
 import { fitZoom, show } from './render.js';
 import { buildControls } from './controls.js';
 import { buildMenus } from './menus.js';
-import { buildFiles, DataFolder, ShippedFolder, ensureFolder, refreshPrint, writeFile } from './files.js';
+import { buildFiles, DataFolder, ShippedFolder, refreshPrint } from './files.js';
 import { buildCompare } from './compare.js';
 import { buildRoom } from './room.js';
 import { buildModelDialog, drawConventionPictures } from './model_form.js';
-import { fetchShipped, seedDataFolder, takeOthers } from './data_folder.js';
+import { fetchShipped, seedDataFolder, takeOthers, writeShipped } from './data_folder.js';
 import { isKeptItem, underLock } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
@@ -49,13 +49,12 @@ async function boot() {
   startKeyboard();
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   startSession(module);
-  for (const folder of [DataFolder, ShippedFolder]) ensureFolder(folder);
-  for (const [name, bytes] of Object.entries(shipped)) writeFile(ShippedFolder + name, bytes);
+  writeShipped(shipped);
   drawConventionPictures();
   fitZoom();
   $('window').classList.remove('loading');
   await underLock(async () => {
-    await seedDataFolder(shipped);
+    await seedDataFolder();
     show(session.start(DataFolder, ShippedFolder));
     addEventListener('storage', (event) => {
       if (isKeptItem(event.key)) underLock(takeOthers);

@@ -5,25 +5,11 @@ import { act } from './render.js';
 import { openDialog } from './dialogs.js';
 import { baseName, download, readFile } from './files.js';
 
-// The sort column by its key, so that it stays the same column whatever stands where.
-const compareSort = { key: null, descending: false };
-let compareKeys = [];
-let compareRows = [];
-
-function sortedRows() {
-  const rows = [...compareRows];
-  const c = compareKeys.indexOf(compareSort.key);
-  if (c < 0) return rows;
-  rows.sort((a, b) => {
-    const x = a.cells[c];
-    const y = b.cells[c];
-    let order;
-    if (x.numeric && y.numeric) order = (x.key ?? Infinity) - (y.key ?? Infinity) || 0;
-    else order = x.text.localeCompare(y.text);
-    return compareSort.descending ? -order : order;
-  });
-  return rows;
-}
+// The sort column by its key, so that it stays the same column whatever stands where; the core
+// sorts the rows.
+const compareSort = { key: '', descending: false };
+// The catalogue rows in their shown order, for the CSV.
+let shownOrder = [];
 
 export function showCompareTexts(t) {
   $('cmp-title').textContent = t.optional.cmpTitle;
@@ -40,9 +26,8 @@ export function showCompareTexts(t) {
 export function showCompare() {
   const from = $('cmp-from').value;
   const to = $('cmp-to').value;
-  const table = JSON.parse(session.compareTable(from, to));
-  compareRows = table.rows;
-  compareKeys = table.keys;
+  const table = JSON.parse(session.compareTable(from, to, compareSort.key, compareSort.descending));
+  shownOrder = table.rows.map((row) => row.row);
   // After a unit change the range comes back converted; a bad end is marked.
   if (table.from !== from) $('cmp-from').value = table.from;
   if (table.to !== to) $('cmp-to').value = table.to;
@@ -70,7 +55,7 @@ export function showCompare() {
   $('cmp-table').tHead.replaceChildren(head);
   const body = $('cmp-table').tBodies[0];
   body.replaceChildren(
-    ...sortedRows().map((row) => {
+    ...table.rows.map((row) => {
       const tr = document.createElement('tr');
       tr.classList.toggle('fits', row.fits);
       tr.classList.toggle('current', row.row === table.current);
@@ -82,10 +67,7 @@ export function showCompare() {
 }
 
 function compareCsv() {
-  const order = sortedRows()
-    .map((row) => row.row)
-    .join(',');
-  const path = session.compareCsv($('cmp-from').value, $('cmp-to').value, order);
+  const path = session.compareCsv($('cmp-from').value, $('cmp-to').value, shownOrder.join(','));
   const bytes = path && readFile(path);
   if (bytes) download(bytes, baseName(path), 'text/csv');
 }

@@ -2,12 +2,10 @@
 // from what was kept and the shipped files, another tab's changes taken in, a gesture's changes
 // kept, and a full storage handled as the desktop handles a full disk.
 import { session, view } from './page.js';
-import { DataFolder, PickedFolder, ensureFolder, readFile, removeFile, writeFile } from './files.js';
+import { DataFolder, PickedFolder, ShippedFolder, ensureFolder, readFile, removeFile, writeFile } from './files.js';
 import { show } from './render.js';
 import { message } from './dialogs.js';
 import { KeptFiles, keepChanged, takeStored } from './storage.js';
-
-const ShippedFiles = ['ModelInfo.ini', 'Language.ini', 'Language.de.ini', 'Language.fr.ini', 'Language.es.ini'];
 
 // The shipped files in one request: each file's text by its name.
 export async function fetchShipped() {
@@ -15,31 +13,26 @@ export async function fetchShipped() {
   if (!response.ok) throw new Error(`data/shipped.json: ${response.status}`);
   const bundle = await response.json();
   const files = {};
-  for (const name of ShippedFiles) {
-    if (typeof bundle[name] !== 'string') throw new Error(`data/shipped.json lacks ${name}`);
-    files[name] = new TextEncoder().encode(bundle[name]);
-  }
+  for (const [name, text] of Object.entries(bundle)) if (typeof text === 'string') files[name] = new TextEncoder().encode(text);
   return files;
 }
 
-// The first of the browser's languages that is shipped, English otherwise.
-function browserLanguage() {
-  for (const tag of navigator.languages ?? [navigator.language]) {
-    const code = String(tag).slice(0, 2).toLowerCase();
-    if (['en', 'de', 'fr', 'es'].includes(code)) return code;
+// Every file the core ships into the module's shipped folder.
+export function writeShipped(shipped) {
+  ensureFolder(ShippedFolder);
+  for (const name of JSON.parse(session.shippedFiles())) {
+    if (!shipped[name]) throw new Error(`data/shipped.json lacks ${name}`);
+    writeFile(ShippedFolder + name, shipped[name]);
   }
-  return 'en';
 }
 
-// The data folder as the desktop's: what storage kept, the shipped files where nothing was kept.
-export async function seedDataFolder(shipped) {
+// The data folder as the desktop's: what storage kept, the shipped files where nothing was kept,
+// the language file in the browser's language where it is shipped.
+export async function seedDataFolder() {
   const { files: kept } = await takeStored();
+  ensureFolder(DataFolder);
   for (const [name, bytes] of Object.entries(kept)) if (bytes) writeFile(DataFolder + name, bytes);
-  if (!kept['ModelInfo.ini']) writeFile(DataFolder + 'ModelInfo.ini', shipped['ModelInfo.ini']);
-  if (!kept['Language.ini']) {
-    const code = browserLanguage();
-    writeFile(DataFolder + 'Language.ini', shipped[code === 'en' ? 'Language.ini' : `Language.${code}.ini`]);
-  }
+  session.seedDataFolder(ShippedFolder, DataFolder, (navigator.languages ?? [navigator.language]).join(','));
 }
 
 export function dataFiles() {

@@ -19,9 +19,10 @@ function setPlace(element, box) {
   element.style.setProperty('--h', box[3]);
 }
 
-function applyTexts(t) {
+// The texts of the language in use; the page's language is its code where it is a shipped one.
+function applyTexts(t, languages) {
   setTexts(t);
-  document.documentElement.lang = { Deutsch: 'de', Français: 'fr', Español: 'es' }[t.optional.LanguageName] ?? 'en';
+  document.documentElement.lang = languages?.find((l) => l.name === t.optional.LanguageName)?.code ?? 'en';
   for (const el of document.querySelectorAll('[data-menu]')) showCaption(el, t.menus[Number(el.dataset.menu)]);
   for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
   for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
@@ -41,7 +42,7 @@ function applyTexts(t) {
 export function show(json) {
   const s = JSON.parse(json);
   setView(s);
-  if (s.texts) applyTexts(s.texts);
+  if (s.texts) applyTexts(s.texts, s.languages);
   if (s.aspectChoices) showAspectChoices(s.aspectChoices);
   [...$('aspect-menu').children].forEach((entry, i) => entry.setAttribute('aria-checked', String(i === s.aspectEntry)));
   if (s.languages) showLanguages(s.languages);

@@ -28,8 +28,8 @@ using Names = std::vector<std::string>;
 // as a case-insensitive string order has it), names that differ only so keep their order either
 // way (a locale's comparison puts "a" before "A").
 TEST(RowOrder, NamesSortByTheirLettersWhateverTheirCaseOrAccent) {
-    const std::vector<ReportCell> names{name("Zeta"), name("Élan"), name("ECHO"), name("eagle"), name("Straße 2"),
-                                        name("strasse 1"), name("A"), name("a"), name("Ä")};
+    const std::vector<ReportCell> names{name("Zeta"),      name("Élan"), name("ECHO"), name("eagle"), name("Straße 2"),
+                                        name("strasse 1"), name("A"),    name("a"),    name("Ä")};
     EXPECT_EQ(sorted(names), (Names{"A", "a", "Ä", "eagle", "ECHO", "Élan", "strasse 1", "Straße 2", "Zeta"}));
     EXPECT_EQ(sorted(names, true), (Names{"Zeta", "Straße 2", "strasse 1", "Élan", "ECHO", "eagle", "A", "a", "Ä"}));
     // Other characters by code point: digits as text, a sign, a letter outside Latin, broken UTF-8.

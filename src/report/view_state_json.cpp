@@ -293,15 +293,15 @@ std::string compareJson(const CompareView& c, const NumberStyle& numbers) {
                                    return JsonObject()
                                        .number("row", r.row)
                                        .flag("fits", r.fits)
-                                       .raw("cells",
-                                            jsonArray(r.cells,
-                                                      [&](const ReportCell& cell) {
-                                                          return JsonObject()
-                                                              .text("text",
-                                                                    cell.numeric ? numbers.shown(cell.text) : cell.text)
-                                                              .flag("numeric", cell.numeric)
-                                                              .done();
-                                                      }))
+                                       .raw("cells", jsonArray(r.cells,
+                                                               [&](const ReportCell& cell) {
+                                                                   return JsonObject()
+                                                                       .text("text", cell.numeric
+                                                                                         ? numbers.shown(cell.text)
+                                                                                         : cell.text)
+                                                                       .flag("numeric", cell.numeric)
+                                                                       .done();
+                                                               }))
                                        .done();
                                }))
         .done();

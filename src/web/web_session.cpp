@@ -49,7 +49,9 @@ std::optional<Box> boxOf(int number) {
 
 WebSession::WebSession() : m_range(m_session.logic().state().unitIndex) {}
 
-std::string WebSession::shippedFiles() const { return jsonArray(shippedFileNames(), stringJson); }
+std::string WebSession::shippedFiles() const {
+    return jsonArray(shippedFileNames(), [](const std::string& name) { return jsonString(name); });
+}
 
 bool WebSession::seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder,
                                 const std::string& browserLanguages) const {
@@ -226,7 +228,8 @@ std::string WebSession::compareTable(const std::string& from, const std::string&
     CompareTable table = buildCompareTable(logic().table(), comparedScreenOf(st), t, reading.range, logic().room());
     // The rows as the page shows them: sorted as the window sorts its table.
     std::vector<CompareRow> shown;
-    for (int i : sortedRows(table, sortKey, descending)) shown.push_back(std::move(table.rows[static_cast<std::size_t>(i)]));
+    for (int i : sortedRows(table, sortKey, descending))
+        shown.push_back(std::move(table.rows[static_cast<std::size_t>(i)]));
     table.rows = std::move(shown);
     return compareJson(compareViewOf(logic(), table, boxes, reading), numbers);
 }

@@ -22,3 +22,4 @@ bash tests/cli/concurrent_adds.sh data node build-web/src/projcalc.js
 (cd tests/web && node print_test.mjs)
 (cd tests/web && node dialogs_test.mjs)
 (cd tests/web && node link_test.mjs)
+(cd tests/web && node files_test.mjs "$OLDPWD/$native")

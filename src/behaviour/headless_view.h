@@ -61,8 +61,12 @@ public:
         std::string text;
         MessageIcon icon;
         std::string detail;
+        TextKey key{};  // none for a message made otherwise
     };
     void showMessage(const std::string& text, MessageIcon icon) override { messages.push_back({text, icon, {}}); }
+    void showKeyedMessage(const std::string& text, const TextKey& key, MessageIcon icon) override {
+        messages.push_back({text, icon, {}, key});
+    }
     void showMessageWithDetail(const std::string& text, const std::string& detail, MessageIcon icon) override {
         messages.push_back({text, icon, detail});
     }
@@ -82,7 +86,13 @@ public:
         aspectAnswers.erase(aspectAnswers.begin());
         return a;
     }
+    bool askKeyedConfirmation(const std::string& question, const TextKey& key) override {
+        const bool yes = askConfirmation(question);
+        questionKey = key;
+        return yes;
+    }
     bool askConfirmation(const std::string& question) override {
+        questionKey = {};
         questions.push_back(question);
         unanswered = confirmations.empty() ? Unanswered::Confirmation : Unanswered::None;
         if (confirmations.empty()) return false;
@@ -102,6 +112,7 @@ public:
     std::vector<AspectEntry> aspectAsked;
     std::vector<bool> confirmations;  // the answers to questions; no when none is left
     std::vector<std::string> questions;
+    TextKey questionKey;            // the last question's, when it was made of a language text
     AspectDialogTexts aspectTexts;  // the aspect dialog's, as last asked
     // The question asked last when nothing answered it: the last of aspectAsked or of questions.
     enum class Unanswered { None, Aspect, Confirmation };

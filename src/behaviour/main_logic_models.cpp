@@ -10,18 +10,25 @@ namespace pdc {
 
 namespace {
 // The file's text without the named model's line: at the row given when it is there, else at the
-// first row of that name (another writer may have moved it). Why it can't go, or "".
+// first row of that name (another writer may have moved it). Why it can't go, or "", with its
+// text's key.
 std::string removalFault(const std::string& text, const std::string& name, int& row, std::string& removed,
-                         const TextStore& texts) {
+                         const TextStore& texts, TextKey* key = nullptr) {
     auto without = withoutModelLine(text, row, name);
     ModelTable file;
     if (!without && !loadModelInfoText(text, file) && file.findByName(name) >= 0) {
         row = file.findByName(name);
         without = withoutModelLine(text, row, name);
     }
-    if (!without) return replaceText(texts.text(model_texts::NotInFile), "%1", name);
+    if (!without) {
+        if (key) *key = {std::string(model_texts::NotInFile.key), {name}};
+        return replaceText(texts.text(model_texts::NotInFile), "%1", name);
+    }
     ModelTable left;
-    if (loadModelInfoText(*without, left) || left.modelCount() == 0) return texts.text(model_texts::LastModel);
+    if (loadModelInfoText(*without, left) || left.modelCount() == 0) {
+        if (key) *key = {std::string(model_texts::LastModel.key), {}};
+        return texts.text(model_texts::LastModel);
+    }
     removed = std::move(*without);
     return {};
 }
@@ -63,11 +70,13 @@ void MainLogic::removeSelectedModel() {
         reportError(*err);
         return;
     }
-    if (const std::string fault = removalFault(text, name, row, removed, m_texts); !fault.empty()) {
-        m_dialogs.showMessage(fault, MessageIcon::None);
+    TextKey faultKey;
+    if (const std::string fault = removalFault(text, name, row, removed, m_texts, &faultKey); !fault.empty()) {
+        m_dialogs.showKeyedMessage(fault, faultKey, MessageIcon::None);
         return;
     }
-    if (!m_dialogs.askConfirmation(replaceText(m_texts.text(model_texts::RemoveQuestion), "%1", name))) return;
+    const std::string question = replaceText(m_texts.text(model_texts::RemoveQuestion), "%1", name);
+    if (!m_dialogs.askKeyedConfirmation(question, {std::string(model_texts::RemoveQuestion.key), {name}})) return;
     // The file may have changed while the question was open: the line goes from the file as it is.
     const auto removeLine = [&](std::string& refusal) -> Failure {
         if (const Failure err = readCatalogueText(folder, text)) return err;

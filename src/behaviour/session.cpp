@@ -105,7 +105,8 @@ ViewState Session::state() const {
     ViewState s = viewStateOf(m_logic, m_view);
     s.ended = s.ended || m_dialogs.ended;
     s.messageTitle = m_dialogs.messageTitle;
-    for (const auto& m : m_dialogs.messages) s.messages.push_back({m.text, m.detail, m.icon == MessageIcon::Critical});
+    for (const auto& m : m_dialogs.messages)
+        s.messages.push_back({m.text, m.detail, m.icon == MessageIcon::Critical, m.key.key, m.key.values});
     using Unanswered = RecordingDialogs::Unanswered;
     if (m_dialogs.unanswered == Unanswered::Aspect) {
         const AspectEntry& asked = m_dialogs.aspectAsked.back();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pdc {
 
@@ -33,6 +34,13 @@ struct SaveSuggestion {
     std::string fileName;
 };
 
+// A language text's key and the values put into its "%1", "%2"…, beside the text made of them: a
+// front end that words such a text its own way (a browser knows no file paths) words it from these.
+struct TextKey {
+    std::string key;
+    std::vector<std::string> values;
+};
+
 // Message boxes, file choosers and the program's end, so that tests record instead of block.
 class UserDialogs {
 public:
@@ -50,6 +58,12 @@ public:
     virtual std::optional<AspectEntry> askAspectTerms(const AspectEntry& start, const AspectDialogTexts& texts) = 0;
     // Asks a yes-or-no question; true for yes.
     virtual bool askConfirmation(const std::string& question) = 0;
+    // The message or the question made of a language text; shown as its text unless a front end
+    // words it itself.
+    virtual void showKeyedMessage(const std::string& text, const TextKey&, MessageIcon icon) {
+        showMessage(text, icon);
+    }
+    virtual bool askKeyedConfirmation(const std::string& question, const TextKey&) { return askConfirmation(question); }
     // Ends the program at once; the behaviour returns right after calling it.
     virtual void endProgram() = 0;
 };

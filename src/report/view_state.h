@@ -51,6 +51,9 @@ struct ShownMessage {
     std::string text;
     std::string detail;
     bool critical = false;
+    // The language text's key and the values put into it, when the text was made of one.
+    std::string key{};
+    std::vector<std::string> values{};
 };
 
 // Aspect ratio > Other… asked and not answered: the terms offered and the dialog's texts.

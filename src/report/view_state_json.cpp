@@ -217,7 +217,13 @@ std::string viewStateJson(const ViewState& s, std::string_view pageTexts) {
         .text("currentFile", s.currentFile)
         .raw("state", figuresJson(s.figures))
         .raw("messages", jsonArray(s.messages, [](const ShownMessage& m) {
-                 return JsonObject().text("text", m.text).text("detail", m.detail).flag("critical", m.critical).done();
+                 return JsonObject()
+                     .text("text", m.text)
+                     .text("detail", m.detail)
+                     .flag("critical", m.critical)
+                     .text("key", m.key)
+                     .raw("values", jsonArray(m.values, stringJson))
+                     .done();
              }));
     if (s.askAspect) {
         out.raw("askAspect", JsonObject()

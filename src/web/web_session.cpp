@@ -130,21 +130,25 @@ std::string WebSession::answerOtherAspect(const std::string& width, const std::s
 }
 
 std::string WebSession::open(const std::string& path) {
+    m_words.addUserFile(path);
     m_session.open(path);
     return report(true);
 }
 
 std::string WebSession::save(const std::string& path) {
+    m_words.addUserFile(path);
     m_session.save(path);
     return report(false);
 }
 
 std::string WebSession::saveAs(const std::string& path) {
+    m_words.addUserFile(path);
     m_session.saveAs(path);
     return report(false);
 }
 
 std::string WebSession::installCatalogue(const std::string& path) {
+    m_words.addUserFile(path);
     m_session.installCatalogue(path);
     return report(true);
 }
@@ -273,7 +277,7 @@ std::string WebSession::printDetails(const std::string& shortDate) {
 }
 
 std::string WebSession::diskFullMessage(const std::string& fileName) const {
-    return errorReportText(errors::fromErrno(ENOSPC, logic().appPath() + fileName));
+    return m_words.paths(errorReportText(errors::fromErrno(ENOSPC, logic().appPath() + fileName)), logic());
 }
 
 std::string WebSession::texts() const { return webTexts(logic().texts()); }
@@ -287,9 +291,16 @@ std::string WebSession::report(bool full) {
     state.room.refusal = m_roomRefusal;
     state.room.gainTaken = m_gainTaken;
     state.listsChanged = full;
+    // The messages and the question in the page's words.
+    RecordingDialogs& dialogs = m_session.dialogs();
+    for (std::size_t i = 0; i < state.messages.size() && i < dialogs.messages.size(); ++i) {
+        ShownMessage& m = state.messages[i];
+        m.text = m_words.message(m.text, dialogs.messages[i].key, logic());
+        m.detail = m_words.paths(m.detail, logic());
+    }
+    if (state.askConfirm) state.askConfirm = m_words.message(*state.askConfirm, dialogs.questionKey, logic());
     const std::string json = viewStateJson(state, full ? webTexts(logic().texts()) : std::string());
     // What the page has been given is shown; the next call reports what it adds.
-    RecordingDialogs& dialogs = m_session.dialogs();
     dialogs.messages.clear();
     dialogs.aspectAsked.clear();
     dialogs.questions.clear();

@@ -9,6 +9,7 @@
 #include "behaviour/model_entry.h"
 #include "behaviour/room_entry.h"
 #include "behaviour/session.h"
+#include "web/browser_words.h"
 
 namespace pdc::web {
 
@@ -118,6 +119,7 @@ private:
     std::optional<DistanceRange> m_shownRange;
     bool m_gainTaken = true;
     std::string m_roomRefusal;
+    BrowserWords m_words;
 };
 
 }  // namespace pdc::web

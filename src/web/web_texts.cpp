@@ -23,6 +23,9 @@ constexpr OptionalText UpdatedText{"webUpdated", "Updated — reload"};
 constexpr OptionalText CopyLinkMenu{"mnuFileCopyLink", "Copy &link"};
 constexpr OptionalText LinkCopied{"webLinkCopied", "The link to this calculation is on the clipboard:"};
 constexpr OptionalText LinkToCopy{"webLinkCopy", "Copy the link to this calculation:"};
+// Save back to the user's file refused by the browser.
+constexpr OptionalText SaveFailed{"webSaveFailed",
+                                  "\"%1\" could not be written (%2); the calculation is downloaded instead."};
 
 // Every text of a later feature that the page shows.
 const std::array PageTexts{
@@ -98,6 +101,7 @@ const std::array PageTexts{
     CopyLinkMenu,
     LinkCopied,
     LinkToCopy,
+    SaveFailed,
 };
 
 // The page's name of each control caption, so that it asks for a caption by name, never by number.

@@ -33,3 +33,11 @@ export async function openSite(name) {
   const browser = await puppeteer.launch({ executablePath: chromium, args, headless: true });
   return { work, url, browser, server };
 }
+
+// The page as a browser without the File System Access API sees it: Open picks through a file
+// input, Save as asks the page's name dialog and Save downloads.
+export const withoutFilePickers = (page) =>
+  page.evaluateOnNewDocument(() => {
+    delete window.showOpenFilePicker;
+    delete window.showSaveFilePicker;
+  });

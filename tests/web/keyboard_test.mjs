@@ -4,13 +4,14 @@
 // usage: node tests/web/keyboard_test.mjs
 import { rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { makeChecks, openSite, root } from './harness.mjs';
+import { makeChecks, openSite, root, withoutFilePickers } from './harness.mjs';
 
 const checks = makeChecks();
 const { check } = checks;
 const { work, url, browser, server } = await openSite('keyboard');
 const page = await browser.newPage();
 await page.setViewport({ width: 1280, height: 800 });
+await withoutFilePickers(page);
 const problems = [];
 page.on('pageerror', (e) => problems.push(e.message));
 await page.goto(url);

@@ -7,6 +7,7 @@ import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writ
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { withoutFilePickers } from './harness.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
 const projcalc = process.argv[2];
@@ -61,6 +62,8 @@ const problems = [];
 async function openPage(width, height, phone = false) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: phone ? 2 : 1, isMobile: phone, hasTouch: phone });
+  // Open and Save by file input, name dialog and download; the pickers are files_test.mjs's.
+  await withoutFilePickers(page);
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn') problems.push(`console ${m.type()}: ${m.text()}`);
   });
@@ -652,7 +655,7 @@ await tabC.keyboard.type('260');
 await tabC.keyboard.press('Enter');
 await tabC.click('#room-3');
 const roomMessages = await messagesOn(tabC);
-check(JSON.stringify(roomMessages) === JSON.stringify(['Err : 61\r\nDisk full: /data/Room.ini']) && (await shown(tabC)).model === modelC &&
+check(JSON.stringify(roomMessages) === JSON.stringify(['Err : 61\r\nDisk full: die Raumeinstellungen']) && (await shown(tabC)).model === modelC &&
   JSON.stringify(await stored(tabC, 'Room.ini')) === JSON.stringify(roomBefore),
   'with the storage full a room change gets one disk-full report for the room file, the model stays', JSON.stringify(roomMessages));
 await tabC.click('#room-close');
@@ -664,7 +667,7 @@ await tabC.waitForSelector('#compare-dialog[open] tbody tr');
 await tabC.click('#cmp-gain', { clickCount: 3 });
 await tabC.keyboard.type('1.5');
 const gainMessages = await messagesOn(tabC);
-check(JSON.stringify(gainMessages) === JSON.stringify(['Err : 61\r\nDisk full: /data/Room.ini']) && (await shown(tabC)).model === modelC &&
+check(JSON.stringify(gainMessages) === JSON.stringify(['Err : 61\r\nDisk full: die Raumeinstellungen']) && (await shown(tabC)).model === modelC &&
   JSON.stringify(await modelNames(tabC)) === JSON.stringify(all),
   'and the gain typed into the compare window gets one report, the model and the catalogue stay', JSON.stringify(gainMessages));
 await fillStorage(tabC, false);

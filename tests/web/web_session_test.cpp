@@ -4,6 +4,7 @@
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/session.h"
+#include "files/calculation_file.h"
 #include "support/temp_dir.h"
 #include "web/link_code.h"
 #include "web/web_session.h"
@@ -223,6 +224,48 @@ TEST_F(WebSessionTest, ALinkOpensTheSameCalculationByTheModelsName) {
         EXPECT_NE(field(refused, "messages").find("The link holds no calculation"), std::string::npos) << refused;
         EXPECT_EQ(field(refused, "values"), values);
     }
+}
+
+// The page's messages name no path of its file system: a file the user gave by its name, the data
+// folder's files by what they are; the behaviour's key and values come with each.
+TEST_F(WebSessionTest, MessagesNameFilesAsABrowserUserKnowsThem) {
+    const std::string huge = m_dir.write("huge.cf", std::string(MaxCalculationFileBytes + 1, 'x'));
+    const std::string tooLarge = field(m_web.open(huge), "messages");
+    EXPECT_NE(tooLarge.find("huge.cf"), std::string::npos) << tooLarge;
+    EXPECT_EQ(tooLarge.find(m_dir.path()), std::string::npos) << tooLarge;
+    const std::string empty = m_dir.write("empty.ini", "Model,WMin\r\n");
+    const std::string noModels = field(m_web.installCatalogue(empty), "messages");
+    EXPECT_NE(noModels.find("empty.ini"), std::string::npos) << noModels;
+    EXPECT_EQ(noModels.find(m_dir.path()), std::string::npos) << noModels;
+    EXPECT_EQ(m_web.diskFullMessage("Room.ini"), "Err : 61\r\nDisk full: the room's settings");
+    EXPECT_EQ(m_web.diskFullMessage("ModelInfo.ini"), "Err : 61\r\nDisk full: the model catalogue");
+
+    // A model a calculation file added is no line of the catalogue.
+    m_web.focusBox(1);
+    m_web.typeText(1, "100");
+    m_web.pressEnter(1);
+    m_web.saveAs(m_dir.file("own.cf"));
+    std::string own = m_dir.read("own.cf");
+    own.replace(1, own.find('"', 1) - 1, "From a file");
+    m_dir.write("own.cf", own);
+    m_web.open(m_dir.file("own.cf"));
+    const std::string notInFile = m_web.removeSelectedModel();
+    EXPECT_NE(
+        notInFile.find(R"("text": "\"From a file\" is not a line of the model catalogue (it came from a calculation )"
+                       R"(file), so there is nothing to remove.", "detail": "", "critical": false, )"
+                       R"("key": "msgModelNotInFile", "values": ["From a file"]})"),
+        std::string::npos)
+        << notInFile;
+    m_web.pickModel(0);
+    const std::string asked = field(m_web.removeSelectedModel(), "askConfirm");
+    EXPECT_NE(asked.find("The previous catalogue is kept."), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("OLD.ini"), std::string::npos) << asked;
+
+    // In German, the page's German words.
+    m_web.answerRemoveModel(false);
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
+    m_web.takeChangedFile("Language.ini");
+    EXPECT_EQ(m_web.diskFullMessage("OLD.ini"), "Err : 61\r\nDisk full: der bisherige Katalog");
 }
 
 // A stored catalogue the start refuses: its message, then the shipped one installed the usual way.

@@ -1,9 +1,10 @@
 // The module's file system and the File menu: a picked file in, a saved one offered as a download,
 // the print of the calculation as it is now.
-import { $, M, session, view } from './page.js';
+import { $, M, session, texts, view } from './page.js';
 import { act } from './render.js';
-import { askName } from './dialogs.js';
+import { askName, message } from './dialogs.js';
 import { showPrintViews } from './print_views.js';
+import { canOpenFiles, canSaveFiles, forgetHandle, handleOf, keepHandle, mayWrite, pickToOpen, pickToSave, writeTo } from './file_access.js';
 
 export const DataFolder = '/data/';
 export const ShippedFolder = '/shipped/';
@@ -42,15 +43,35 @@ export function baseName(path) {
   return path.slice(path.lastIndexOf('/') + 1);
 }
 
-// A picked file into the module's file system, under its own name.
-async function picked(input) {
-  const file = input.files[0];
-  input.value = '';
-  if (!file) return null;
+// A file the user chose into the module's file system, under its own name; its path.
+async function putPicked(file) {
   ensureFolder(PickedFolder);
   const path = PickedFolder + baseName(file.name.replace(/\\/g, '/'));
   writeFile(path, new Uint8Array(await file.arrayBuffer()));
   return path;
+}
+
+// A file picked through a file input: no handle, so nothing is written back to it.
+async function picked(input) {
+  const file = input.files[0];
+  input.value = '';
+  if (!file) return null;
+  const path = await putPicked(file);
+  forgetHandle(path);
+  return path;
+}
+
+// File → Open: through the browser's picker where it has one, so that Save writes back.
+export async function openCalculation() {
+  if (!canOpenFiles()) {
+    $('pick-calculation').click();
+    return;
+  }
+  const chosen = await pickToOpen();
+  if (!chosen) return;
+  const path = await putPicked(chosen.file);
+  forgetHandle(path);
+  if (act(() => session.open(path)).currentFile === path) keepHandle(path, chosen.handle);
 }
 
 export function download(bytes, name, type) {
@@ -75,20 +96,51 @@ function offerSaved(state) {
   if (bytes && !state.messages.length) download(bytes, baseName(path), 'application/octet-stream');
 }
 
+// The file the behaviour saved, written over the user's file; a write the browser refuses is said,
+// and the calculation downloaded instead.
+async function writeBack(handle, state) {
+  const bytes = state.currentFile && readFile(state.currentFile);
+  if (!bytes || state.messages.length) return;
+  try {
+    await writeTo(handle, bytes);
+  } catch (error) {
+    message(texts.optional.webSaveFailed.replace('%1', handle.name).replace('%2', String(error?.message ?? error)));
+    download(bytes, baseName(state.currentFile), 'application/octet-stream');
+  }
+}
+
 export async function saveAs() {
   const start = view.currentFile ? baseName(view.currentFile) : 'Calculate.cf';
+  if (canSaveFiles()) {
+    const handle = await pickToSave(start);
+    if (!handle) return;
+    ensureFolder(SavedFolder);
+    const path = SavedFolder + withSuffix(baseName(handle.name));
+    forgetHandle(path);
+    const state = act(() => session.saveAs(path));
+    if (state.currentFile !== path) return;
+    keepHandle(path, handle);
+    await writeBack(handle, state);
+    return;
+  }
   const name = await askName(start);
   if (!name) return;
   ensureFolder(SavedFolder);
   offerSaved(act(() => session.saveAs(SavedFolder + withSuffix(baseName(name)))));
 }
 
-export function save() {
+// Save: back to the file opened or saved last where the browser lets the page write it, else a
+// download of the calculation's name.
+export async function save() {
   if (!view.currentFile) {
-    saveAs();
+    await saveAs();
     return;
   }
-  offerSaved(act(() => session.save(view.currentFile)));
+  const handle = handleOf(view.currentFile);
+  const writable = handle && (await mayWrite(handle).catch(() => false));
+  const state = act(() => session.save(view.currentFile));
+  if (writable) await writeBack(handle, state);
+  else offerSaved(state);
 }
 
 // The print shows the calculation as it is now: the details refreshed, the views as vectors. Run

@@ -3,7 +3,7 @@
 import { $, plain, session, texts } from './page.js';
 import { act, restoreShipped } from './render.js';
 import { openDialog } from './dialogs.js';
-import { printPage, save, saveAs } from './files.js';
+import { openCalculation, printPage, save, saveAs } from './files.js';
 import { openCompare } from './compare.js';
 import { openModelForm } from './model_form.js';
 import { openRoom } from './room.js';
@@ -85,7 +85,7 @@ export function buildMenus() {
     if (event.key === 'Escape') closeMenus();
   });
   const actions = {
-    open: () => $('pick-calculation').click(),
+    open: openCalculation,
     save,
     'save-as': saveAs,
     print: printPage,

@@ -1,5 +1,5 @@
-// The gesture corpus on the headless session that projcalc drives: the same scripts the window
-// and the page replay, with the same expectations.
+// The gesture corpus on the headless session that projcalc drives, read from its view state: the
+// same scripts the window and the page replay, with the same expectations.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -50,12 +50,20 @@ public:
     }
 
     std::string shown(const std::string& part) override {
-        const HeadlessView& v = m_s.view();
+        const ViewState state = m_s.state();
+        const WindowControls& v = state.controls;
         if (part == "boxes") {
             return v.values[Box::Distance] + " " + v.values[Box::Diagonal] + " " + v.values[Box::Width] + " " +
                    v.values[Box::Height];
         }
-        if (part == "offsets") return v.shownOffset();
+        if (part == "offsets") return v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0];
+        if (part == "message") {
+            std::string shownSince;
+            for (; m_messagesSeen < state.messages.size(); ++m_messagesSeen) {
+                shownSince += (shownSince.empty() ? "" : " / ") + state.messages[m_messagesSeen].text;
+            }
+            return shownSince.empty() ? "none" : shownSince;
+        }
         if (part == "ratio") return v.aspectCaption;
         if (part == "model") return v.listIndex < 0 ? "none" : v.modelList.at(static_cast<std::size_t>(v.listIndex));
         if (part == "focus") {
@@ -68,12 +76,6 @@ public:
             checked += (checked.empty() ? "" : ", ") + buttonCaption(b);
         }
         return checked;
-    }
-
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : m_s.messages()) texts.push_back(m.text);
-        return texts;
     }
 
 private:
@@ -113,6 +115,7 @@ private:
     }
 
     Session m_s;
+    std::size_t m_messagesSeen = 0;
 };
 
 }  // namespace
@@ -129,7 +132,6 @@ TEST_P(GestureScripts, ShowWhatTheyExpect) {
     dir.addShippedData();
     HeadlessFrontEnd session(dir.path());
     for (const std::string& miss : replay(GetParam(), session)) ADD_FAILURE() << GetParam().name << ", " << miss;
-    EXPECT_EQ(session.messages(), std::vector<std::string>{}) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, GestureScripts, ::testing::ValuesIn(readGestureScripts(gestureCorpusPath())),

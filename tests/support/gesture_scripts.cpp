@@ -9,7 +9,7 @@
 namespace pdc::testing {
 
 namespace {
-constexpr std::array<std::string_view, 6> Parts{"boxes", "offsets", "checked", "ratio", "model", "focus"};
+constexpr std::array<std::string_view, 7> Parts{"boxes", "offsets", "checked", "ratio", "model", "focus", "message"};
 
 std::string firstWord(const std::string& line, std::string& rest) {
     const auto end = line.find(' ');
@@ -122,6 +122,8 @@ std::vector<std::string> replay(const GestureScript& script, GestureFrontEnd& fr
                              "\", shown \"" + shown + "\"");
         }
     }
+    const std::string unexpected = frontEnd.shown("message");
+    if (unexpected != "none") misses.push_back("a message no line expects: \"" + unexpected + "\"");
     return misses;
 }
 

@@ -43,11 +43,13 @@ public:
     virtual void option(const std::string& caption) = 0;
     virtual void pick(const std::string& model) = 0;
     // What it shows of the part an expectation names (boxes, offsets, checked, ratio, model,
-    // focus), written as the corpus writes it.
+    // focus, message), written as the corpus writes it. The messages are those shown since it was
+    // last asked for them, each answered with OK as it came.
     virtual std::string shown(const std::string& part) = 0;
 };
 
-// Replays the script; each expectation it does not meet, as "line N: expected ..., shown ...".
+// Replays the script; each expectation it does not meet, as "line N: expected ..., shown ...", and
+// a message that no line expects.
 std::vector<std::string> replay(const GestureScript& script, GestureFrontEnd& frontEnd);
 
 }  // namespace pdc::testing

@@ -9,7 +9,7 @@ import { makeChecks, openSite, root } from './harness.mjs';
 
 // The boxes in the order "expect boxes" lists them, by their labels.
 const BoxLabels = ['Projection Distance', 'Screen Size Diagonal', 'Width', 'Height'];
-const Parts = ['boxes', 'offsets', 'checked', 'ratio', 'model', 'focus'];
+const Parts = ['boxes', 'offsets', 'checked', 'ratio', 'model', 'focus', 'message'];
 
 const tidy = (text) => text.replace(/\s+/g, ' ').trim();
 
@@ -76,9 +76,25 @@ async function focusedBox(page) {
   return BoxLabels.includes(label) ? label : 'none';
 }
 
+// The messages shown and not yet expected, each answered with OK as it comes.
+let messages = [];
+async function answerMessages(page) {
+  let answered = false;
+  while (await page.$('#message-dialog[open]')) {
+    messages.push(await page.$eval('#message-text', (e) => e.textContent));
+    await page.click('#message-dialog button');
+    await page.waitForFunction(() => !document.getElementById('message-dialog').open, { timeout: 3000 });
+    answered = true;
+  }
+  return answered;
+}
+
 const gestures = {
+  // A message the click showed (leaving a box) is answered before typing, over the text again.
   async type(page, { target, text }) {
-    await page.click(await labelled(page, target), { clickCount: 3 });
+    const box = await labelled(page, target);
+    await page.click(box, { clickCount: 3 });
+    if (await answerMessages(page)) await page.click(box, { clickCount: 3 });
     await page.keyboard.type(text);
   },
   async enter(page) {
@@ -111,6 +127,11 @@ const gestures = {
 
 async function shown(page, part) {
   if (part === 'focus') return focusedBox(page);
+  if (part === 'message') {
+    const since = messages.join(' / ');
+    messages = [];
+    return since || 'none';
+  }
   if (part === 'boxes') {
     const values = [];
     for (const label of BoxLabels) values.push(await page.$eval(await labelled(page, label), (e) => e.value));
@@ -141,19 +162,22 @@ for (const script of readScripts(join(root, 'tests/data/gestures.txt'))) {
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
   const misses = [];
+  messages = [];
   try {
     for (const step of script.steps) {
       if (step.verb !== 'expect') {
         await gestures[step.verb](page, step);
+        await answerMessages(page);
         continue;
       }
       const now = await shown(page, step.target);
       if (now !== step.text) misses.push(`line ${step.line}: ${step.target} expected "${step.text}", shown "${now}"`);
     }
+    const unexpected = await shown(page, 'message');
+    if (unexpected !== 'none') misses.push(`a message no line expects: "${unexpected}"`);
   } catch (e) {
     misses.push(e.message);
   }
-  if (await page.$('#message-dialog[open]')) misses.push(`a message: ${await page.$eval('#message-text', (e) => e.textContent)}`);
   misses.push(...problems);
   check(misses.length === 0, script.name, misses.join('; '));
   await context.close();

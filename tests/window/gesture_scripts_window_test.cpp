@@ -30,16 +30,24 @@ public:
 
     void type(const std::string& label, const std::string& text) override {
         ValueBox* box = m_w.txtValue[boxIndex(boxLabelled(label))];
-        waitFor([&] { return m_w.isActiveWindow(); }, "the window active");
+        settle();
         QTest::mouseClick(box, Qt::LeftButton);
+        settle();  // a message the move showed
         waitFor([&] { return box->hasFocus(); }, "the box's focus");
         QCoreApplication::processEvents();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // over the text the box had
         QTest::keyClicks(box, QString::fromStdString(text));
     }
-    void enter() override { QTest::keyClick(focusedBox(), Qt::Key_Return); }
-    void leave() override { QTest::keyClick(focusedBox(), Qt::Key_Tab); }
+    void enter() override {
+        settle();
+        QTest::keyClick(focusedBox(), Qt::Key_Return);
+    }
+    void leave() override {
+        settle();
+        QTest::keyClick(focusedBox(), Qt::Key_Tab);
+    }
     void menu(const std::vector<std::string>& path) override {
+        settle();
         QMenuBar* bar = m_w.menuBar();
         QAction* title = entry(bar->actions(), path.front());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
@@ -58,6 +66,7 @@ public:
         QCoreApplication::processEvents();
     }
     void option(const std::string& caption) override {
+        settle();
         for (QRadioButton* b : radios()) {
             if (tidy(b->text()) == caption) return testing::StartedWindow::clickOption(b);
         }
@@ -66,6 +75,7 @@ public:
     void pick(const std::string& model) override {
         const int row = m_w.cboModel->findText(QString::fromStdString(model), Qt::MatchExactly);
         if (row < 0) throw std::runtime_error("no model \"" + model + "\" in the list");
+        settle();
         QTest::mouseClick(m_w.cboModel, Qt::LeftButton);
         QAbstractItemView* view = m_w.cboModel->view();
         waitFor([&] { return view->isVisible(); }, "the model list open");
@@ -77,6 +87,7 @@ public:
     }
 
     std::string shown(const std::string& part) override {
+        settle();
         if (part == "boxes") {
             const auto b = m_s.boxes();
             return (b[0] + " " + b[1] + " " + b[2] + " " + b[3]).toStdString();
@@ -86,6 +97,13 @@ public:
             return (m_w.txtOffset[1]->isHidden() ? first : first + " ~ " + m_w.txtOffset[1]->text()).toStdString();
         }
         if (part == "ratio") return m_w.lblAspect->text().toStdString();
+        if (part == "message") {
+            std::string shownSince;
+            for (; m_boxesSeen < m_s.dialogs.boxes.size(); ++m_boxesSeen) {
+                shownSince += (shownSince.empty() ? "" : " / ") + m_s.dialogs.boxes[m_boxesSeen].text.toStdString();
+            }
+            return shownSince.empty() ? "none" : shownSince;
+        }
         if (part == "model") return m_w.cboModel->currentText().toStdString();
         if (part == "focus") {
             for (const Box b : AllBoxes) {
@@ -101,6 +119,12 @@ public:
     }
 
 private:
+    // Until a message box is answered and the window is active again, as a window manager sees to.
+    void settle() const {
+        waitFor([] { return QApplication::activeModalWidget() == nullptr; }, "the message box answered");
+        waitFor([&] { return m_w.isActiveWindow(); }, "the window active");
+        QCoreApplication::processEvents();
+    }
     Box boxLabelled(const std::string& label) const {
         for (const Box b : AllBoxes) {
             if (tidy(m_w.lblValue[boxIndex(b)]->text()) == label) return b;
@@ -130,6 +154,7 @@ private:
 
     testing::StartedWindow& m_s;
     MainWindow& m_w;
+    std::size_t m_boxesSeen = 0;  // the message boxes an expectation has seen
 };
 
 }  // namespace
@@ -159,7 +184,7 @@ private slots:
         std::string all;
         for (const std::string& miss : misses) all += "\n  " + miss;
         QVERIFY2(misses.empty(), all.c_str());
-        QVERIFY2(s.dialogs.messages.empty(), s.dialogs.messages.empty() ? "" : s.dialogs.messages[0].text.c_str());
+        QVERIFY2(!s.dialogs.timedOut, "a message box stayed open");
     }
 };
 

@@ -64,16 +64,20 @@ struct RemoveModel {};
 struct ChooseLanguage {
     std::string code;
 };
+// An entry of Option > Precision.
+struct ChoosePrecision {
+    Precision precision;
+};
 // The room window's values, taken whole.
 struct SetRoom {
     RoomSettings room;
 };
 }  // namespace command
 
-using Command =
-    std::variant<command::FocusIn, command::FocusOut, command::Key, command::EnterButton, command::Option,
-                 command::Aspect, command::OtherAspect, command::PickModel, command::PickComparedModel, command::Open,
-                 command::Save, command::SaveAs, command::ReplaceCatalogue, command::RestoreCatalogue,
-                 command::AddModel, command::RemoveModel, command::ChooseLanguage, command::SetRoom>;
+using Command = std::variant<command::FocusIn, command::FocusOut, command::Key, command::EnterButton, command::Option,
+                             command::Aspect, command::OtherAspect, command::PickModel, command::PickComparedModel,
+                             command::Open, command::Save, command::SaveAs, command::ReplaceCatalogue,
+                             command::RestoreCatalogue, command::AddModel, command::RemoveModel,
+                             command::ChooseLanguage, command::SetRoom, command::ChoosePrecision>;
 
 }  // namespace pdc

@@ -38,6 +38,7 @@
 #include "common/run_error.h"
 #include "diagrams/sketch.h"
 #include "files/report_details.h"
+#include "files/settings_file.h"
 #include "files/shipped_languages.h"
 #include "language/text_store.h"
 
@@ -163,6 +164,14 @@ public:
     // The room's side-on sketch of that mounting, to scale; nothing without it.
     std::optional<Sketch> roomSketch() const;
 
+    // Option -> Precision: how many decimals typed values keep and the value boxes show. Kept in
+    // the settings file once one is used; a failed write is shown and the choice still holds.
+    Precision precision() const { return m_state.precision; }
+    void choosePrecision(Precision precision);
+    // Reads the precision from the file (whole units when it lacks one) and writes each later
+    // choice there.
+    void useSettingsFile(const std::string& path);
+
     const CalcState& state() const { return m_state; }
     AspectTerms aspectTerms() const { return m_state.aspect; }
     const ModelTable& table() const { return m_table; }
@@ -257,6 +266,7 @@ private:
     RoomSettings m_room;
     std::string m_roomFile;  // none: the room is not kept
     bool m_roomFileFailing = false;
+    std::string m_settingsFile;  // none: the precision is not kept
 };
 
 }  // namespace pdc

@@ -34,6 +34,7 @@ bool MainLogic::send(const Command& gesture) {
                           [this](const RemoveModel&) { return removeSelectedModel(), true; },
                           [this](const ChooseLanguage& c) { return !chooseLanguage(c.code); },
                           [this](const SetRoom& c) { return setRoom(c.room); },
+                          [this](const ChoosePrecision& c) { return choosePrecision(c.precision), true; },
                       },
                       gesture);
 }

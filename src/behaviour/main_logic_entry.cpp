@@ -38,12 +38,12 @@ void MainLogic::entry(Box box) {
     m_inEntry = true;
     const std::string text = m_view.valueText(box);
     if (text != m_previousText[box]) {
-        const auto value = readEnteredValue(text);
+        const auto value = readEnteredValue(text, m_state.precision);
         if (!value) {
             reportError(errors::overflow("\"" + text + "\" is too large a number"));
             m_view.setValueText(box, m_previousText[box]);
         } else {
-            m_view.setValueText(box, formatFixed(*value, 0));
+            m_view.setValueText(box, enteredValueText(*value, m_state.precision));
             const double d1 = toInches(*value, m_state.unitIndex);
             if (!calcScreenSize(calcModeOfBox(box), d1).accepted) m_view.setValueText(box, m_previousText[box]);
         }

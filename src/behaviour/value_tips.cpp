@@ -1,8 +1,11 @@
 #include "behaviour/value_tips.h"
 
 #include "behaviour/model_entry.h"
+#include "behaviour/precision_choices.h"
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
+#include "calc/result_display.h"
+#include "common/text.h"
 
 namespace pdc {
 
@@ -14,6 +17,14 @@ ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     ValueTips tips{
         {exact(st.projectionDistance), exact(st.screenDiagonal), exact(st.screenWidth), exact(st.screenHeight)},
         {exact(st.offset1), exact(st.offset2)}};
+    const std::string unitWord = st.unitIndex == Unit::Feet          ? words.feet
+                                 : st.unitIndex == Unit::Centimeters ? words.centimeters
+                                                                     : words.inches;
+    for (Box box : AllBoxes) {
+        const std::string step = numbers.shown(formatGeneral(displayStep(box, st.unitIndex, st.precision)));
+        const OptionalText& how = st.zoomMode == ZoomEnd::Wide ? RoundedUpTip : RoundedDownTip;
+        tips.boxes[box] += "\n" + replaceText(t.text(how), "%1", step + " " + unitWord) + " " + t.text(RoundingWhyTip);
+    }
     const std::string ratio = numbers.shown(throwRatioText(st.throwRatio()));
     if (!ratio.empty()) tips.boxes[Box::Distance] += "\n" + t.text(ThrowRatioTip) + " " + ratio;
     // An offset's sign needs saying: the tip gives the convention after the figures.

@@ -13,8 +13,9 @@ namespace pdc {
 struct CalcState {
     ZoomEnd zoomMode = ZoomEnd::Wide;
     ScreenPosition screenPosition = ScreenPosition::Top;
-    AspectTerms aspect{0, 0};       // set by the aspect option or menu before any calculation
-    Unit unitIndex = Unit::Inches;  // the display unit itself, not an index
+    AspectTerms aspect{0, 0};                // set by the aspect option or menu before any calculation
+    Unit unitIndex = Unit::Inches;           // the display unit itself, not an index
+    Precision precision = Precision::Whole;  // like the unit, only how values are typed and shown
     double screenWidth = 0;
     double screenHeight = 0;
     double screenDiagonal = 0;

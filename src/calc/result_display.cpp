@@ -1,5 +1,6 @@
 #include "calc/result_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -23,7 +24,43 @@ double roundForDisplay(double v, DisplayRounding rounding, ZoomEnd zoom) {
     return Int(v + (up ? 0.9 : 0));
 }
 
+double roundToDecimals(double v, int decimals, ZoomEnd zoom) {
+    const double scale = std::pow(10.0, decimals);
+    return Int(v * scale + (zoom == ZoomEnd::Wide ? 0.9 : 1e-6)) / scale;
+}
+
+double displayStep(Box box, Unit unit, Precision precision) {
+    if (precision != Precision::Whole) return std::pow(10.0, -numberOf(precision));
+    return box == Box::Distance && unit == Unit::Centimeters ? 10 : 1;
+}
+
+namespace {
+// The boxes at one or two decimals in every unit; the offsets keep at least their one decimal.
+ResultTexts formatWithDecimals(const CalcState& st, const ModelRecord& row) {
+    ResultTexts t;
+    const int decimals = numberOf(st.precision);
+    const Unit unit = st.unitIndex;
+    const double f = unitFactor(unit);
+    const ZoomEnd z = st.zoomMode;
+    auto shown = [&](double inches, int places) {
+        return formatFixed(roundToDecimals(unit == Unit::Inches ? inches : inches * f, places, z), places);
+    };
+    t.values[Box::Width] = shown(st.screenWidth, decimals);
+    t.values[Box::Height] = shown(st.screenHeight, decimals);
+    t.values[Box::Diagonal] = shown(st.screenDiagonal, decimals);
+    t.values[Box::Distance] = shown(st.projectionDistance, decimals);
+    const Offsets offsets =
+        PanelFit(row.panel, st.aspect)
+            .shownOffsets(lineOf(row, z), roundToDecimals(st.screenHeight, decimals, z), {st.offset1, st.offset2});
+    t.offsetInches = {offsets.first, offsets.second};
+    const int offsetDecimals = unit == Unit::Centimeters ? decimals : std::max(decimals, 1);
+    for (std::size_t i = 0; i < 2; ++i) t.offsets[i] = shown(t.offsetInches[i], offsetDecimals);
+    return t;
+}
+}  // namespace
+
 ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
+    if (st.precision != Precision::Whole) return formatWithDecimals(st, row);
     ResultTexts t;
     using enum DisplayRounding;
     const Unit unit = st.unitIndex;
@@ -50,10 +87,14 @@ ResultTexts formatResults(const CalcState& st, const ModelRecord& row) {
     return t;
 }
 
-std::optional<double> readEnteredValue(const std::string& text) {
-    const double v = roundUp(parseLeadingNumber(text));
+std::optional<double> readEnteredValue(const std::string& text, Precision precision) {
+    const double number = parseLeadingNumber(text);
+    const double scale = std::pow(10.0, numberOf(precision));
+    const double v = precision == Precision::Whole ? roundUp(number) : roundUp(number * scale) / scale;
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
+
+std::string enteredValueText(double value, Precision precision) { return formatFixed(value, numberOf(precision)); }
 
 }  // namespace pdc

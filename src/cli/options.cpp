@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/option_words.h"
+#include "files/settings_file.h"
 
 namespace pdc::cli {
 
@@ -49,6 +50,12 @@ constexpr std::string_view UsageTail =
 void typeInto(Session& s, Box box, const std::string& v) { s.typeInto(box, v); }
 
 void checkPath(const std::string& v, const std::string& flag) { pathOf(v, flag); }
+
+Precision precisionOf(const std::string& v, const std::string& flag) {
+    const auto precision = precisionOfWord(v);
+    if (!precision) throw UsageError{flag + " takes whole, 1 or 2, not \"" + v + "\""};
+    return *precision;
+}
 
 template <typename Request>
 void readFolder(Request& r, const std::string& flag, const std::string& v) {
@@ -102,6 +109,11 @@ const std::vector<ActionRule> Actions{
      [](const std::string& v, const std::string& flag) { positionOf(v, flag); },
      [](Session& s, const std::string& v) { s.clickOption(positionOf(v, "--position")); },
      {}},
+    {"--precision", true, [](const std::string& v, const std::string& flag) { precisionOf(v, flag); },
+     [](Session& s, const std::string& v) { s.send(command::ChoosePrecision{precisionOf(v, "--precision")}); },
+     "  --precision whole|1|2         Option > Precision: values typed and shown in whole units (the\n"
+     "                                default), or with one or two decimals; give it before the\n"
+     "                                values it is for\n"},
     {"--distance", true, nullptr, [](Session& s, const std::string& v) { typeInto(s, Box::Distance, v); },
      "  --distance T | --diagonal T | --width T | --height T   type T into that box, press Enter;\n"
      "                                T is in the display unit (--unit); a refused value leaves the\n"

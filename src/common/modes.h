@@ -9,6 +9,9 @@ namespace pdc {
 // The zoom end and the projector's position, with the numbers the calculation file stores.
 enum class ZoomEnd : std::int16_t { Wide = 0, Tele = 1 };
 enum class ScreenPosition : std::int16_t { Top = 0, Bottom = 1 };
+// How many decimals the value boxes keep: whole units (as typed values are rounded up), or one or
+// two decimals; its number is the count of decimals.
+enum class Precision : std::int16_t { Whole = 0, OneDecimal = 1, TwoDecimals = 2 };
 // Their words in reports and on the command line, in that order.
 inline constexpr std::array<const char*, 2> ZoomWords{"wide", "tele"};
 inline constexpr std::array<const char*, 2> PositionWords{"top", "bottom"};

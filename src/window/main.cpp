@@ -14,6 +14,7 @@
 #include "files/data_folder.h"
 #include "files/print_options.h"
 #include "files/room_file.h"
+#include "files/settings_file.h"
 #include "window/first_frame.h"
 #include "window/instance_channel.h"
 #include "window/instance_folder.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     if (!window.startUp(dataFolder)) endProgram(1);
     // The room is the user's, whichever folder the catalogue comes from.
     window.logic().useRoomFile(userFolder + "/" + pdc::RoomFileName);
+    window.logic().useSettingsFile(userFolder + "/" + pdc::SettingsFileName);
 
     // Only the lock's holder serves the socket: without the lock, another window may own it.
     if (lock == InstanceLock::Acquired) {

@@ -133,7 +133,9 @@ public:
     QAction* mnuOptionRoom;
     QMenu* mnuOptionAspect;
     std::vector<QAction*> mnuOptionAspectChoice;  // one per listed ratio, then "Other…"
-    QMenu* mnuOptionLanguage;                     // one checkable entry per shipped language
+    QMenu* mnuOptionPrecision;
+    std::vector<QAction*> mnuOptionPrecisionChoice;  // in PrecisionChoices' order
+    QMenu* mnuOptionLanguage;                        // one checkable entry per shipped language
     QMenu* mnuAbout;
     QAction* mnuAboutAbout;
 
@@ -149,6 +151,7 @@ private:
     void buildMenus();
     void buildAspectMenu();
     void checkAspectChoice();
+    void buildPrecisionMenu();
     void showLanguages(const TextStore& texts);
     QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
     QButtonGroup* optionGroup(OptionGroup group);

@@ -7,6 +7,7 @@
 
 #include "behaviour/aspect_choices.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/precision_choices.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/compare_window.h"
@@ -47,6 +48,7 @@ void MainWindow::buildMenus() {
     mnuOptionAddModel = mnuOption->addAction(qtText(model_texts::AddMenu.englishDefault));
     mnuOptionRemoveModel = mnuOption->addAction(qtText(model_texts::RemoveMenu.englishDefault));
     buildAspectMenu();
+    buildPrecisionMenu();
     mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
     mnuOptionRoom = mnuOption->addAction(QStringLiteral("&Room\u2026"));
     m_languageSeparator = mnuOption->addSeparator();
@@ -122,6 +124,23 @@ void MainWindow::buildAspectMenu() {
 void MainWindow::checkAspectChoice() {
     // The ratio in use, or "Other…" for one the list lacks.
     mnuOptionAspectChoice[aspectChoiceOf(m_logic.aspectTerms())]->setChecked(true);
+}
+
+void MainWindow::buildPrecisionMenu() {
+    mnuOptionPrecision = mnuOption->addMenu(qtText(PrecisionMenuText.englishDefault));
+    auto* group = new QActionGroup(mnuOptionPrecision);
+    for (const PrecisionChoice& choice : PrecisionChoices) {
+        QAction* a = mnuOptionPrecision->addAction(qtText(choice.caption.englishDefault));
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this,
+                [this, p = choice.precision] { m_logic.send(command::ChoosePrecision{p}); });
+        mnuOptionPrecisionChoice.push_back(a);
+    }
+    // The check follows the behaviour, whatever chose the precision last.
+    connect(mnuOptionPrecision, &QMenu::aboutToShow, this, [this] {
+        mnuOptionPrecisionChoice[static_cast<std::size_t>(numberOf(m_logic.precision()))]->setChecked(true);
+    });
 }
 
 }  // namespace pdc

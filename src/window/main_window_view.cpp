@@ -21,6 +21,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/menu_texts.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/precision_choices.h"
 #include "behaviour/report_content.h"
 #include "behaviour/room_texts.h"
 #include "language/language_file.h"
@@ -60,6 +61,9 @@ void MainWindow::applyTexts(const TextStore& t) {
         action->setText(QString::fromStdString(t.text(text)));
     mnuOptionAspect->menuAction()->setText(QString::fromStdString(t.text(AspectMenuText)));
     mnuOptionAspectChoice.back()->setText(QString::fromStdString(t.text(AspectOtherText)));
+    mnuOptionPrecision->menuAction()->setText(QString::fromStdString(t.text(PrecisionMenuText)));
+    for (std::size_t i = 0; i < PrecisionChoices.size(); ++i)
+        mnuOptionPrecisionChoice[i]->setText(QString::fromStdString(t.text(PrecisionChoices[i].caption)));
     mnuOptionRestore->setText(QString::fromStdString(t.text(RestoreMenuText)));
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
     mnuOptionAddModel->setText(QString::fromStdString(t.text(model_texts::AddMenu)));

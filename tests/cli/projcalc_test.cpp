@@ -97,6 +97,12 @@ TEST_F(ProjcalcTest, ActionSequencesGiveTheWindowsFigures) {
          0,
          {R"("distance": "340")", R"("ProjectionDistance": 135.82677165354332,)"}},
         {{"--row", "1"}, 0, {R"("model": "WideOnly", "row": 1)", R"("zoomEnabled": false)"}},
+        // Whole units unless asked: 8.2 ft is calculated as 9 ft; with one decimal as typed.
+        {{"--unit", "ft", "--diagonal", "8.2"}, 0, {R"("diagonal": "9")", R"("ScreenDiagonal": 108.0)"}},
+        {{"--precision", "1", "--unit", "ft", "--diagonal", "8.2"},
+         0,
+         {R"("distance": "16.4", "diagonal": "8.2", "width": "6.6", "height": "5.0")", R"("offset1": "2.5")"}},
+        {{"--precision", "2", "--unit", "cm", "--tele", "--diagonal", "199"}, 1, {R"("diagonal": "199.00")"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -112,6 +118,8 @@ TEST_F(ProjcalcTest, UsageErrorsExitTwoWithAReason) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"},
              {"--unit", "yards"},
+             {"--precision", "3"},
+             {"--precision"},
              {"--model", "Nope"},
              {"--diagonal"},
              {"--row", "x"},

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "behaviour/model_entry.h"
+#include "behaviour/precision_choices.h"
+#include "common/text.h"
 #include "window/compare_table_model.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
@@ -24,6 +26,14 @@
 #include "window/value_box.h"
 
 namespace pdc {
+
+namespace {
+// What a box's tip says of its rounding, in inches at WIDE.
+QString roundedUpToInches() {
+    return QString::fromUtf8(replaceText(RoundedUpTip.englishDefault, "%1", "1 in") + " " +
+                             std::string(RoundingWhyTip.englishDefault));
+}
+}  // namespace
 
 class CompareWindowTest : public QObject {
     Q_OBJECT
@@ -79,7 +89,8 @@ private slots:
             option,
             (QStringList{QStringLiteral("Select model info file..."), QStringLiteral("Restore shipped catalogue"),
                          QStringLiteral("Add a model\u2026"), QStringLiteral("Remove model\u2026"), QStringLiteral("-"),
-                         QStringLiteral("&Aspect ratio"), QStringLiteral("Compare models\u2026"),
+                         QStringLiteral("&Aspect ratio"), QStringLiteral("&Precision"),
+                         QStringLiteral("Compare models\u2026"),
                          QStringLiteral("&Room\u2026"), QStringLiteral("-"), QStringLiteral("&Language")}));
         struct Keys {
             QAction* action;
@@ -295,9 +306,11 @@ private slots:
     void valueBoxesGiveTheExactValuesInTheirTooltips() {
         // 100 inches at WIDE: distance 200, width 80, height 60, offset 30.
         QCOMPARE(w()->txtValue[0]->toolTip(),
-                 QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\nThrow ratio 2.50 : 1\n"
-                                "Screens at this distance: smallest 80.0 inches, largest 100.0 inches"));
-        QCOMPARE(w()->txtValue[3]->toolTip(), QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm"));
+                 QStringLiteral("200.0 in\n16.7 ft (16 ft 8.0 in)\n508.0 cm\n") + roundedUpToInches() +
+                     QStringLiteral("\nThrow ratio 2.50 : 1\n"
+                                    "Screens at this distance: smallest 80.0 inches, largest 100.0 inches"));
+        QCOMPARE(w()->txtValue[3]->toolTip(),
+                 QStringLiteral("60.0 in\n5.0 ft (5 ft 0.0 in)\n152.4 cm\n") + roundedUpToInches());
         // The figures, then what an offset's sign means.
         QCOMPARE(w()->txtOffset[0]->toolTip(), QStringLiteral("30.0 in\n2.5 ft (2 ft 6.0 in)\n76.2 cm\n") +
                                                    QString::fromUtf8(model_texts::OffsetTip.englishDefault.data()));
@@ -306,14 +319,14 @@ private slots:
 
     void tooltipsGiveTheBrightnessAtTheGainAndTheSeats() {
         QCOMPARE(w()->txtValue[1]->toolTip(),
-                 QStringLiteral("100.0 in\n8.3 ft (8 ft 4.0 in)\n254.0 cm\n"
-                                "Brightness on the screen: unknown: the catalogue gives no lumens\n"
-                                "Contrast in the room's light: no ambient light given"));
+                 QStringLiteral("100.0 in\n8.3 ft (8 ft 4.0 in)\n254.0 cm\n") + roundedUpToInches() +
+                     QStringLiteral("\nBrightness on the screen: unknown: the catalogue gives no lumens\n"
+                                    "Contrast in the room's light: no ambient light given"));
         // Seats 40 / tan 15° and 40 / tan 20° inches from an 80-inch-wide screen.
         QCOMPARE(w()->txtValue[2]->toolTip(),
-                 QString::fromUtf8("80.0 in\n6.7 ft (6 ft 8.0 in)\n203.2 cm\n"
-                                   "Seats for a 30° view: 149.3 in, 12.4 ft (12 ft 5.3 in), 379.2 cm\n"
-                                   "Seats for a 40° view: 109.9 in, 9.2 ft (9 ft 1.9 in), 279.1 cm"));
+                 QString::fromUtf8("80.0 in\n6.7 ft (6 ft 8.0 in)\n203.2 cm\n") + roundedUpToInches() +
+                     QString::fromUtf8("\nSeats for a 30° view: 149.3 in, 12.4 ft (12 ft 5.3 in), 379.2 cm\n"
+                                       "Seats for a 40° view: 109.9 in, 9.2 ft (9 ft 1.9 in), 279.1 cm"));
     }
 
     void roomWindowSetsTheGainForTheColumnAndTheTooltip() {

@@ -288,12 +288,13 @@ private slots:
 
     void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
         const QList<QAction*> option = m_w->mnuOption->actions();
-        // Model info file, restore, add and remove a model, a separator, the aspect submenu,
-        // compare, room, a separator, the language submenu.
-        QCOMPARE(option.size(), 10);
+        // Model info file, restore, add and remove a model, a separator, the aspect and precision
+        // submenus, compare, room, a separator, the language submenu.
+        QCOMPARE(option.size(), 11);
         QCOMPARE(option[5]->menu(), m_w->mnuOptionAspect);
-        QCOMPARE(option[7], m_w->mnuOptionRoom);
-        QCOMPARE(option[9]->menu(), m_w->mnuOptionLanguage);
+        QCOMPARE(option[6]->menu(), m_w->mnuOptionPrecision);
+        QCOMPARE(option[8], m_w->mnuOptionRoom);
+        QCOMPARE(option[10]->menu(), m_w->mnuOptionLanguage);
         QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
         QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{8});
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));
@@ -326,6 +327,24 @@ private slots:
         clickOption(m_w->optAspect[1]);  // the buttons still work after a ratio of the menu
         QVERIFY(m_w->optAspect[1]->isChecked());
         QCOMPARE(m_w->lblAspectBox->width(), 86);
+    }
+
+    void precisionMenuKeepsTypedDecimals() {
+        QCOMPARE(m_w->mnuOptionPrecision->title(), QStringLiteral("&Precision"));
+        QCOMPARE(m_w->mnuOptionPrecisionChoice.size(), std::size_t{3});
+        emit m_w->mnuOptionPrecision->aboutToShow();
+        QVERIFY(m_w->mnuOptionPrecisionChoice[0]->isChecked());
+        m_w->mnuOptionPrecisionChoice[1]->trigger();
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("300.0"));
+        typeInto(Box::Diagonal, "100.5");
+        QTest::keyClick(m_w->txtValue[1], Qt::Key_Return);
+        QCOMPARE(m_w->logic().state().screenDiagonal, 100.5);
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("100.5"));
+        QVERIFY(m_w->txtValue[1]->toolTip().contains(QStringLiteral("\nShown rounded up to steps of 0.1 in.")));
+        m_w->mnuOptionPrecisionChoice[0]->trigger();
+        QCOMPARE(m_w->txtValue[1]->text(), QStringLiteral("101"));
+        emit m_w->mnuOptionPrecision->aboutToShow();
+        QVERIFY(m_w->mnuOptionPrecisionChoice[0]->isChecked());
     }
 
     void diagramsAreRenderedIntoTheirImages() {

@@ -1,0 +1,75 @@
+#include "support/logic_fixture.h"
+
+#include "behaviour/value_tips.h"
+#include "common/units.h"
+#include "files/settings_file.h"
+
+namespace pdc::testing {
+namespace {
+
+class PrecisionTest : public StartedLogicTest {
+protected:
+    std::string tip(Box box) const { return valueTips(*m_logic, NumberStyle{}).boxes[box]; }
+};
+
+TEST_F(PrecisionTest, ADecimalTypedIsKeptAndLeavingTheBoxEntersNothingNew) {
+    m_logic->optionClicked(Unit::Feet);
+    m_logic->send(command::ChoosePrecision{Precision::OneDecimal});
+    type(Box::Diagonal, "8.2");
+    EXPECT_DOUBLE_EQ(m_logic->state().screenDiagonal, toInches(8.2, Unit::Feet));
+    EXPECT_EQ(m_view.values[Box::Diagonal], "8.2");
+    const CalcState entered = m_logic->state();
+    m_logic->lostFocus(Box::Diagonal);
+    EXPECT_EQ(m_logic->state(), entered);
+    // Back to whole units: the same state shown as the specified boxes, the next value rounded up.
+    m_logic->send(command::ChoosePrecision{Precision::Whole});
+    EXPECT_EQ(m_view.values[Box::Diagonal], "9");
+    type(Box::Diagonal, "8.2");
+    EXPECT_DOUBLE_EQ(m_logic->state().screenDiagonal, toInches(9, Unit::Feet));
+}
+
+TEST_F(PrecisionTest, AValueBeingTypedKeepsItsTextWhenThePrecisionChanges) {
+    m_logic->gotFocus(Box::Width);
+    m_view.values[Box::Width] = "123.45";
+    m_logic->send(command::ChoosePrecision{Precision::TwoDecimals});
+    EXPECT_EQ(m_view.values[Box::Width], "123.45");
+    EXPECT_EQ(m_view.values[Box::Diagonal], "300.00");
+    m_logic->keyDown(Box::Width, true);
+    EXPECT_DOUBLE_EQ(m_logic->state().screenWidth, 123.45);
+}
+
+TEST_F(PrecisionTest, KeptInTheSettingsFileAndNotInTheCalculationFile) {
+    const std::string settings = m_dir.file("user/Settings.ini");
+    m_logic->useSettingsFile(settings);
+    EXPECT_EQ(m_logic->precision(), Precision::Whole);
+    ASSERT_EQ(m_logic->saveCalculation(m_dir.file("whole.cf")), std::nullopt);
+    m_logic->send(command::ChoosePrecision{Precision::TwoDecimals});
+    EXPECT_EQ(readFile(settings), "precision=2\r\n");
+    ASSERT_EQ(m_logic->saveCalculation(m_dir.file("two.cf")), std::nullopt);
+    EXPECT_EQ(readFile(m_dir.file("two.cf")), readFile(m_dir.file("whole.cf")));
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(m_logic->precision(), Precision::Whole);  // nothing kept without the file
+    m_logic->useSettingsFile(settings);
+    EXPECT_EQ(m_logic->precision(), Precision::TwoDecimals);
+    EXPECT_EQ(m_view.values[Box::Diagonal], "300.00");
+    m_dir.write("user/Settings.ini", "precision=7\r\nnoise\r\n");
+    m_logic->useSettingsFile(settings);
+    EXPECT_EQ(m_logic->precision(), Precision::Whole);
+    EXPECT_EQ(readFile(settings), "precision=7\r\nnoise\r\n");  // reading never rewrites it
+}
+
+TEST_F(PrecisionTest, TheTooltipSaysHowTheBoxIsRounded) {
+    m_logic->optionClicked(Unit::Centimeters);
+    EXPECT_NE(tip(Box::Distance).find("\nShown rounded up to steps of 10 cm. WIDE rounds up and TELE down"),
+              std::string::npos)
+        << tip(Box::Distance);
+    EXPECT_NE(tip(Box::Width).find("\nShown rounded up to steps of 1 cm."), std::string::npos);
+    m_logic->optionClicked(ZoomEnd::Tele);
+    m_logic->send(command::ChoosePrecision{Precision::OneDecimal});
+    EXPECT_NE(tip(Box::Distance).find("\nShown rounded down to steps of 0.1 cm."), std::string::npos)
+        << tip(Box::Distance);
+}
+
+}  // namespace
+}  // namespace pdc::testing

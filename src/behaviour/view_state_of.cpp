@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviour/aspect_choices.h"
+#include "behaviour/precision_choices.h"
 #include "behaviour/report_content.h"
 #include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
@@ -56,6 +57,7 @@ ViewState viewStateOf(const MainLogic& logic, const WindowControls& controls) {
     s.aspect = logic.aspectTerms();
     s.aspectEntry = static_cast<int>(aspectChoiceOf(logic.aspectTerms()));
     for (const AspectTerms& a : AspectChoices) s.aspectChoices.push_back(aspectText(a, " : "));
+    for (const PrecisionChoice& c : PrecisionChoices) s.precisionChoices.push_back(logic.texts().text(c.caption));
     s.unitWord = unitWord(logic.state().unitIndex);
     s.currentFile = logic.currentFile();
     s.figures = logic.state();

@@ -124,6 +124,7 @@ struct ViewState {
     AspectTerms aspect;
     int aspectEntry = 0;  // the Aspect ratio menu's checked entry
     std::vector<std::string> aspectChoices;
+    std::vector<std::string> precisionChoices;  // Option > Precision's entries; figures.precision checks one
     std::string unitWord;
     std::string currentFile;
     CalcState figures;

@@ -193,6 +193,7 @@ std::string viewStateJson(const ViewState& s, std::string_view pageTexts) {
         .text("aspect", aspectText(s.aspect, " : "))
         .number("aspectEntry", s.aspectEntry)
         .raw("aspectBox", boxJson(view.aspectBox))
+        .number("precision", numberOf(s.figures.precision))
         .text("aspectCaption", view.aspectCaption)
         .raw("isometric", isometricJson(view.isometric))
         .raw("side", sideJson(view.side))
@@ -239,6 +240,7 @@ std::string viewStateJson(const ViewState& s, std::string_view pageTexts) {
         out.raw("models", jsonArray(view.modelList, stringJson));
         out.raw("texts", std::string(pageTexts));
         out.raw("aspectChoices", jsonArray(s.aspectChoices, stringJson));
+        out.raw("precisionChoices", jsonArray(s.precisionChoices, stringJson));
         out.raw("languages", jsonArray(s.languages, [](const LanguageChoice& l) {
                     return JsonObject().text("code", l.code).text("name", l.name).done();
                 }));

@@ -96,6 +96,7 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("clickAspectOption", &clickOption<pdc::AspectOption>)
         .function("chooseAspectEntry", &WebSession::chooseAspectEntry)
         .function("answerOtherAspect", &WebSession::answerOtherAspect)
+        .function("choosePrecision", &WebSession::choosePrecision)
         .function("open", &WebSession::open)
         .function("save", &WebSession::save)
         .function("saveAs", &WebSession::saveAs)

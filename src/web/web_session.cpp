@@ -11,6 +11,7 @@
 #include "behaviour/compare_range.h"
 #include "behaviour/compare_table.h"
 #include "behaviour/link_texts.h"
+#include "behaviour/precision_choices.h"
 #include "behaviour/print_details.h"
 #include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
@@ -25,6 +26,7 @@
 #include "files/data_folder.h"
 #include "files/paths.h"
 #include "files/room_file.h"
+#include "files/settings_file.h"
 #include "language/language_style.h"
 #include "report/fit_columns.h"
 #include "report/json_writer.h"
@@ -61,8 +63,8 @@ bool WebSession::seedDataFolder(const std::string& shippedFolder, const std::str
 std::string WebSession::start(const std::string& dataFolder, const std::string& shippedFolder) {
     MainLogic& logic = m_session.logic();
     logic.setShippedFolder(shippedFolder);
-    // The room is kept as the desktop keeps it, in the data folder's room file.
-    if (m_session.start(dataFolder)) logic.useRoomFile(logic.appPath() + RoomFileName);
+    // The room and the precision are kept as the desktop keeps them, in the data folder's files.
+    if (m_session.start(dataFolder)) useKeptFiles();
     return report(true);
 }
 
@@ -71,6 +73,7 @@ std::string WebSession::takeChangedFile(const std::string& fileName) {
     if (fileName == "ModelInfo.ini") logic.followCatalogueFile();
     if (fileName == "Language.ini") logic.reloadLanguage();
     if (fileName == RoomFileName && !logic.ended()) logic.useRoomFile(logic.appPath() + RoomFileName);
+    if (fileName == SettingsFileName && !logic.ended()) logic.useSettingsFile(logic.appPath() + SettingsFileName);
     return report(true);
 }
 
@@ -129,6 +132,18 @@ std::string WebSession::answerOtherAspect(const std::string& width, const std::s
     return report(false);
 }
 
+void WebSession::useKeptFiles() {
+    MainLogic& logic = m_session.logic();
+    logic.useRoomFile(logic.appPath() + RoomFileName);
+    logic.useSettingsFile(logic.appPath() + SettingsFileName);
+}
+
+std::string WebSession::choosePrecision(int entry) {
+    if (entry >= 0 && entry < static_cast<int>(PrecisionChoices.size()))
+        m_session.send(command::ChoosePrecision{PrecisionChoices[static_cast<std::size_t>(entry)].precision});
+    return report(false);
+}
+
 std::string WebSession::open(const std::string& path) {
     m_words.addUserFile(path);
     m_session.open(path);
@@ -170,7 +185,7 @@ std::string WebSession::restoreShippedCatalogue() {
         m_session.send(command::RestoreCatalogue{});
     } else if (logic.startWithShippedCatalogue()) {
         m_session.dialogs().ended = false;
-        logic.useRoomFile(logic.appPath() + RoomFileName);
+        useKeptFiles();
     }
     return report(true);
 }

@@ -52,6 +52,9 @@ public:
     // The answer to the "Other…" question; the question comes back when the terms are refused.
     std::string answerOtherAspect(const std::string& width, const std::string& height);
 
+    // An entry of Option > Precision, in PrecisionChoices' order.
+    std::string choosePrecision(int entry);
+
     std::string open(const std::string& path);
     // Save writes to the file opened or saved last, or else to path; Save as always to path.
     std::string save(const std::string& path);
@@ -64,7 +67,8 @@ public:
     // After a start-up that refused the stored catalogue ("catalogueRefused"), the one thing the
     // page offers: the shipped catalogue installed, and the page runs.
     std::string restoreShippedCatalogue();
-    // A data folder file another tab changed, taken (ModelInfo.ini, Language.ini or Room.ini):
+    // A data folder file another tab changed, taken (ModelInfo.ini, Language.ini, Room.ini or
+    // Settings.ini):
     // the view follows, the calculation stays.
     std::string takeChangedFile(const std::string& fileName);
     std::string chooseLanguage(const std::string& code);
@@ -112,6 +116,8 @@ public:
 
 private:
     std::string report(bool full);
+    // The data folder's room and settings files, read now and written at each change.
+    void useKeptFiles();
     const MainLogic& logic() const { return m_session.logic(); }
 
     Session m_session;

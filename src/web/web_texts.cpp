@@ -7,6 +7,7 @@
 #include "behaviour/compare_table.h"
 #include "behaviour/menu_texts.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/precision_choices.h"
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
@@ -31,6 +32,7 @@ constexpr OptionalText SaveFailed{"webSaveFailed",
 const std::array PageTexts{
     AspectMenuText,
     AspectOtherText,
+    PrecisionMenuText,
     AspectDialogTitle,
     AspectDialogWidth,
     AspectDialogHeight,

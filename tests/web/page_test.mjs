@@ -235,6 +235,23 @@ const nineChecked = await checkedAspect();
 check(JSON.stringify([otherChecked, nineChecked]) === JSON.stringify([['Other…'], ['16 : 9']]),
   'the Aspect ratio menu checks the ratio in use, Other… for one it lacks', JSON.stringify([otherChecked, nineChecked]));
 
+// Option → Precision: one decimal keeps a typed decimal as projcalc --precision does, the choice
+// kept in the page's storage; whole units show the boxes as before.
+await menu(page, 6, '#precision-menu button:nth-child(2)');
+await settled(page);
+await typeAndEnter(page, 1, '100.5');
+sameAsNative(await shown(page), native(['--aspect', '16:9', '--precision', '1', '--diagonal', '100.5', '--json']).json, 'One decimal keeps a typed 100.5');
+await settled(page);
+const precisionKept = (await stored(page, 'Settings.ini'))?.['Settings.ini'];
+const precisionChecked = await page.$$eval('#precision-menu [aria-checked="true"]', (e) => e.map((x) => x.textContent));
+const roundingTip = await page.$eval('#txt-1', (e) => e.dataset.tip);
+check(precisionKept === 'precision=1\r\n' && JSON.stringify(precisionChecked) === '["One decimal"]' && roundingTip.includes('\nShown rounded up to steps of 0.1 in.'),
+  'the precision is checked, kept in storage, and the tip says how the box is rounded', JSON.stringify([precisionKept, precisionChecked, roundingTip]));
+await menu(page, 6, '#precision-menu button:nth-child(1)');
+await settled(page);
+check((await shown(page)).values.every((v) => /^\d+$/.test(v)), 'Whole units shows whole numbers again', JSON.stringify((await shown(page)).values));
+await typeAndEnter(page, 1, '100');
+
 // Compare: a row per model, sorting, a distance range, picking a model.
 await menu(page, 6, '[data-action="compare"]');
 await page.waitForSelector('#compare-dialog[open] tbody tr');

@@ -165,6 +165,12 @@ TEST_F(WebSessionTest, AFileAnotherTabChangedIsTakenKeepingTheCalculation) {
 
     m_dir.write("Room.ini", "ambientLux=250\r\n");
     EXPECT_NE(field(m_web.takeChangedFile("Room.ini"), "roomFields").find("\"250\""), std::string::npos);
+    m_dir.write("Settings.ini", "precision=2\r\n");
+    const std::string precise = m_web.takeChangedFile("Settings.ini");
+    EXPECT_EQ(field(precise, "precision"), "2.0");
+    EXPECT_NE(field(precise, "values").find(".00\""), std::string::npos) << precise;
+    EXPECT_EQ(field(m_web.choosePrecision(0), "precision"), "0.0");
+    EXPECT_EQ(m_dir.read("Settings.ini"), "precision=whole\r\n");
     m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
     const std::string german = m_web.takeChangedFile("Language.ini");
     EXPECT_NE(german.find("\"Bilddiagonale\""), std::string::npos);

@@ -4,6 +4,7 @@ import { $, lines, session, setTexts, setView, showCaption, view } from './page.
 import { View1, View2, drawDrawing, prepare } from './diagrams.js';
 import { OptionGroups } from './controls.js';
 import { showAspectChoices, showAspectText, showLanguages } from './menus.js';
+import { showPrecision } from './precision_menu.js';
 import { askAspect, askConfirm, ended, message } from './dialogs.js';
 import { showCompare, showCompareTexts } from './compare.js';
 import { showRoom, showRoomTexts } from './room.js';
@@ -45,6 +46,7 @@ export function show(json) {
   if (s.texts) applyTexts(s.texts, s.languages);
   if (s.aspectChoices) showAspectChoices(s.aspectChoices);
   [...$('aspect-menu').children].forEach((entry, i) => entry.setAttribute('aria-checked', String(i === s.aspectEntry)));
+  showPrecision(s);
   if (s.languages) showLanguages(s.languages);
   if (s.models) {
     const list = $('model');

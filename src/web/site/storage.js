@@ -1,5 +1,5 @@
 // What the desktop keeps in its data folder, kept in the browser's storage: the catalogue in use,
-// the one it replaced, the language file and the room. Files are stored byte for byte (one character
+// the one it replaced, the language file, the room and the settings. Files are stored byte for byte (one character
 // per byte), so a catalogue in any encoding comes back unchanged. Tabs of the page share them: each
 // group of files that change together is one record (the catalogue and its OLD.ini are written at
 // once), a tab writes only the records it changed, and it does so under a lock every tab takes,
@@ -12,7 +12,7 @@ const LockName = `${Prefix}files`;
 const ChangedKey = `${Prefix}changed`;
 // Before tabs kept records of their own, one localStorage item held every file.
 const OneItemKey = `${Prefix}data`;
-const Groups = [['ModelInfo.ini', 'OLD.ini'], ['Language.ini'], ['Room.ini']];
+const Groups = [['ModelInfo.ini', 'OLD.ini'], ['Language.ini'], ['Room.ini'], ['Settings.ini']];
 const keyOf = (group) => Prefix + group[0];
 export const KeptFiles = Groups.flat();
 

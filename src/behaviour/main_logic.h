@@ -15,6 +15,8 @@
 // Options and the model list enter at optionClicked and modelPicked and end the same way; while
 // loaded() is false (start-up, opening a file, replacing the catalogue) the handlers only store.
 // Every front end sends its gestures as one Command to send(), which runs the gesture's handler.
+// What the view shows is one value, ViewState (src/report/view_state.h, made by viewStateOf): the
+// page and projcalc write it as JSON through report/view_state_json.h.
 
 #include <array>
 #include <functional>

@@ -33,6 +33,11 @@ struct WindowControls {
     // The checked button's index in each option group, or NoOption.
     std::array<int, OptionGroupCount> checked{NoOption, NoOption, NoOption, NoOption};
     int checkedIn(OptionGroup group) const { return checked[static_cast<std::size_t>(group)]; }
+    // The model list's selected entry, or "".
+    std::string selectedModel() const {
+        const bool listed = listIndex >= 0 && listIndex < static_cast<int>(modelList.size());
+        return listed ? modelList[static_cast<std::size_t>(listIndex)] : std::string();
+    }
     bool zoomEnabled = true;
     ControlBox aspectBox;  // the preview, in twips within its frame
     std::string aspectCaption = "Label1";

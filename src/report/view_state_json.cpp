@@ -76,12 +76,6 @@ std::string figuresJson(const CalcState& st) {
         .done();
 }
 
-// The checked button's word in its group, or "none".
-template <std::size_t N>
-const char* wordOf(const std::array<const char*, N>& words, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? words[static_cast<std::size_t>(index)] : "none";
-}
-
 // The room's figures, exact; null where the light, the lumens or the seat is not known.
 std::string reportRoomJson(const RoomView& r) {
     const RoomFigures& room = r.figures;
@@ -130,6 +124,18 @@ std::string mountJson(const MountFigures& m, const std::string& fitText) {
 }
 
 }  // namespace
+
+const char* optionWord(const WindowControls& controls, OptionGroup group) {
+    const int index = controls.checkedIn(group);
+    auto word = [index](const auto& words) {
+        return index >= 0 && static_cast<std::size_t>(index) < words.size() ? words[static_cast<std::size_t>(index)]
+                                                                            : "none";
+    };
+    if (group == OptionGroup::Units) return word(UnitWords);
+    if (group == OptionGroup::Zoom) return word(ZoomWords);
+    if (group == OptionGroup::Position) return word(PositionWords);
+    return "none";
+}
 
 std::string sketchJson(const Sketch& sketch) {
     auto n = [](double v) { return jsonNumber(v); };
@@ -250,17 +256,14 @@ std::string viewStateJson(const ViewState& s, std::string_view pageTexts) {
 
 std::string reportJson(const ViewState& s) {
     const WindowControls& v = s.controls;
-    const int row = v.listIndex;
-    const bool listed = row >= 0 && row < static_cast<int>(v.modelList.size());
-    const CalcState& st = s.figures;
     JsonObject out;
-    out.text("model", listed ? v.modelList[static_cast<std::size_t>(row)] : "")
-        .raw("row", std::to_string(row))
-        .text("zoom", wordOf(ZoomWords, v.checkedIn(OptionGroup::Zoom)))
+    out.text("model", v.selectedModel())
+        .raw("row", std::to_string(v.listIndex))
+        .text("zoom", optionWord(v, OptionGroup::Zoom))
         .flag("zoomEnabled", v.zoomEnabled)
         .text("aspect", aspectText(s.aspect, ":"))
-        .text("unit", wordOf(UnitWords, v.checkedIn(OptionGroup::Units)))
-        .text("position", wordOf(PositionWords, v.checkedIn(OptionGroup::Position)))
+        .text("unit", optionWord(v, OptionGroup::Units))
+        .text("position", optionWord(v, OptionGroup::Position))
         .text("title", v.title)
         .text("distance", v.values[Box::Distance])
         .text("diagonal", v.values[Box::Diagonal])
@@ -271,7 +274,7 @@ std::string reportJson(const ViewState& s) {
         .flag("offset2Visible", v.side.secondOffsetVisible)
         .raw("throwRatio", optionalNumber(s.throwRatio))
         .raw("messages", jsonArray(s.messages, [](const ShownMessage& m) { return jsonString(m.text); }))
-        .raw("state", figuresJson(st))
+        .raw("state", figuresJson(s.figures))
         .raw("room", reportRoomJson(s.room))
         .raw("atDistance", JsonObject()
                                .raw("smallest", optionalNumber(s.room.sizes.smallest))

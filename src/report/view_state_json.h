@@ -16,6 +16,9 @@ namespace pdc {
 std::string viewStateJson(const ViewState& state, std::string_view pageTexts);
 // The figures as projcalc --json reports them: a fixed part of the state, one line.
 std::string reportJson(const ViewState& state);
+// The checked option's word in reports ("cm", "tele", "bottom"), or "none"; the units, the zoom
+// end and the position only.
+const char* optionWord(const WindowControls& controls, OptionGroup group);
 // The compare window's table, the numbers in the language's decimal style.
 std::string compareJson(const CompareView& compare, const NumberStyle& numbers);
 

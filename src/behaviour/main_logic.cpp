@@ -50,7 +50,7 @@ bool MainLogic::startUp(const std::string& dataFolder) {
         return false;
     }
     if (m_table.modelCount() == 0) {
-        reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
+        reportError(errors::invalidPropertyValue(std::string(EmptyCatalogueFault)));
         m_catalogueRefused = true;
         endProgram();
         return false;

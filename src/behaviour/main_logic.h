@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "behaviour/command.h"
@@ -45,6 +46,9 @@
 #include "language/text_store.h"
 
 namespace pdc {
+
+// Why a catalogue file with no model can't be used (run-time error 380).
+inline constexpr std::string_view EmptyCatalogueFault = "the model list is empty: ModelInfo.ini holds no model";
 
 // What a recalculation came to; its range messages and its fault have been shown.
 struct Recalculation {

@@ -112,7 +112,7 @@ void MainLogic::followCatalogueFile() {
         return;
     }
     if (fresh.modelCount() == 0) {
-        reportError(errors::invalidPropertyValue("the model list is empty: ModelInfo.ini holds no model"));
+        reportError(errors::invalidPropertyValue(std::string(EmptyCatalogueFault)));
         return;
     }
     const int fileRows = fresh.modelCount();

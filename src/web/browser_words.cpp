@@ -45,7 +45,9 @@ std::string BrowserWords::paths(const std::string& text, const MainLogic& logic)
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     std::string out = text;
     for (const auto& [path, word] : words) out = replaceText(out, path, word);
-    return out;
+    // The one fault that names the catalogue's file alone.
+    return replaceText(out, EmptyCatalogueFault,
+                       replaceText(EmptyCatalogueFault, "ModelInfo.ini", logic.texts().text(CatalogueFile)));
 }
 
 std::string BrowserWords::message(const std::string& text, const TextKey& key, const MainLogic& logic) const {

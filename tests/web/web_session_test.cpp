@@ -245,6 +245,13 @@ TEST_F(WebSessionTest, MessagesNameFilesAsABrowserUserKnowsThem) {
     EXPECT_EQ(noModels.find(m_dir.path()), std::string::npos) << noModels;
     EXPECT_EQ(m_web.diskFullMessage("Room.ini"), "Err : 61\r\nDisk full: the room's settings");
     EXPECT_EQ(m_web.diskFullMessage("ModelInfo.ini"), "Err : 61\r\nDisk full: the model catalogue");
+    TempDir emptyFolder;
+    emptyFolder.addShippedData();
+    emptyFolder.write("ModelInfo.ini", "Model,WMin\r\n");
+    web::WebSession refused;
+    const std::string refusedStart = field(refused.start(emptyFolder.path(), ""), "messages");
+    EXPECT_NE(refusedStart.find("the model list is empty: the model catalogue holds no model"), std::string::npos)
+        << refusedStart;
 
     // A model a calculation file added is no line of the catalogue.
     m_web.focusBox(1);

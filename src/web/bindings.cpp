@@ -118,6 +118,9 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("pickComparedModel", &WebSession::pickComparedModel)
         .function("fit", &WebSession::fit)
         .function("printDetails", &WebSession::printDetails)
+        .function("reportContent", &WebSession::reportContent)
+        .function("reportDetails", &WebSession::reportDetails)
+        .function("setReportDetails", &WebSession::setReportDetails)
         .function("diskFullMessage", &WebSession::diskFullMessage)
         .function("texts", &WebSession::texts)
         .function("conventionPictures", &WebSession::conventionPictures);

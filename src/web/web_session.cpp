@@ -13,6 +13,7 @@
 #include "behaviour/link_texts.h"
 #include "behaviour/precision_choices.h"
 #include "behaviour/print_details.h"
+#include "behaviour/report_content.h"
 #include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/view_state_of.h"
@@ -289,6 +290,39 @@ std::string WebSession::fit(const std::string& from, const std::string& to) {
 
 std::string WebSession::printDetails(const std::string& shortDate) {
     return detailsJson(pdc::printDetails(logic(), shortDate));
+}
+
+std::string WebSession::reportContent(const std::string& shortDate, const std::string& isoDate) const {
+    const ReportContent content = pdc::reportContent(logic(), shortDate, isoDate);
+    return JsonObject()
+        .text("title", content.title)
+        .raw("heading", detailsJson(content.heading))
+        .raw("sections", jsonArray(content.sections,
+                                   [](const ReportSection& section) {
+                                       return JsonObject()
+                                           .text("heading", section.heading)
+                                           .raw("lines", detailsJson(section.lines))
+                                           .done();
+                                   }))
+        .number("diagramsAfter", static_cast<double>(content.diagramsAfter))
+        .text("fileName", content.fileName)
+        .done();
+}
+
+std::string WebSession::reportDetails() const {
+    const ReportDetails& d = logic().reportDetails();
+    return JsonObject()
+        .text("project", d.project)
+        .text("customer", d.customer)
+        .text("room", d.room)
+        .text("note", d.note)
+        .done();
+}
+
+std::string WebSession::setReportDetails(const std::string& project, const std::string& customer,
+                                         const std::string& room, const std::string& note) {
+    m_session.logic().setReportDetails({project, customer, room, note});
+    return report(false);
 }
 
 std::string WebSession::diskFullMessage(const std::string& fileName) const {

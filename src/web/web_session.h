@@ -109,6 +109,14 @@ public:
     std::string diskFullMessage(const std::string& fileName) const;
     // The details block of the printed page.
     std::string printDetails(const std::string& shortDate);
+    // File > Print report...: the report as the window's ("title", "heading", "sections" of
+    // "heading" and "lines", "diagramsAfter", "fileName"); the page adds the pictures.
+    std::string reportContent(const std::string& shortDate, const std::string& isoDate) const;
+    // File > Report details...: the details kept with the calculation, and taken from the page's
+    // dialog (each made one line); the next save writes them.
+    std::string reportDetails() const;
+    std::string setReportDetails(const std::string& project, const std::string& customer, const std::string& room,
+                                 const std::string& note);
     // The texts of the language in use that the page shows.
     std::string texts() const;
     // The two pictures of how a manual measures an offset: above the bottom edge, then beyond the axis.

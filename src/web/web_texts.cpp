@@ -9,6 +9,7 @@
 #include "behaviour/model_entry.h"
 #include "behaviour/precision_choices.h"
 #include "behaviour/print_details.h"
+#include "behaviour/report_content.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
 #include "common/version.h"
@@ -33,6 +34,15 @@ const std::array PageTexts{
     AspectMenuText,
     AspectOtherText,
     PrecisionMenuText,
+    report_texts::DetailsMenu,
+    report_texts::PrintMenu,
+    report_texts::DetailsTitle,
+    report_texts::Ok,
+    report_texts::Cancel,
+    report_texts::Project,
+    report_texts::Customer,
+    report_texts::Room,
+    report_texts::Note,
     AspectDialogTitle,
     AspectDialogWidth,
     AspectDialogHeight,

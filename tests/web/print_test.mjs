@@ -1,6 +1,6 @@
 // The browser's own print (its menu, Ctrl+P, a phone's Share → Print) as a PDF: the details of the
 // calculation as it is now, even after an earlier Print or none, both views as vectors, page
-// margins. A screenshot of the print's first page goes to build-web/screenshots.
+// margins; File → Print report… prints the report instead, once. A screenshot of the print's first page goes to build-web/screenshots.
 // usage: node tests/web/print_test.mjs
 import { spawnSync } from 'node:child_process';
 import { rmSync, writeFileSync } from 'node:fs';
@@ -53,6 +53,31 @@ const large = later.images.filter((i) => i.width > 100 || i.height > 100);
 check(later.images.length > 0 && large.length === 0, 'the views print as vectors, not as pictures', JSON.stringify(later.images));
 check(later.left >= 36, 'the print has page margins', `text starts ${later.left} pt from the edge`);
 spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', later.pdf, join(root, 'build-web/screenshots/print')]);
+
+// File → Report details…, then File → Print report…: the report as a document, not the window;
+// the browser's own print afterwards prints the window again.
+await page.click('.menu-title[data-menu="0"]');
+await page.click('[data-action="report-details"]');
+await page.waitForSelector('#report-dialog[open]');
+await page.type('#report-project', 'Aula');
+await page.type('#report-customer', 'City');
+await page.click('#report-dialog button[value="ok"]');
+await page.click('.menu-title[data-menu="0"]');
+await page.click('[data-action="print-report"]');
+const named = await page.evaluate(() => document.title);
+const report = await browserPrint();
+const reportLines = ['Aula', 'Customer', 'Lumens', 'Projection distance', 'WIDE', 'TELE',
+  'Offsets and mounting', 'The room', 'In the room', 'Catalogue line'];
+const missing = reportLines.filter((label) => !report.text.split('\n').some((line) => line.trim().startsWith(label)));
+check(missing.length === 0 && detail(report.text, 'Model') === model && !report.text.includes('Select model'),
+  'Print report… prints the report: heading, model and lumens, both ends, the room, the catalogue line', JSON.stringify(missing) + report.text);
+check(report.images.length > 0 && report.images.every((i) => i.width === 192 && i.height === 192) && named.startsWith('Aula - City '),
+  'its only picture is the logo (the views are vectors), and it is named after the details', JSON.stringify([report.images, named]));
+spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', report.pdf, join(root, 'build-web/screenshots/print-report')]);
+const after = await browserPrint();
+check(!after.text.includes('Catalogue line') && detail(after.text, 'Model') === model,
+  'the browser\'s own print afterwards prints the window again', after.text);
+check(!(await page.evaluate(() => document.title)).startsWith('Aula - City '), 'the page\'s title is back after the print');
 
 await browser.close();
 server.kill();

@@ -91,6 +91,28 @@ TEST_F(WebSessionTest, SaveWritesTheDriversFileAndABrokenOneIsRefused) {
     EXPECT_EQ(field(opened, "values"), before);
 }
 
+// The report's details from the page's dialog: made one line each, in the report's heading and
+// its file name, saved as the window saves them and read back from the file.
+TEST_F(WebSessionTest, ReportDetailsReachTheReportAndTheSavedFile) {
+    m_web.setReportDetails("Aula", "City\nSchool", "", "");
+    const std::string content = m_web.reportContent("02/01/2027", "2027-01-02");
+    EXPECT_NE(content.find(R"("title": "Aula")"), std::string::npos) << content;
+    EXPECT_NE(content.find(R"({"label": "Customer", "value": "City School"})"), std::string::npos) << content;
+    EXPECT_NE(content.find(R"("fileName": "Aula - City School 2027-01-02")"), std::string::npos) << content;
+    EXPECT_NE(content.find(R"("heading": "Projection distance", "lines": [{"label": "WIDE")"), std::string::npos)
+        << content;
+    EXPECT_NE(content.find(R"("diagramsAfter": 4.0)"), std::string::npos) << content;
+    m_web.saveAs(m_dir.file("web.cf"));
+    m_reference.logic().setReportDetails({"Aula", "City School", "", ""});
+    m_reference.saveAs(m_dir.file("driver.cf"));
+    EXPECT_EQ(m_dir.read("web.cf"), m_dir.read("driver.cf"));
+
+    web::WebSession other;
+    other.start(m_dir.path(), "");
+    other.open(m_dir.file("web.cf"));
+    EXPECT_EQ(other.reportDetails(), R"({"project": "Aula", "customer": "City School", "room": "", "note": ""})");
+}
+
 TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {
     ModelEntryForm form;
     form.name = "Own";

@@ -8,6 +8,7 @@ import { buildMenus } from './menus.js';
 import { buildFiles, DataFolder, ShippedFolder, refreshPrint } from './files.js';
 import { buildCompare } from './compare.js';
 import { buildRoom } from './room.js';
+import { buildReport } from './report.js';
 import { buildModelDialog, drawConventionPictures } from './model_form.js';
 import { fetchShipped, seedDataFolder, takeOthers, writeShipped } from './data_folder.js';
 import { isKeptItem, underLock } from './storage.js';
@@ -45,6 +46,7 @@ async function boot() {
   buildFiles();
   buildCompare();
   buildRoom();
+  buildReport();
   buildModelDialog();
   startKeyboard();
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);

@@ -7,6 +7,7 @@ import { openCalculation, printPage, save, saveAs } from './files.js';
 import { openCompare } from './compare.js';
 import { openModelForm } from './model_form.js';
 import { openRoom } from './room.js';
+import { editReportDetails, printReport } from './report.js';
 import { copyLink } from './link.js';
 
 export function closeMenus() {
@@ -89,6 +90,8 @@ export function buildMenus() {
     save,
     'save-as': saveAs,
     print: printPage,
+    'report-details': editReportDetails,
+    'print-report': printReport,
     'copy-link': copyLink,
     catalogue: () => $('pick-catalogue').click(),
     restore: restoreShipped,

@@ -47,8 +47,6 @@ public:
 
     TextStore captions;
     bool drawingObjects = false;
-    // The offset box, or both with the second one shown.
-    std::string shownOffset() const { return side.secondOffsetVisible ? offsets[0] + " ~ " + offsets[1] : offsets[0]; }
 
     int isometricDraws = 0;
     int sideDraws = 0;

@@ -33,7 +33,7 @@ std::string textReport(const Session& s) {
     line("diagonal", v.values[Box::Diagonal]);
     line("width", v.values[Box::Width]);
     line("height", v.values[Box::Height]);
-    line("offset", v.side.secondOffsetVisible ? v.offsets[0] + " ~ " + v.offsets[1] : v.offsets[0]);
+    line("offset", v.shownOffset());
     line("throw ratio", state.throwRatio ? throwRatioText(*state.throwRatio) : "none");
     const RoomFigures& room = state.room.figures;
     const Unit unitIndex = state.figures.unitIndex;

@@ -33,6 +33,8 @@ struct WindowControls {
     // The checked button's index in each option group, or NoOption.
     std::array<int, OptionGroupCount> checked{NoOption, NoOption, NoOption, NoOption};
     int checkedIn(OptionGroup group) const { return checked[static_cast<std::size_t>(group)]; }
+    // The offset box, or both with the second one shown.
+    std::string shownOffset() const { return side.secondOffsetVisible ? offsets[0] + " ~ " + offsets[1] : offsets[0]; }
     // The model list's selected entry, or "".
     std::string selectedModel() const {
         const bool listed = listIndex >= 0 && listIndex < static_cast<int>(modelList.size());

@@ -49,8 +49,8 @@ bool MainLogic::addModel(const ModelEntryForm& form) {
         if (const Failure err = readCatalogueText(folder, text)) return err;
         ModelTable file;
         loadModelInfoText(text, file);
-        if (const std::string fault = newModelNameFault(form.name, file); !fault.empty()) {
-            refusal = replaceText(m_texts.text(model_texts::Refused), "%1", fault);
+        if (const Reason fault = newModelNameFault(form.name, file); !fault.empty()) {
+            refusal = replaceText(m_texts.text(model_texts::Refused), "%1", m_texts.worded(fault));
             return std::nullopt;
         }
         return writeCatalogueTrial(*m_catalogueFiles, folder, withModelLine(text, report.fit.line));

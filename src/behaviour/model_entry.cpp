@@ -2,34 +2,37 @@
 
 #include <algorithm>
 
+#include "calc/geometry.h"
 #include "catalogue/model_line.h"
 #include "common/text.h"
+#include "language/language_style.h"
 #include "report/residual_columns.h"
 
 namespace pdc {
 
 namespace {
 struct FieldReader {
-    std::string fault;
+    Reason fault;
+    NumberStyle style;
 
-    std::optional<double> number(const std::string& text, const char* what, bool optional) {
+    std::optional<double> number(const std::string& text, const OptionalText& what, bool optional) {
         const std::string t = trimBlanks(text);
         if (t.empty()) {
-            if (!optional && fault.empty()) fault = std::string(what) + " is missing";
+            if (!optional && fault.empty()) fault = Reason(model_texts::Missing, {}, {Reason(what)});
             return std::nullopt;
         }
-        const auto v = exactNumber(t);
-        if (!v && fault.empty()) fault = std::string(what) + " is not a number: \"" + t + "\"";
+        const auto v = exactNumber(style.typed(t));
+        if (!v && fault.empty()) fault = Reason(model_texts::NotNumber, {t}, {Reason(what)});
         return v;
     }
 
-    AspectTerms aspect(const std::string& text, const char* what) {
+    AspectTerms aspect(const std::string& text, const OptionalText& what) {
         const auto colon = text.find(':');
         const TypedAspect typed =
-            colon == std::string::npos ? TypedAspect{} : readTypedAspect(text.substr(0, colon), text.substr(colon + 1));
-        if (!typed.terms && fault.empty()) {
-            fault = std::string(what) + " must be W:H, each term above 0 and at most 100, from 1:4 to 4:1";
-        }
+            colon == std::string::npos
+                ? TypedAspect{}
+                : readTypedAspect(style.typed(text.substr(0, colon)), style.typed(text.substr(colon + 1)));
+        if (!typed.terms && fault.empty()) fault = Reason(model_texts::BadAspect, {}, {Reason(what)});
         return typed.terms.value_or(AspectTerms{});
     }
 };
@@ -37,19 +40,20 @@ struct FieldReader {
 ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
     ModelFitRequest req;
     req.name = form.name;
-    req.panel = read.aspect(form.panel, "the panel ratio");
-    req.lumens = read.number(form.lumens, "the lumens", true);
+    req.panel = read.aspect(form.panel, model_texts::PanelField);
+    req.lumens = read.number(form.lumens, model_texts::LumensField, true);
     req.sizeUnit = form.sizeUnit;
-    req.minDiagonal = read.number(form.minDiagonal, "the smallest screen", true);
-    req.maxDiagonal = read.number(form.maxDiagonal, "the largest screen", true);
+    req.minDiagonal = read.number(form.minDiagonal, model_texts::SmallestField, true);
+    req.maxDiagonal = read.number(form.maxDiagonal, model_texts::LargestField, true);
     req.offsetConvention = form.convention;
     if (form.source == ModelSource::ThrowTable) {
         const bool column = form.offsets == OffsetSource::TableColumn;
         ThrowTables tables;
         bool anyOffset = false;
         for (const ModelEntryTable& entry : form.tables) {
-            ThrowTableSource table{{}, read.aspect(entry.aspect, "the table's screen ratio"), form.distanceUnit};
-            ThrowTableText parsed = parseThrowTable(entry.rows);
+            ThrowTableSource table{{}, read.aspect(entry.aspect, model_texts::TableAspectField), form.distanceUnit};
+            const ThrowTableStyle style{read.style.decimalComma, form.sizeUnit == TableUnit::Centimeters};
+            ThrowTableText parsed = parseThrowTable(entry.rows, style);
             if (!parsed.fault.empty() && read.fault.empty()) read.fault = parsed.fault;
             // The offset column counts only when the offsets are to come from it.
             for (ThrowTableLine& line : parsed.lines) {
@@ -59,24 +63,58 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
             table.lines = std::move(parsed.lines);
             tables.push_back(std::move(table));
         }
-        if (column && !anyOffset && read.fault.empty()) read.fault = "the table has no offset column (a 4th column)";
+        if (column && !anyOffset && read.fault.empty()) read.fault = Reason(model_texts::NoOffsetColumn);
         req.source = std::move(tables);
     } else {
-        const auto wide = read.number(form.wideThrow, "the WIDE throw ratio", false);
-        req.source = ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, "the TELE throw ratio", true)};
+        const auto wide = read.number(form.wideThrow, model_texts::WideThrowField, false);
+        req.source =
+            ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, model_texts::TeleThrowField, true)};
     }
     if (form.offsets == OffsetSource::Percent) {
-        if (const auto p = read.number(form.offsetPercent1, "the offset", false)) req.offsetPercent.push_back(*p);
-        if (const auto q = read.number(form.offsetPercent2, "the second offset", true)) req.offsetPercent.push_back(*q);
+        if (const auto p = read.number(form.offsetPercent1, model_texts::OffsetField, false))
+            req.offsetPercent.push_back(*p);
+        if (const auto q = read.number(form.offsetPercent2, model_texts::SecondOffsetField, true))
+            req.offsetPercent.push_back(*q);
     }
     return req;
 }
+
+// Screens from the smallest to the largest, each with its distance at the ends the model has, so
+// that throw ratios show what they will give.
+Report sampleScreens(const ModelRecord& r, const ModelEntryForm& form, const TextStore& texts, NumberStyle style) {
+    Report out;
+    const std::string sizeWord = TableUnitWords[static_cast<std::size_t>(form.sizeUnit)];
+    const std::string distanceWord = TableUnitWords[static_cast<std::size_t>(form.distanceUnit)];
+    out.headers.push_back(texts.text(model_texts::SampleSize) + " " + sizeWord);
+    std::vector<ZoomEnd> ends{ZoomEnd::Wide};
+    if (r.supportsTele()) ends.push_back(ZoomEnd::Tele);
+    for (const ZoomEnd end : ends) {
+        const std::string& caption = texts.caption(captionOf(end));
+        const std::string word = caption.empty() ? (end == ZoomEnd::Wide ? "WIDE" : "TELE") : caption;
+        out.headers.push_back(replaceText(texts.text(model_texts::SampleDistance), "%1", word) + " " + distanceWord);
+    }
+    out.jsonKeys.assign(out.headers.size(), "");
+    const double lo = r.wideMinDiagonal, hi = r.wideMaxDiagonal;
+    for (int i = 0; i < SampleScreenCount; ++i) {
+        const double diagonal = lo + (hi - lo) * i / (SampleScreenCount - 1);
+        const double shownSize = inTableUnit(diagonal, form.sizeUnit);
+        std::vector<ReportCell> row{{style.shown(formatFixed(shownSize, 1)), shownSize, true, {}}};
+        for (const ZoomEnd end : ends) {
+            const double d = inTableUnit(distanceFromSize(r, diagonal, end, r.panel), form.distanceUnit);
+            row.push_back({style.shown(formatFixed(d, form.distanceUnit == TableUnit::Meters ? 2 : 1)), d, true, {}});
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
 }  // namespace
 
-ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts) {
+ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts,
+                                    std::string_view replaced) {
     ModelEntryReport report;
     FieldReader read;
-    read.fault = newModelNameFault(form.name, catalogue);
+    read.style = numberStyleOf(texts);
+    read.fault = newModelNameFault(form.name, catalogue, replaced);
     const ModelFitRequest req = requestOf(form, read);
     report.fieldFault = read.fault;
     report.fit = fitModel(req);
@@ -84,6 +122,8 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     if (const auto* tables = std::get_if<ThrowTables>(&req.source)) {
         report.rows = makeReport(residualColumns(residualLayout(fit, *tables, true)),
                                  ResidualContext{form.distanceUnit, texts}, residualRows(fit, *tables));
+    } else if (fit.record) {
+        report.rows = sampleScreens(*fit.record, form, texts, read.style);
     }
     report.conventionNote = conventionNote(fit, texts);
     if (fit.record) {
@@ -96,6 +136,14 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     // The refusal already says it where the note stops Add.
     if (!report.conventionNote.empty() && !fit.conventionRefused()) {
         report.summary += (report.summary.empty() ? "" : "  ") + report.conventionNote;
+    }
+    // The convention's refusal comes last among the fit's, in the window's language.
+    if (!report.fieldFault.empty()) {
+        report.refusalText = texts.worded(report.fieldFault);
+    } else if (fit.conventionRefused() && fit.rowFaults.empty() && fit.fault.empty()) {
+        report.refusalText = report.conventionNote;
+    } else {
+        report.refusalText = texts.worded(fit.refusal());
     }
     return report;
 }

@@ -45,23 +45,25 @@ struct ModelEntryForm {
 // What the window shows for the fields, and whether Add may go ahead.
 struct ModelEntryReport {
     ModelFit fit;
-    std::string fieldFault;      // a field that can't be read, or the name
-    Report rows;                 // table rows by line, unusable ones with the reason
+    Reason fieldFault;           // a field that can't be read, or the name
+    Report rows;                 // table rows by line, unusable ones with the reason; with throw
+                                 // ratios, sample screens across the range and their distances
     std::string line;            // the fitted catalogue line, or ""
     std::string summary;         // the largest difference, when there are table rows
     std::string conventionNote;  // what the tables' offsets say of the convention, or ""
+    std::string refusalText;     // why Add can't go ahead, in the language; "" when it can
 
     bool usable() const { return fieldFault.empty() && fit.usable(); }
-    std::string refusal() const {
-        if (!fieldFault.empty()) return fieldFault;
-        // The convention's refusal comes last among the fit's, in the window's language.
-        const bool convention = fit.conventionRefused() && fit.rowFaults.empty() && fit.fault.empty();
-        return convention ? conventionNote : fit.refusal();
-    }
+    const std::string& refusal() const { return refusalText; }
 };
 
-// The fit of the fields, checked against the catalogue's names.
-ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts);
+// The fit of the fields, checked against the catalogue's names (the replaced model's own name
+// may stay). Numbers are read in the language's way (a decimal comma where it has one).
+ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts,
+                                    std::string_view replaced = {});
+
+// How many sample screens the throw ratios' results show, smallest to largest.
+inline constexpr int SampleScreenCount = 5;
 
 // The texts the two catalogue entries add, with their English defaults.
 namespace model_texts {
@@ -106,6 +108,23 @@ inline constexpr OptionalText NotInFile{"msgModelNotInFile",
                                         "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
                                         "there is nothing to remove."};
 inline constexpr OptionalText Refused{"msgModelRefused", "The model can't be added: %1"};
+// The fields' faults: the field is worded into "%1".
+inline constexpr OptionalText Missing{"addMissing", "%1 is missing"};
+inline constexpr OptionalText NotNumber{"addFieldNotNumber", "%2 is not a number: \"%1\""};
+inline constexpr OptionalText BadAspect{"addBadAspect", "%1 must be W:H, each term above 0 and at most 100, from 1:4 to 4:1"};
+inline constexpr OptionalText NoOffsetColumn{"addNoOffsetColumn", "the table has no offset column (a 4th column)"};
+inline constexpr OptionalText PanelField{"addFieldPanel", "the panel ratio"};
+inline constexpr OptionalText LumensField{"addFieldLumens", "the lumens"};
+inline constexpr OptionalText SmallestField{"addFieldSmallest", "the smallest screen"};
+inline constexpr OptionalText LargestField{"addFieldLargest", "the largest screen"};
+inline constexpr OptionalText TableAspectField{"addFieldTableAspect", "the table's screen ratio"};
+inline constexpr OptionalText WideThrowField{"addFieldWideThrow", "the WIDE throw ratio"};
+inline constexpr OptionalText TeleThrowField{"addFieldTeleThrow", "the TELE throw ratio"};
+inline constexpr OptionalText OffsetField{"addFieldOffset", "the offset"};
+inline constexpr OptionalText SecondOffsetField{"addFieldSecondOffset", "the second offset"};
+// The sample screens' columns in throw-ratio mode.
+inline constexpr OptionalText SampleSize{"addSampleSize", "screen"};
+inline constexpr OptionalText SampleDistance{"addSampleDistance", "%1 distance"};
 // The tooltip of the offset boxes: what an offset is.
 inline constexpr OptionalText OffsetTip{"OffsetTip",
                                         "Lens offset: from the lens axis to the screen's nearer edge. Positive: the "

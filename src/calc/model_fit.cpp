@@ -43,7 +43,7 @@ struct Line {
 
 // Least squares of the distance over the 4 : 3 diagonal: the sizes are the manual's exact
 // steps, the distances its rounded figures.
-std::optional<Line> fitLine(const std::vector<Point>& points, std::string& fault) {
+std::optional<Line> fitLine(const std::vector<Point>& points, Reason& fault) {
     double meanD = 0, meanX = 0;
     for (const Point& p : points) {
         meanD += p.diagonal43;
@@ -57,12 +57,12 @@ std::optional<Line> fitLine(const std::vector<Point>& points, std::string& fault
         sdx += (p.diagonal43 - meanD) * (p.distance - meanX);
     }
     if (!(sdd > meanD * meanD * 1e-18)) {
-        fault = "the rows' sizes must differ";
+        fault = Reason(fit_reasons::SizesSame);
         return std::nullopt;
     }
     const double a = sdx / sdd, b = meanX - a * meanD;
     if (!(a > 0) || !std::isfinite(a) || !std::isfinite(b)) {
-        fault = "the distances must grow with the screen size";
+        fault = Reason(fit_reasons::DistancesShrink);
         return std::nullopt;
     }
     return Line{1 / a, -b / a};
@@ -79,17 +79,17 @@ Screen screenOf(double diagonal, const AspectTerms& aspect) {
 // Below the smallest normal double a figure has lost its digits, and dividing by it overflows.
 bool tooSmall(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<double>::min(); }
 
-std::string checkRow(const ThrowTableRow& row, const ModelFitRequest& req, TableUnit distanceUnit) {
-    if (!(row.size > 0)) return "the size must be above 0";
-    if (!(row.wide > 0) || (row.tele && !(*row.tele > 0))) return "a distance must be above 0";
-    if (row.tele && *row.tele < row.wide) return "the TELE distance is shorter than the WIDE one";
+Reason checkRow(const ThrowTableRow& row, const ModelFitRequest& req, TableUnit distanceUnit) {
+    if (!(row.size > 0)) return Reason(fit_reasons::SizeNotPositive);
+    if (!(row.wide > 0) || (row.tele && !(*row.tele > 0))) return Reason(fit_reasons::DistanceNotPositive);
+    if (row.tele && *row.tele < row.wide) return Reason(fit_reasons::TeleShorter);
     const double size = inchesFrom(row.size, req.sizeUnit), wide = inchesFrom(row.wide, distanceUnit),
                  tele = inchesFrom(row.tele.value_or(0), distanceUnit),
                  offset = inchesFrom(row.offset.value_or(0), distanceUnit);
-    if (!(std::max({size, wide, tele, std::fabs(offset)}) <= LargestInches)) return "a number is too large";
+    if (!(std::max({size, wide, tele, std::fabs(offset)}) <= LargestInches)) return Reason(fit_reasons::TooLarge);
     for (const double v :
          {row.size, size, row.wide, wide, row.tele.value_or(0), tele, row.offset.value_or(0), offset}) {
-        if (tooSmall(v)) return "a number is too small";
+        if (tooSmall(v)) return Reason(fit_reasons::TooSmall);
     }
     return {};
 }
@@ -164,12 +164,11 @@ bool conventionFits(const std::vector<OffsetPoint>& points, OffsetConvention c) 
     });
 }
 
-std::string sameRatioFault(const ThrowTables& tables) {
+Reason sameRatioFault(const ThrowTables& tables) {
     for (std::size_t i = 0; i < tables.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (std::fabs(tables[i].aspect.ratio() - tables[j].aspect.ratio()) <= 1e-12 * tables[i].aspect.ratio()) {
-                return "two tables are for the screen ratio " + aspectText(tables[i].aspect, ":") +
-                       ": put their rows into one table";
+                return Reason(fit_reasons::SameRatio, {aspectText(tables[i].aspect, ":")});
             }
         }
     }
@@ -187,7 +186,7 @@ void takeTable(const ModelFitRequest& req, const ThrowTableSource& table, std::s
     const double lastDigit = inchesFrom(0.5 * std::pow(10.0, -decimals), table.distanceUnit);
     bool anyOffset = false;
     for (const ThrowTableLine& line : table.lines) {
-        std::string fault = line.row ? checkRow(*line.row, req, table.distanceUnit) : line.fault;
+        Reason fault = line.row ? checkRow(*line.row, req, table.distanceUnit) : line.fault;
         if (!fault.empty()) {
             out.rowFaults.push_back({index, line.lineNumber, fault});
             continue;
@@ -215,21 +214,21 @@ void takeTable(const ModelFitRequest& req, const ThrowTableSource& table, std::s
 // The tables' lines fitted into the row; false with the fault set.
 bool fitTables(const ModelFitRequest& req, const ThrowTables& tables, ModelRecord& r, ModelFit& out, TableFit& used) {
     if (tables.empty()) {
-        out.fault = "there is no table";
+        out.fault = Reason(fit_reasons::NoTable);
         return false;
     }
-    if (std::string fault = sameRatioFault(tables); !fault.empty()) {
+    if (Reason fault = sameRatioFault(tables); !fault.empty()) {
         out.fault = std::move(fault);
         return false;
     }
     std::vector<Point> wide, tele;
     for (std::size_t i = 0; i < tables.size(); ++i) takeTable(req, tables[i], i, r.panel, wide, tele, out, used);
     if (wide.size() < 2) {
-        out.fault = "the table needs two or more usable rows";
+        out.fault = Reason(fit_reasons::TooFewRows);
         return false;
     }
     if (tele.size() == 1) {
-        out.fault = "the TELE column needs two or more distances, or none for a fixed lens";
+        out.fault = Reason(fit_reasons::TooFewTele);
         return false;
     }
     const auto wideLine = fitLine(wide, out.fault);
@@ -242,7 +241,7 @@ bool fitTables(const ModelFitRequest& req, const ThrowTables& tables, ModelRecor
     }
     if (!used.offsets.empty()) {
         if (!req.offsetPercent.empty()) {
-            out.fault = "give the offsets as the table's column or as percentages, not both";
+            out.fault = Reason(fit_reasons::OffsetsTwice);
             return false;
         }
         const OffsetConvention chosen = *req.offsetConvention;
@@ -258,14 +257,14 @@ bool fitTables(const ModelFitRequest& req, const ThrowTables& tables, ModelRecor
     return true;
 }
 
-bool fitThrowRatios(const ThrowRatioSource& ratios, ModelRecord& r, std::string& fault) {
+bool fitThrowRatios(const ThrowRatioSource& ratios, ModelRecord& r, Reason& fault) {
     const auto usable = [](double t) { return t > 0 && t <= LargestThrowRatio; };
     if (!usable(ratios.wide) || (ratios.tele && !usable(*ratios.tele))) {
-        fault = "a throw ratio must be above 0 and at most 100";
+        fault = Reason(fit_reasons::ThrowRange);
         return false;
     }
     if (ratios.tele && *ratios.tele < ratios.wide) {
-        fault = "the TELE throw ratio is smaller than the WIDE one";
+        fault = Reason(fit_reasons::TeleThrowSmaller);
         return false;
     }
     // The panel's whole image is as high as the 4 : 3 image: its width is panel x 3/5 x D43.
@@ -291,7 +290,7 @@ void residuals(const ModelFitRequest& req, const ThrowTables& tables, const Tabl
             f.percent = f.difference / f.published * 100;
             if (!std::isfinite(f.percent)) {
                 // So small a published distance leaves no difference that a double can hold.
-                out.rowFaults.push_back({u.table, u.line->lineNumber, "a distance is too small"});
+                out.rowFaults.push_back({u.table, u.line->lineNumber, Reason(fit_reasons::DistanceTooSmall)});
                 continue;
             }
             if (row.offset && out.convention) {
@@ -318,18 +317,18 @@ bool offsetsComeIn(const ModelFitRequest& req) {
     });
 }
 
-std::string checkRequest(const ModelFitRequest& req) {
-    if (req.lumens && !knownLumens(*req.lumens)) return "the lumens must be a number above 0";
-    if (req.offsetPercent.size() > 2) return "a model has at most two offsets";
+Reason checkRequest(const ModelFitRequest& req) {
+    if (req.lumens && !knownLumens(*req.lumens)) return Reason(fit_reasons::LumensNotPositive);
+    if (req.offsetPercent.size() > 2) return Reason(fit_reasons::TooManyOffsets);
     for (double p : req.offsetPercent) {
-        if (!(std::fabs(p) <= LargestPercent)) return "an offset percentage must lie between -1000 and 1000";
+        if (!(std::fabs(p) <= LargestPercent)) return Reason(fit_reasons::PercentRange);
     }
-    if (req.minDiagonal.has_value() != req.maxDiagonal.has_value()) return "give both the smallest and largest screen";
+    if (req.minDiagonal.has_value() != req.maxDiagonal.has_value()) return Reason(fit_reasons::OneLimit);
     if (req.minDiagonal) {
         const double lo = inchesFrom(*req.minDiagonal, req.sizeUnit), hi = inchesFrom(*req.maxDiagonal, req.sizeUnit);
-        if (tooSmall(*req.minDiagonal) || tooSmall(lo)) return "a number is too small";
+        if (tooSmall(*req.minDiagonal) || tooSmall(lo)) return Reason(fit_reasons::TooSmall);
         if (!(lo > 0) || !(lo < hi) || !(hi <= LargestInches)) {
-            return "the smallest screen must be above 0 and smaller than the largest";
+            return Reason(fit_reasons::LimitsOrder);
         }
     }
     return {};
@@ -362,28 +361,29 @@ OffsetConvention otherConvention(OffsetConvention c) {
     return c == OffsetConvention::FromAxis ? OffsetConvention::AboveBottomEdge : OffsetConvention::FromAxis;
 }
 
-const char* conventionName(OffsetConvention c) {
-    return c == OffsetConvention::AboveBottomEdge ? "lens centre above the image's bottom edge"
-                                                  : "image's edge beyond the lens axis";
+Reason conventionReason(OffsetConvention c) {
+    return Reason(c == OffsetConvention::AboveBottomEdge ? fit_reasons::AboveEdge : fit_reasons::BelowEdge);
 }
 
-std::string ModelFit::refusal() const {
+Reason ModelFit::refusal() const {
     // A row's own fault explains the fit's.
-    if (!rowFaults.empty())
-        return "line " + std::to_string(rowFaults.front().lineNumber) + ": " + rowFaults.front().fault;
+    if (!rowFaults.empty()) {
+        return Reason(fit_reasons::LineFault, {std::to_string(rowFaults.front().lineNumber)},
+                      {rowFaults.front().fault});
+    }
     if (!fault.empty()) return fault;
     if (conventionRefused()) {
-        return std::string("the tables' offsets don't fit \"") + conventionName(convention->chosen) +
-               "\"; they fit \"" + conventionName(otherConvention(convention->chosen)) + "\"";
+        return Reason(fit_reasons::ConventionRefused, {},
+                      {conventionReason(convention->chosen), conventionReason(otherConvention(convention->chosen))});
     }
-    return record ? std::string() : "no model could be made";
+    return record ? Reason() : Reason(fit_reasons::NoModel);
 }
 
 ModelFit fitModel(const ModelFitRequest& req) {
     ModelFit out;
     out.fault = checkRequest(req);
     const auto panel = panelFor(req.panel);
-    if (out.fault.empty() && !panel) out.fault = "the panel must be at least as wide as 4 : 3";
+    if (out.fault.empty() && !panel) out.fault = Reason(fit_reasons::PanelNarrow);
     if (!out.fault.empty()) return out;
 
     ModelRecord r;
@@ -392,9 +392,8 @@ ModelFit fitModel(const ModelFitRequest& req) {
     r.lumens = req.lumens;
     const auto* tables = std::get_if<ThrowTables>(&req.source);
     if (!req.offsetConvention && offsetsComeIn(req)) {
-        out.fault = std::string("choose how the manual measures the offsets: \"") +
-                    conventionName(OffsetConvention::AboveBottomEdge) + "\" or \"" +
-                    conventionName(OffsetConvention::FromAxis) + "\"";
+        out.fault = Reason(fit_reasons::ChooseConvention, {},
+                           {conventionReason(OffsetConvention::AboveBottomEdge), conventionReason(OffsetConvention::FromAxis)});
         return out;
     }
     TableFit used;
@@ -403,7 +402,7 @@ ModelFit fitModel(const ModelFitRequest& req) {
     } else {
         if (!fitThrowRatios(std::get<ThrowRatioSource>(req.source), r, out.fault)) return out;
         if (!req.minDiagonal) {
-            out.fault = "give the smallest and largest screen";
+            out.fault = Reason(fit_reasons::NoLimits);
             return out;
         }
     }
@@ -424,7 +423,7 @@ ModelFit fitModel(const ModelFitRequest& req) {
     // A name not typed yet still shows the fit.
     const std::string named = r.modelName.empty() ? "?" + out.line : out.line;
     if (parseModelLine(named, readBack) || !readBack) {
-        out.fault = "the model's line can't be read back";
+        out.fault = Reason(fit_reasons::NoReadBack);
         return out;
     }
     readBack->modelName = r.modelName;
@@ -439,7 +438,7 @@ ModelFit fitModel(const ModelFitRequest& req) {
             if (end == ZoomEnd::Tele && !readBack->supportsTele()) continue;
             const double nearest = distanceFromSize(*readBack, lineOf(*readBack, end).minDiagonal, end, aspect);
             if (!(nearest > 0) || !std::isfinite(nearest)) {
-                out.fault = "the fitted line gives no positive distance for the smallest screen";
+                out.fault = Reason(fit_reasons::NoNearDistance);
                 return out;
             }
         }

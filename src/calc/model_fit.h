@@ -25,7 +25,7 @@ double inTableUnit(double inches, TableUnit unit);
 enum class OffsetConvention { FromAxis = 0, AboveBottomEdge = 1 };
 OffsetConvention otherConvention(OffsetConvention c);
 // Its description, as the window and the messages name it.
-const char* conventionName(OffsetConvention c);
+Reason conventionReason(OffsetConvention c);
 
 // Rows of a manual's throw table for screens of one ratio.
 struct ThrowTableSource {
@@ -80,7 +80,7 @@ struct FittedRow {
 struct RowFault {
     std::size_t table = 0;
     int lineNumber = 0;
-    std::string fault;
+    Reason fault;
 };
 
 struct ModelFit {
@@ -88,7 +88,7 @@ struct ModelFit {
     // make a model.
     std::optional<ModelRecord> record;
     std::string line;
-    std::string fault;  // why no model could be made
+    Reason fault;  // why no model could be made
     std::vector<FittedRow> rows;
     std::vector<RowFault> rowFaults;
     double maxPercent = 0;  // the largest difference, in percent
@@ -104,8 +104,8 @@ struct ModelFit {
     bool conventionRefused() const { return convention && convention->fits == false && convention->otherFits == true; }
 
     bool usable() const { return record && fault.empty() && rowFaults.empty() && !conventionRefused(); }
-    // The first reason the model can't be added, or "".
-    std::string refusal() const;
+    // The first reason the model can't be added, or none.
+    Reason refusal() const;
 };
 
 // The catalogue's linear model, least squares in the geometry of the table's screen ratio on
@@ -115,5 +115,47 @@ ModelFit fitModel(const ModelFitRequest& request);
 // A row's offset fits a convention when it comes back within half a unit of the table's last
 // printed digit plus this share of the screen's height.
 inline constexpr double ConventionHeightShare = 0.005;
+
+// The reasons a fit gives, with their English wording.
+namespace fit_reasons {
+inline constexpr OptionalText SizesSame{"addSizesSame", "the rows' sizes must differ"};
+inline constexpr OptionalText DistancesShrink{"addDistancesShrink", "the distances must grow with the screen size"};
+inline constexpr OptionalText SizeNotPositive{"addSizeNotPositive", "the size must be above 0"};
+inline constexpr OptionalText DistanceNotPositive{"addDistanceNotPositive", "a distance must be above 0"};
+inline constexpr OptionalText TeleShorter{"addTeleShorter", "the TELE distance is shorter than the WIDE one"};
+inline constexpr OptionalText TooLarge{"addTooLarge", "a number is too large"};
+inline constexpr OptionalText TooSmall{"addTooSmall", "a number is too small"};
+inline constexpr OptionalText NoTable{"addNoTable", "there is no table"};
+inline constexpr OptionalText SameRatio{"addSameRatio",
+                                        "two tables are for the screen ratio %1: put their rows into one table"};
+inline constexpr OptionalText TooFewRows{"addTooFewRows", "the table needs two or more usable rows"};
+inline constexpr OptionalText TooFewTele{"addTooFewTele",
+                                         "the TELE column needs two or more distances, or none for a fixed lens"};
+inline constexpr OptionalText OffsetsTwice{"addOffsetsTwice",
+                                           "give the offsets as the table's column or as percentages, not both"};
+inline constexpr OptionalText ThrowRange{"addThrowRange", "a throw ratio must be above 0 and at most 100"};
+inline constexpr OptionalText TeleThrowSmaller{"addTeleThrowSmaller", "the TELE throw ratio is smaller than the WIDE one"};
+inline constexpr OptionalText DistanceTooSmall{"addDistanceTooSmall", "a distance is too small"};
+inline constexpr OptionalText LumensNotPositive{"addLumensNotPositive", "the lumens must be a number above 0"};
+inline constexpr OptionalText TooManyOffsets{"addTooManyOffsets", "a model has at most two offsets"};
+inline constexpr OptionalText PercentRange{"addPercentRange", "an offset percentage must lie between -1000 and 1000"};
+inline constexpr OptionalText OneLimit{"addOneLimit", "give both the smallest and largest screen"};
+inline constexpr OptionalText LimitsOrder{"addLimitsOrder",
+                                          "the smallest screen must be above 0 and smaller than the largest"};
+inline constexpr OptionalText PanelNarrow{"addPanelNarrow", "the panel must be at least as wide as 4 : 3"};
+inline constexpr OptionalText NoLimits{"addNoLimits", "give the smallest and largest screen"};
+inline constexpr OptionalText NoReadBack{"addNoReadBack", "the model's line can't be read back"};
+inline constexpr OptionalText NoNearDistance{"addNoNearDistance",
+                                             "the fitted line gives no positive distance for the smallest screen"};
+inline constexpr OptionalText NoModel{"addNoModel", "no model could be made"};
+inline constexpr OptionalText ChooseConvention{"addChooseConventionFirst",
+                                               "choose how the manual measures the offsets: \"%1\" or \"%2\""};
+inline constexpr OptionalText LineFault{"addLineFault", "line %1: %2"};
+inline constexpr OptionalText ConventionRefused{"addConventionRefused",
+                                                "the tables' offsets don't fit \"%1\"; they fit \"%2\""};
+// The two ways a manual measures an offset.
+inline constexpr OptionalText AboveEdge{"addAboveEdge", "lens centre above the image's bottom edge"};
+inline constexpr OptionalText BelowEdge{"addBelowEdge", "image's edge beyond the lens axis"};
+}  // namespace fit_reasons
 
 }  // namespace pdc

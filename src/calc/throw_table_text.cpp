@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/text_file.h"
+#include "common/units.h"
 
 namespace pdc {
 
@@ -42,27 +43,72 @@ int printedDecimals(std::string_view cell) {
     return n;
 }
 
+// A size's unit mark after its number: the inch marks and the two size units' words.
+struct SizeMark {
+    std::string_view mark;
+    bool centimeters;
+};
+constexpr SizeMark SizeMarks[] = {{"\"", false}, {"\u2033", false}, {"in", false}, {"cm", true}};
+
+// The size cell's number with its unit mark taken off and turned into the table's size unit.
+std::optional<double> sizeNumber(std::string_view cell, const ThrowTableStyle& style) {
+    for (const SizeMark& m : SizeMarks) {
+        if (cell.size() <= m.mark.size() || cell.substr(cell.size() - m.mark.size()) != m.mark) continue;
+        std::string_view number = cell.substr(0, cell.size() - m.mark.size());
+        while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+        const auto v = exactNumber(number);
+        if (!v || m.centimeters == style.sizesInCentimeters) return v;
+        return m.centimeters ? *v / CentimetersPerInch : *v * CentimetersPerInch;
+    }
+    return exactNumber(cell);
+}
+
+// A unit mark standing apart from its size ("30 in") goes with it.
+bool isSizeMark(std::string_view cell) {
+    for (const SizeMark& m : SizeMarks) {
+        if (cell == m.mark) return true;
+    }
+    return false;
+}
+
+// With the decimal comma, a comma between digits on a line split by tabs or spaces is the point.
+std::string withDecimalPoints(std::string_view line, const ThrowTableStyle& style) {
+    std::string out(line);
+    if (!style.decimalComma) return out;
+    const std::size_t first = out.find_first_not_of(" \t"), last = out.find_last_not_of(" \t");
+    if (first == std::string::npos || out.substr(first, last - first + 1).find_first_of(" \t") == std::string::npos) {
+        return out;
+    }
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        if (out[i] == ',' && digit(out[i - 1]) && digit(out[i + 1])) out[i] = '.';
+    }
+    return out;
+}
+
 bool isNone(std::string_view cell) { return cell.empty() || cell == "-" || cell == "\u2013" || cell == "\u2014"; }
 
 // The row of a line's cells, or the fault; a wholly non-numeric line says so for the header test.
-ThrowTableLine readLine(const std::vector<std::string_view>& cells, int lineNumber, bool& anyNumber) {
+ThrowTableLine readLine(std::vector<std::string_view> cells, int lineNumber, bool& anyNumber,
+                        const ThrowTableStyle& style) {
     ThrowTableLine out;
     out.lineNumber = lineNumber;
     anyNumber = false;
     std::vector<std::optional<double>> values;
     std::string bad;
+    if (cells.size() > 1 && isSizeMark(cells[1]) && exactNumber(cells[0])) cells.erase(cells.begin() + 1);
     for (std::string_view cell : cells) {
-        const auto v = exactNumber(cell);
+        const auto v = values.empty() ? sizeNumber(cell, style) : exactNumber(cell);
         if (v) anyNumber = true;
         if (!v && !isNone(cell) && bad.empty()) bad = std::string(cell);
         values.push_back(v);
     }
     if (!bad.empty()) {
-        out.fault = "not a number: \"" + bad + "\"";
+        out.fault = Reason(table_reasons::NotNumber, {bad});
     } else if (cells.size() < MinColumns || cells.size() > MaxColumns) {
-        out.fault = "needs 2 to 4 columns (size, WIDE, TELE, offset), has " + std::to_string(cells.size());
+        out.fault = Reason(table_reasons::Columns, {std::to_string(cells.size())});
     } else if (!values[0] || !values[1]) {
-        out.fault = !values[0] ? "no size" : "no WIDE distance";
+        out.fault = Reason(!values[0] ? table_reasons::NoSize : table_reasons::NoWide);
     } else {
         ThrowTableRow row{*values[0], *values[1], std::nullopt, std::nullopt};
         if (values.size() > 2) row.tele = values[2];
@@ -87,21 +133,22 @@ std::optional<double> exactNumber(std::string_view text) {
     return read.value;
 }
 
-ThrowTableText parseThrowTable(std::string_view text) {
+ThrowTableText parseThrowTable(std::string_view text, const ThrowTableStyle& style) {
     ThrowTableText out;
     bool first = true;
     int lineNumber = 0;
     for (const std::string& line : splitLines(std::string(text))) {
         ++lineNumber;
-        const auto cells = cellsOf(line);
+        const std::string pointed = withDecimalPoints(line, style);
+        const auto cells = cellsOf(pointed);
         if (cells.empty()) continue;
         bool anyNumber = false;
-        ThrowTableLine read = readLine(cells, lineNumber, anyNumber);
+        ThrowTableLine read = readLine(cells, lineNumber, anyNumber, style);
         const bool header = first && !anyNumber;
         first = false;
         if (header) continue;
         if (out.lines.size() == MaxThrowTableRows) {
-            out.fault = "the table has more than " + std::to_string(MaxThrowTableRows) + " rows";
+            out.fault = Reason(table_reasons::TooManyRows, {std::to_string(MaxThrowTableRows)});
             out.lines.clear();
             return out;
         }

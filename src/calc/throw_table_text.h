@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/reason.h"
+
 namespace pdc {
 
 // One line of a throw table: the screen size, the distance at the WIDE and at the TELE end and
@@ -21,20 +23,37 @@ struct ThrowTableRow {
 struct ThrowTableLine {
     int lineNumber = 0;
     std::optional<ThrowTableRow> row;
-    std::string fault;
+    Reason fault;
 };
 
 inline constexpr std::size_t MaxThrowTableRows = 10000;
 
 struct ThrowTableText {
     std::vector<ThrowTableLine> lines;  // blank lines and a header left out
-    std::string fault;                  // the whole table can't be used
+    Reason fault;                       // the whole table can't be used
+};
+
+// How the manual writes its numbers: a decimal comma in the user's language, and the unit the
+// sizes are in, which a size cell may name ("30\"", "30in", "76cm") in it or in the other one.
+struct ThrowTableStyle {
+    bool decimalComma = false;
+    bool sizesInCentimeters = false;
 };
 
 // Columns split by tabs, commas or spaces: size, WIDE distance, TELE distance or "-", offset
 // (optional, "-" for none). A first line that isn't numbers is a header; blank lines are
-// skipped; more than MaxThrowTableRows rows are refused.
-ThrowTableText parseThrowTable(std::string_view text);
+// skipped; more than MaxThrowTableRows rows are refused. With the decimal comma, a comma between
+// two digits is the decimal point on a line whose columns are split by tabs or spaces.
+ThrowTableText parseThrowTable(std::string_view text, const ThrowTableStyle& style = {});
+
+// The reasons a table's text gives, with their English wording.
+namespace table_reasons {
+inline constexpr OptionalText NotNumber{"addNotNumber", "not a number: \"%1\""};
+inline constexpr OptionalText Columns{"addColumns", "needs 2 to 4 columns (size, WIDE, TELE, offset), has %1"};
+inline constexpr OptionalText NoSize{"addNoSize", "no size"};
+inline constexpr OptionalText NoWide{"addNoWide", "no WIDE distance"};
+inline constexpr OptionalText TooManyRows{"addTooManyRows", "the table has more than %1 rows"};
+}  // namespace table_reasons
 
 // The whole text as one decimal number (sign, digits, a period, an exponent), or nothing.
 std::optional<double> exactNumber(std::string_view text);

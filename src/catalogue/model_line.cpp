@@ -23,12 +23,12 @@ std::string modelLine(const ModelRecord& row) {
     return line;
 }
 
-std::string newModelNameFault(std::string_view name, const ModelTable& table) {
+Reason newModelNameFault(std::string_view name, const ModelTable& table, std::string_view replaced) {
     const std::string trimmed = trimSpaces(name);
-    if (trimmed.empty()) return "the model needs a name";
-    if (trimmed.find_first_of(",\r\n") != std::string::npos) return "a model name can't hold a comma or a line break";
-    if (hasControlCharacter(trimmed)) return "a model name can't hold a control character";
-    if (table.findByName(trimmed) >= 0) return "the catalogue already lists a model named \"" + trimmed + "\"";
+    if (trimmed.empty()) return Reason(name_reasons::NoName);
+    if (trimmed.find_first_of(",\r\n") != std::string::npos) return Reason(name_reasons::CommaOrBreak);
+    if (hasControlCharacter(trimmed)) return Reason(name_reasons::ControlCharacter);
+    if (trimmed != replaced && table.findByName(trimmed) >= 0) return Reason(name_reasons::Taken, {trimmed});
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/model_record.h"
 #include "catalogue/model_table.h"
+#include "common/reason.h"
 
 namespace pdc {
 
@@ -21,7 +22,15 @@ std::string catalogueNumber(double value);
 std::string modelLine(const ModelRecord& row);
 
 // Why a name can't be added to the catalogue (empty, a comma, a line break or another control
-// character in it, or already listed), or "" when it can. Blanks around it don't count, as the reader drops them.
-std::string newModelNameFault(std::string_view name, const ModelTable& table);
+// character in it, or already listed), or none when it can. Blanks around it don't count, as the
+// reader drops them. The name of a model being replaced may stay.
+Reason newModelNameFault(std::string_view name, const ModelTable& table, std::string_view replaced = {});
+
+namespace name_reasons {
+inline constexpr OptionalText NoName{"addNoName", "the model needs a name"};
+inline constexpr OptionalText CommaOrBreak{"addNameComma", "a model name can't hold a comma or a line break"};
+inline constexpr OptionalText ControlCharacter{"addNameControl", "a model name can't hold a control character"};
+inline constexpr OptionalText Taken{"addNameTaken", "the catalogue already lists a model named \"%1\""};
+}  // namespace name_reasons
 
 }  // namespace pdc

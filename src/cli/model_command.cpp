@@ -46,7 +46,7 @@ ModelFitRequest requestOf(const ModelCommand& c) {
             throw ModelRefused{errorReportText(*err)};
         }
         ThrowTableText parsed = parseThrowTable(text);
-        if (!parsed.fault.empty()) throw ModelRefused{c.tables[i] + ": " + parsed.fault};
+        if (!parsed.fault.empty()) throw ModelRefused{c.tables[i] + ": " + parsed.fault.english()};
         const bool offsets = std::any_of(parsed.lines.begin(), parsed.lines.end(),
                                          [](const ThrowTableLine& l) { return l.row && l.row->offset; });
         if (offsets && !c.offsetConvention) throw conventionNeeded("the offset column of " + c.tables[i]);
@@ -74,7 +74,7 @@ void addToCatalogue(const CatalogueFolder& folder, const std::string& name, cons
         if (const Failure err = readCatalogueText(folder, text)) return err;
         ModelTable catalogue;
         if (const Failure err = loadModelInfoText(text, catalogue)) return err;
-        refusal = newModelNameFault(name, catalogue);
+        refusal = newModelNameFault(name, catalogue).english();
         return refusal.empty() ? writeCatalogueTrial(files, folder, withModelLine(text, line)) : std::nullopt;
     });
     if (!change.refusal.empty()) throw ModelRefused{change.refusal};
@@ -88,16 +88,16 @@ int runModelCommand(Args& args) {
     const ModelCommand command = readModel(args);
     try {
         // A name that can't be added is said first, as the window says it, before the fit's own faults.
-        if (const std::string fault = newModelNameFault(*command.name, ModelTable{}); !fault.empty()) {
-            throw ModelRefused{fault};
+        if (const Reason fault = newModelNameFault(*command.name, ModelTable{}); !fault.empty()) {
+            throw ModelRefused{fault.english()};
         }
         const ModelFitRequest req = requestOf(command);
         const ModelFit fit = fitModel(req);
         if (fit.conventionRefused()) {
             const char* word = OffsetColumnNames[static_cast<int>(otherConvention(*req.offsetConvention))];
-            throw ModelRefused{fit.refusal() + " (--offset-column " + word + ")"};
+            throw ModelRefused{fit.refusal().english() + " (--offset-column " + word + ")"};
         }
-        if (!fit.usable()) throw ModelRefused{fit.refusal()};
+        if (!fit.usable()) throw ModelRefused{fit.refusal().english()};
 
         // The name is checked against the folder's catalogue when there is one.
         std::optional<CatalogueFolder> folder;
@@ -106,7 +106,9 @@ int runModelCommand(Args& args) {
             folder.emplace(addBackslash(data), shippedFolder());
         }
         const ModelTable catalogue = folder ? catalogueOf(*folder) : ModelTable();
-        if (const std::string fault = newModelNameFault(req.name, catalogue); !fault.empty()) throw ModelRefused{fault};
+        if (const Reason fault = newModelNameFault(req.name, catalogue); !fault.empty()) {
+            throw ModelRefused{fault.english()};
+        }
         if (command.add) addToCatalogue(*folder, req.name, fit.line);
 
         const auto* tables = std::get_if<ThrowTables>(&req.source);

@@ -7,16 +7,13 @@
 
 #include "calc/range_texts.h"
 #include "common/modes.h"
+#include "common/optional_text.h"
+#include "common/reason.h"
 #include "common/units.h"
 #include "language/ini_reader.h"
 
 namespace pdc {
 
-// A text of a later feature: its key is optional, and an older language file gets the English.
-struct OptionalText {
-    std::string_view key;
-    std::string_view englishDefault;
-};
 
 // The menu entries' texts, in the order of their keys (mnuFile .. mnuAboutAbout).
 enum class MenuText { File, Open, Save, SaveAs, Print, Quit, Option, ModelInfo, About, AboutAbout };
@@ -69,6 +66,10 @@ struct TextStore {
 
     // The language file's text for the key, or the English default when it is missing or blank.
     std::string text(const OptionalText& optional) const;
+    // A reason of the core in this language.
+    std::string worded(const Reason& reason) const {
+        return reason.worded([this](const OptionalText& t) { return text(t); });
+    }
     const std::string& menu(MenuText slot) const { return menuCaptions[static_cast<std::size_t>(slot)]; }
     const std::string& caption(Caption slot) const { return controlCaptions[static_cast<std::size_t>(slot)]; }
     const std::string& print(PrintText slot) const { return printTexts[static_cast<std::size_t>(slot)]; }

@@ -32,6 +32,12 @@ std::string signedText(double v, int decimals) {
     return v > 0 && !zero ? "+" + text : text;
 }
 
+// The zoom end as the window's option names it.
+std::string endWord(const TextStore& texts, ZoomEnd end) {
+    const std::string& caption = texts.caption(captionOf(end));
+    return caption.empty() ? (end == ZoomEnd::Wide ? "WIDE" : "TELE") : caption;
+}
+
 ReportCell numberCell(std::string text, double v) { return {std::move(text), v, true, jsonNumber(v)}; }
 
 Column header(const OptionalText& text, std::function<ReportCell(const ResidualContext&, const ResidualRow&)> cell,
@@ -115,10 +121,11 @@ ReportColumns<ResidualContext, ResidualRow> residualColumns(const ResidualLayout
             "size"),
         header(
             residual_texts::End,
-            [](const ResidualContext&, const ResidualRow& r) {
+            [](const ResidualContext& ctx, const ResidualRow& r) {
                 if (!r.fitted) return ReportCell{};
                 const bool wide = r.fitted->end == ZoomEnd::Wide;
-                return ReportCell{wide ? "WIDE" : "TELE", wide ? 0.0 : 1.0, false, jsonString(wide ? "wide" : "tele")};
+                return ReportCell{endWord(ctx.texts, r.fitted->end), wide ? 0.0 : 1.0, false,
+                                  jsonString(wide ? "wide" : "tele")};
             },
             "end"),
         distanceColumn(residual_texts::Published, &FittedRow::published, "published", false),
@@ -146,8 +153,8 @@ ReportColumns<ResidualContext, ResidualRow> residualColumns(const ResidualLayout
     if (layout.faults) {
         columns.push_back(header(
             residual_texts::Fault,
-            [](const ResidualContext&, const ResidualRow& r) {
-                return ReportCell{r.fault, 0, false, {}};
+            [](const ResidualContext& ctx, const ResidualRow& r) {
+                return ReportCell{ctx.texts.worded(r.fault), 0, false, {}};
             },
             ""));
     }

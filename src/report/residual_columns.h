@@ -16,7 +16,7 @@ struct ResidualRow {
     int lineNumber = 0;
     std::optional<double> size;       // as the table gives it, when it could be read
     std::optional<FittedRow> fitted;  // nothing for a row that can't be used
-    std::string fault;                // why not
+    Reason fault;                     // why not
 };
 
 // The rows in table order: each usable row at each zoom end it gives, each unusable one with its fault.
@@ -64,8 +64,8 @@ inline constexpr OptionalText PublishedOffset{"addColumnPublishedOffset", "manua
 inline constexpr OptionalText ComputedOffset{"addColumnComputedOffset", "computed offset"};
 inline constexpr OptionalText OffsetDifference{"addColumnOffsetDifference", "offset difference"};
 // The two ways a manual measures an offset.
-inline constexpr OptionalText AboveEdge{"addAboveEdge", "lens centre above the image's bottom edge"};
-inline constexpr OptionalText BelowEdge{"addBelowEdge", "image's edge beyond the lens axis"};
+inline constexpr const OptionalText& AboveEdge = fit_reasons::AboveEdge;
+inline constexpr const OptionalText& BelowEdge = fit_reasons::BelowEdge;
 inline constexpr OptionalText ConventionBoth{"addConventionBoth",
                                              "Both conventions fit the tables' offsets: added as \"%1\"."};
 inline constexpr OptionalText ConventionNeither{"addConventionNeither",

@@ -68,7 +68,7 @@ TEST(ModelFit, ATableOfAKnownLineGivesItBack) {
                 const ModelRecord known = knownLine(panel);
                 const ModelFit fit =
                     fitModel(tableRequest(manualTable(known, aspect, t.unit, t.decimals), panel, aspect, t.unit));
-                ASSERT_TRUE(fit.usable()) << fit.refusal();
+                ASSERT_TRUE(fit.usable()) << fit.refusal().english();
                 EXPECT_NEAR(fit.record->wideSlope, known.wideSlope, known.wideSlope * 0.003);
                 EXPECT_NEAR(fit.record->teleSlope, known.teleSlope, known.teleSlope * 0.003);
                 EXPECT_NEAR(fit.record->wideIntercept, known.wideIntercept, 1.5);
@@ -88,7 +88,7 @@ TEST(ModelFit, TheLineIsWhatTheCatalogueReadsBack) {
     ModelFitRequest req = tableRequest(table, Hd, Hd, TableUnit::Inches);
     req.lumens = 3100;
     const ModelFit fit = fitModel(req);
-    ASSERT_TRUE(fit.usable()) << fit.refusal();
+    ASSERT_TRUE(fit.usable()) << fit.refusal().english();
     EXPECT_EQ(fit.line.rfind("Mine,60,100,0,0,", 0), 0u) << fit.line;
     EXPECT_NE(fit.line.find(",16:9,3100"), std::string::npos) << fit.line;
     // Two rows make the line exactly: the rows come back to the sixth decimal of the line.
@@ -106,7 +106,7 @@ TEST(ModelFit, ThrowRatiosAreOfThePanelsWholeImage) {
         req.minDiagonal = 30;
         req.maxDiagonal = 300;
         const ModelFit fit = fitModel(req);
-        ASSERT_TRUE(fit.usable()) << fit.refusal();
+        ASSERT_TRUE(fit.usable()) << fit.refusal().english();
         const double width = 100 * std::cos(std::atan(1 / panel.ratio()));  // a 100-inch screen of the panel's ratio
         EXPECT_NEAR(distanceFromSize(*fit.record, 100, ZoomEnd::Wide, panel), 1.39 * width, 1e-3);
         EXPECT_NEAR(distanceFromSize(*fit.record, 100, ZoomEnd::Tele, panel), 2.09 * width, 1e-3);
@@ -132,8 +132,8 @@ TEST(ModelFit, BothOffsetConventionsGiveTheSameFactorAndANegativeOffsetShowsItsS
     ModelFitRequest belowReq = tableRequest(below, FourThree, Hd, TableUnit::Inches);
     belowReq.offsetConvention = OffsetConvention::FromAxis;
     const ModelFit fromBelow = fitModel(belowReq);
-    ASSERT_TRUE(fromAbove.usable()) << fromAbove.refusal();
-    ASSERT_TRUE(fromBelow.usable()) << fromBelow.refusal();
+    ASSERT_TRUE(fromAbove.usable()) << fromAbove.refusal().english();
+    ASSERT_TRUE(fromBelow.usable()) << fromBelow.refusal().english();
     EXPECT_NEAR(fromAbove.record->wideOffsetFactor1, -0.2, 1e-5);
     EXPECT_EQ(fromAbove.record->wideOffsetFactor1, fromBelow.record->wideOffsetFactor1);
 
@@ -149,7 +149,7 @@ TEST(ModelFit, BothOffsetConventionsGiveTheSameFactorAndANegativeOffsetShowsItsS
     percent.offsetPercent = {20, 35};
     percent.offsetConvention = OffsetConvention::AboveBottomEdge;
     const ModelFit fromPercent = fitModel(percent);
-    ASSERT_TRUE(fromPercent.usable()) << fromPercent.refusal();
+    ASSERT_TRUE(fromPercent.usable()) << fromPercent.refusal().english();
     EXPECT_EQ(fromPercent.record->wideOffsetFactor1, -0.2);
     EXPECT_EQ(fromPercent.record->wideOffsetFactor2, -0.35);
     percent.offsetConvention = OffsetConvention::FromAxis;
@@ -174,7 +174,7 @@ TEST(ModelFit, OneTableFitsEitherConventionButTheirOffsetsDiffer) {
         ModelFitRequest req = tableRequest(table, FourThree, Hd, TableUnit::Inches);
         req.offsetConvention = c.convention;
         const ModelFit fit = fitModel(req);
-        ASSERT_TRUE(fit.usable()) << fit.refusal();
+        ASSERT_TRUE(fit.usable()) << fit.refusal().english();
         EXPECT_NEAR(fit.record->wideOffsetFactor1, c.factor, 1e-6);
         EXPECT_NEAR(offsetsFor(*fit.record, ZoomEnd::Wide, 80, 60, FourThree).first * 2.54, c.offset43Cm, 0.01);
         const double h = 100 * std::sin(std::atan(9.0 / 16));
@@ -214,7 +214,7 @@ TEST(ModelFit, TablesOfTwoRatiosCheckTheConvention) {
     req.source = ThrowTables{manual(FourThree), manual(Hd)};
     req.offsetConvention = OffsetConvention::AboveBottomEdge;
     const ModelFit right = fitModel(req);
-    ASSERT_TRUE(right.usable()) << right.refusal();
+    ASSERT_TRUE(right.usable()) << right.refusal().english();
     EXPECT_NEAR(right.record->wideOffsetFactor1, -0.12, 1e-3);
     EXPECT_NEAR(right.record->wideSlope, known.wideSlope, known.wideSlope * 0.003);
     ASSERT_EQ(right.rows.size(), 32u);
@@ -230,15 +230,15 @@ TEST(ModelFit, TablesOfTwoRatiosCheckTheConvention) {
     const ModelFit wrong = fitModel(req);
     EXPECT_FALSE(wrong.usable());
     EXPECT_TRUE(wrong.conventionRefused());
-    EXPECT_NE(wrong.refusal().find("they fit \"lens centre above the image's bottom edge\""), std::string::npos)
-        << wrong.refusal();
+    EXPECT_NE(wrong.refusal().english().find("they fit \"lens centre above the image's bottom edge\""), std::string::npos)
+        << wrong.refusal().english();
 
     // Without offsets no convention is needed; with them it must be chosen.
     req.offsetConvention.reset();
-    EXPECT_NE(fitModel(req).refusal().find("choose how the manual measures the offsets"), std::string::npos);
+    EXPECT_NE(fitModel(req).refusal().english().find("choose how the manual measures the offsets"), std::string::npos);
     ModelFitRequest percent = tableRequest("80,112\n120,168\n", FourThree, Hd, TableUnit::Inches);
     percent.offsetPercent = {10};
-    EXPECT_NE(fitModel(percent).refusal().find("choose how"), std::string::npos);
+    EXPECT_NE(fitModel(percent).refusal().english().find("choose how"), std::string::npos);
     percent.offsetPercent.clear();
     EXPECT_TRUE(fitModel(percent).usable());
     EXPECT_FALSE(fitModel(percent).convention);
@@ -246,7 +246,7 @@ TEST(ModelFit, TablesOfTwoRatiosCheckTheConvention) {
     // One table a ratio.
     req.offsetConvention = OffsetConvention::AboveBottomEdge;
     req.source = ThrowTables{manual(Hd), manual(Hd)};
-    EXPECT_NE(fitModel(req).refusal().find("two tables are for the screen ratio 16:9"), std::string::npos);
+    EXPECT_NE(fitModel(req).refusal().english().find("two tables are for the screen ratio 16:9"), std::string::npos);
 }
 
 TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
@@ -280,7 +280,7 @@ TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
         ModelFitRequest req = tableRequest(c.table, FourThree, FourThree, TableUnit::Inches);
         req.offsetConvention = OffsetConvention::FromAxis;  // for the rows with an offset
         const ModelFit fit = fitModel(req);
-        const std::string reason = parsed.fault.empty() ? fit.refusal() : parsed.fault;
+        const std::string reason = parsed.fault.empty() ? fit.refusal().english() : parsed.fault.english();
         EXPECT_FALSE(parsed.fault.empty() && fit.usable());
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     }
@@ -292,15 +292,15 @@ TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
     ratio.source = ThrowRatioSource{2.0, 1.5};
     ratio.minDiagonal = 40;
     ratio.maxDiagonal = 200;
-    EXPECT_NE(fitModel(ratio).refusal().find("TELE throw ratio is smaller"), std::string::npos);
+    EXPECT_NE(fitModel(ratio).refusal().english().find("TELE throw ratio is smaller"), std::string::npos);
     ratio.source = ThrowRatioSource{1.5, std::nullopt};
     ratio.panel = {5, 4};
-    EXPECT_NE(fitModel(ratio).refusal().find("at least as wide as 4 : 3"), std::string::npos);
+    EXPECT_NE(fitModel(ratio).refusal().english().find("at least as wide as 4 : 3"), std::string::npos);
     ratio.panel = FourThree;
     ratio.maxDiagonal = 40;
-    EXPECT_NE(fitModel(ratio).refusal().find("smaller than the largest"), std::string::npos);
+    EXPECT_NE(fitModel(ratio).refusal().english().find("smaller than the largest"), std::string::npos);
     ratio.minDiagonal = 1e-320;
-    EXPECT_EQ(fitModel(ratio).refusal(), "a number is too small");
+    EXPECT_EQ(fitModel(ratio).refusal().english(), "a number is too small");
 }
 
 TEST(ThrowTableText, ColumnsByTabCommaOrSpaceAHeaderAndMissingCells) {
@@ -319,7 +319,7 @@ TEST(ThrowTableText, ColumnsByTabCommaOrSpaceAHeaderAndMissingCells) {
     const auto offsetOnly = parseThrowTable("60,1.8,,0.1\n").lines[0].row;
     EXPECT_FALSE(offsetOnly->tele);
     EXPECT_EQ(offsetOnly->offset, 0.1);
-    EXPECT_NE(parseThrowTable("60 1 2 3 4\n").lines[0].fault.find("2 to 4 columns"), std::string::npos);
+    EXPECT_NE(parseThrowTable("60 1 2 3 4\n").lines[0].fault.english().find("2 to 4 columns"), std::string::npos);
 }
 
 }  // namespace

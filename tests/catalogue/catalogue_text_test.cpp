@@ -51,11 +51,11 @@ TEST(ModelLine, ANewNameMustBeNonEmptyUniqueAndPlain) {
     ModelRecord r;
     r.modelName = "Taken";
     ASSERT_FALSE(table.append(r));
-    EXPECT_EQ(newModelNameFault("Mine", table), "");
-    EXPECT_NE(newModelNameFault("  ", table), "");
-    EXPECT_NE(newModelNameFault(" Taken ", table).find("already"), std::string::npos);
-    EXPECT_NE(newModelNameFault("A,B", table).find("comma"), std::string::npos);
-    EXPECT_NE(newModelNameFault("A\nB", table).find("line break"), std::string::npos);
+    EXPECT_EQ(newModelNameFault("Mine", table).english(), "");
+    EXPECT_NE(newModelNameFault("  ", table).english(), "");
+    EXPECT_NE(newModelNameFault(" Taken ", table).english().find("already"), std::string::npos);
+    EXPECT_NE(newModelNameFault("A,B", table).english().find("comma"), std::string::npos);
+    EXPECT_NE(newModelNameFault("A\nB", table).english().find("line break"), std::string::npos);
 }
 
 }  // namespace

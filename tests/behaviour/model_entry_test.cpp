@@ -64,6 +64,48 @@ TEST_F(ModelEntryTest, AModelFromAPastedTableIsAppendedSelectedAndKeptAfterARest
     EXPECT_EQ(m_view.modelList.back(), "My HD");
 }
 
+TEST_F(ModelEntryTest, GermanReadsCommasAndInchMarksToTheEnglishLineAndSaysWhyInGerman) {
+    const ModelEntryReport english = evaluateModelEntry(pastedForm("My HD"), m_logic->table(), m_logic->texts());
+    ASSERT_TRUE(english.usable()) << english.refusal();
+    m_logic->shutDown();
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
+    m_view = HeadlessView{};
+    ASSERT_TRUE(start());
+    ModelEntryForm german = pastedForm("My HD");
+    german.tables[0].rows =
+        "Bild (Zoll)\tWeit (m)\tTele (m)\n60\"\t1,80\t2,71\n80\u2033\t2,41\t3,62\n100 in\t3,02\t4,53\n"
+        "150\"\t4,54\t6,81\n200\"\t6,06\t9,09\n";
+    german.lumens = "3500,0";
+    const ModelEntryReport report = evaluateModelEntry(german, m_logic->table(), m_logic->texts());
+    ASSERT_TRUE(report.usable()) << report.refusal();
+    EXPECT_EQ(report.line, english.line + ",3500");
+
+    // The reasons and the table's zoom ends in the window's words.
+    german.name = " ";
+    EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).refusal(), "das Modell braucht einen Namen");
+    german.name = "Mine";
+    german.tables[0].rows += "250\t7,58\telf\n";
+    EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).refusal(),
+              "Zeile 7: keine Zahl: \u201eelf\u201c");
+    EXPECT_EQ(report.rows.rows[0][2].text, "Weitwinkel");
+
+    // Throw ratios show five screens across the range with their distances.
+    german.source = ModelSource::ThrowRatio;
+    german.wideThrow = "1,5";
+    german.teleThrow = "2";
+    german.minDiagonal = "60";
+    german.maxDiagonal = "200";
+    const ModelEntryReport ratio = evaluateModelEntry(german, m_logic->table(), m_logic->texts());
+    ASSERT_TRUE(ratio.usable()) << ratio.refusal();
+    ASSERT_EQ(ratio.rows.rows.size(), static_cast<std::size_t>(SampleScreenCount));
+    EXPECT_EQ(ratio.rows.headers[1], "Abstand Weitwinkel m");
+    EXPECT_EQ(ratio.rows.rows[0][0].text, "60,0");
+    EXPECT_EQ(ratio.rows.rows[4][0].text, "200,0");
+    // 200 in on a 16 : 9 panel is 174.3 in wide; 1.5 times that is 6.64 m.
+    EXPECT_EQ(ratio.rows.rows[4][1].text, "6,64");
+    EXPECT_EQ(ratio.rows.rows[4][2].text, "8,86");
+}
+
 TEST_F(ModelEntryTest, AFormThatMakesNoModelIsRefusedAndTheDiskKeepsItsCatalogue) {
     struct Case {
         const char* what;

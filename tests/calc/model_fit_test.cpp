@@ -322,5 +322,43 @@ TEST(ThrowTableText, ColumnsByTabCommaOrSpaceAHeaderAndMissingCells) {
     EXPECT_NE(parseThrowTable("60 1 2 3 4\n").lines[0].fault.english().find("2 to 4 columns"), std::string::npos);
 }
 
+TEST(ThrowTableText, ADecimalCommaBetweenDigitsOnTabOrSpaceLinesAndSizesWithTheirUnit) {
+    struct Case {
+        const char* text;
+        ThrowTableStyle style;
+        double size, wide;
+        std::optional<double> tele, offset;
+    };
+    const ThrowTableStyle comma{true, false}, commaCm{true, true}, period{};
+    const Case cases[] = {
+        {"30\t1,0\t1,2\t0,008", comma, 30, 1.0, 1.2, 0.008},
+        {"30 1,0 1,2", comma, 30, 1.0, 1.2, std::nullopt},
+        {"30,1.0,1.2", comma, 30, 1.0, 1.2, std::nullopt},  // no blank: the commas split
+        {"30, 1.5, 2", comma, 30, 1.5, 2.0, std::nullopt},   // not between digits
+        {"30\"\t1.0\t1.2", period, 30, 1.0, 1.2, std::nullopt},
+        {"30\u2033\t1.0", period, 30, 1.0, std::nullopt, std::nullopt},
+        {"30in 1.0 1.2", period, 30, 1.0, 1.2, std::nullopt},
+        {"30 in\t1.0\t1.2", period, 30, 1.0, 1.2, std::nullopt},
+        {"76,2cm\t1,0", comma, 30, 1.0, std::nullopt, std::nullopt},  // in an inch table
+        {"30\"\t1,0", commaCm, 76.2, 1.0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ThrowTableText t = parseThrowTable(c.text, c.style);
+        ASSERT_EQ(t.lines.size(), 1u);
+        ASSERT_TRUE(t.lines[0].row) << t.lines[0].fault.english();
+        EXPECT_NEAR(t.lines[0].row->size, c.size, 1e-9);
+        EXPECT_EQ(t.lines[0].row->wide, c.wide);
+        EXPECT_EQ(t.lines[0].row->tele, c.tele);
+        EXPECT_EQ(t.lines[0].row->offset, c.offset);
+    }
+    // A period language keeps the comma a separator; the offset's printed digits come through.
+    EXPECT_EQ(parseThrowTable("30\t1,0\t1,2\t0,008").lines[0].fault.english(),
+              "needs 2 to 4 columns (size, WIDE, TELE, offset), has 7");
+    EXPECT_EQ(parseThrowTable("30\t1,0\t1,2\t0,008", comma).lines[0].row->offsetDecimals, 3);
+    // A mark on a distance is no size's.
+    EXPECT_FALSE(parseThrowTable("30\t1.0\"", period).lines[0].row);
+}
+
 }  // namespace
 }  // namespace pdc

@@ -61,6 +61,11 @@ struct AddModel {
     ModelEntryForm form;
 };
 struct RemoveModel {};
+// Edit model's fields for the model of that name.
+struct EditModel {
+    std::string name;
+    ModelEntryForm form;
+};
 struct ChooseLanguage {
     std::string code;
 };
@@ -77,7 +82,7 @@ struct SetRoom {
 using Command = std::variant<command::FocusIn, command::FocusOut, command::Key, command::EnterButton, command::Option,
                              command::Aspect, command::OtherAspect, command::PickModel, command::PickComparedModel,
                              command::Open, command::Save, command::SaveAs, command::ReplaceCatalogue,
-                             command::RestoreCatalogue, command::AddModel, command::RemoveModel,
+                             command::RestoreCatalogue, command::AddModel, command::RemoveModel, command::EditModel,
                              command::ChooseLanguage, command::SetRoom, command::ChoosePrecision>;
 
 }  // namespace pdc

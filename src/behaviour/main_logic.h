@@ -109,6 +109,17 @@ public:
     // Option -> Remove model...: after a confirmation, the selected model's line leaves the
     // catalogue file the same way. The last model stays: a catalogue needs one.
     void removeSelectedModel();
+    // Option -> Edit model...: the selected model's fields as they were typed when its source was
+    // kept, else a table made from its line; none without a model.
+    struct ModelToEdit {
+        std::string name;
+        ModelEntryForm form;
+        bool sourceKept = false;
+    };
+    std::optional<ModelToEdit> modelToEdit();
+    // Replaces the named model's line in place with the fields' line, the same way adding does;
+    // the model stays selected. True when it was replaced.
+    bool editModel(const std::string& name, const ModelEntryForm& form);
 
     // Takes the catalogue file when another writer changed it since it was read, keeping the
     // selected model where it is still there; the window calls it when it is activated. Each model
@@ -222,7 +233,10 @@ private:
     // holds models, made the catalogue with the row selected; otherwise the window goes on with
     // the installed one. True when the trial became the catalogue. The row is read once the trial
     // is written, which may move it.
-    bool changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial);
+    // The kept sources follow the installed catalogue, after the change given.
+    using SourcesChange = std::function<void(class ModelSources&)>;
+    bool changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial,
+                             const SourcesChange& sourcesChange = {});
     // The catalogue in memory and in the list: the file's rows, then rows a calculation file added.
     void useCatalogue(const ModelTable& table, int fileRows, const FileStamp& stamp);
     // The list entry that shows the model an entry of the list before a reload showed; -1 when the

@@ -1,8 +1,10 @@
 #include "behaviour/main_logic.h"
 
 #include "catalogue/catalogue_files.h"
+#include "behaviour/model_sources.h"
 #include "catalogue/model_info_file.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "files/data_folder.h"
 
 namespace pdc {
@@ -44,10 +46,27 @@ void MainLogic::installModelInfo(const std::string& chosen) {
                         [&](std::string&) { return prepareCatalogueTrial(*m_catalogueFiles, folder, chosen); });
 }
 
-bool MainLogic::changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial) {
+bool MainLogic::changeCatalogueFile(const std::string& shownPath, const int& selectRow, const TrialWriter& writeTrial,
+                                    const SourcesChange& sourcesChange) {
     const CatalogueFolder folder = catalogueFolder();
+    // The sources of the models the new catalogue still lists stay; a catalogue without the file
+    // gets none until a model is added.
+    const std::string sourcesPath = dataFile(ModelSourcesFileName);
+    const auto followSources = [&](const ModelTable& installed) -> Failure {
+        std::string before;
+        const bool there = m_catalogueFiles->exists(sourcesPath);
+        if (there) {
+            if (const Failure err = readWholeFile(sourcesPath, before, MaxModelSourcesFileBytes)) return err;
+        }
+        ModelSources sources = ModelSources::fromText(before);
+        if (sourcesChange) sourcesChange(sources);
+        sources.keepOnly(installed);
+        const std::string after = sources.text();
+        if (after == before || (!there && sources.empty())) return std::nullopt;
+        return writeFileAtomically(sourcesPath, after);
+    };
     // The lock is held only while the files change: no message waits for the user meanwhile.
-    const CatalogueChange change = changeCatalogue(*m_catalogueFiles, folder, writeTrial);
+    const CatalogueChange change = changeCatalogue(*m_catalogueFiles, folder, writeTrial, followSources);
     if (!change.refusal.empty()) {
         m_dialogs.showMessage(change.refusal, MessageIcon::None);
         return false;
@@ -56,6 +75,7 @@ bool MainLogic::changeCatalogueFile(const std::string& shownPath, const int& sel
         m_loaded = false;
         useCatalogue(change.table, change.table.modelCount(), change.stamp);
         recomputeWithModel(selectRow);
+        if (change.followFailure) reportError(*change.followFailure);
         return true;
     }
     // Nothing was tried: the window stays as it was.

@@ -32,6 +32,7 @@ bool MainLogic::send(const Command& gesture) {
                           [this](const RestoreCatalogue&) { return restoreShippedCatalogue(), true; },
                           [this](const AddModel& c) { return addModel(c.form); },
                           [this](const RemoveModel&) { return removeSelectedModel(), true; },
+                          [this](const EditModel& c) { return editModel(c.name, c.form); },
                           [this](const ChooseLanguage& c) { return !chooseLanguage(c.code); },
                           [this](const SetRoom& c) { return setRoom(c.room); },
                           [this](const ChoosePrecision& c) { return choosePrecision(c.precision), true; },

@@ -1,5 +1,6 @@
 #include "behaviour/main_logic.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/model_sources.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/model_info_file.h"
 #include "catalogue/model_line.h"
@@ -56,7 +57,60 @@ bool MainLogic::addModel(const ModelEntryForm& form) {
         return writeCatalogueTrial(*m_catalogueFiles, folder, withModelLine(text, report.fit.line));
     };
     // The new line is the file's last model, so the last row.
-    return changeCatalogueFile(folder.temp, ModelTable::Capacity, appendLine);
+    return changeCatalogueFile(folder.temp, ModelTable::Capacity, appendLine,
+                               [&](ModelSources& sources) { sources.put(report.fit.line, form); });
+}
+
+std::optional<MainLogic::ModelToEdit> MainLogic::modelToEdit() {
+    followCatalogueFile();
+    if (m_table.modelCount() == 0) return std::nullopt;
+    const ModelRecord& model = m_table.current();
+    std::string text;
+    const std::string path = dataFile(ModelSourcesFileName);
+    // No file, or one that can't be read: the model opens with its line's figures.
+    if (m_catalogueFiles->exists(path) && readWholeFile(path, text, MaxModelSourcesFileBytes)) text.clear();
+    if (auto kept = ModelSources::fromText(text).sourceOf(model)) return ModelToEdit{model.modelName, *kept, true};
+    return ModelToEdit{model.modelName, formOfLine(model), false};
+}
+
+bool MainLogic::editModel(const std::string& name, const ModelEntryForm& form) {
+    followCatalogueFile();
+    if (m_table.modelCount() == 0) return false;
+    const ModelEntryReport report = evaluateModelEntry(form, m_table, m_texts, name);
+    const auto refuse = [&](const std::string& why) {
+        return replaceText(m_texts.text(model_texts::EditRefused), "%1", why);
+    };
+    if (!report.usable()) {
+        m_dialogs.showMessage(refuse(report.refusal()), MessageIcon::None);
+        return false;
+    }
+    const CatalogueFolder folder = catalogueFolder();
+    int row = m_table.row(m_table.currentModel()).modelName == name ? m_table.currentModel() : m_table.findByName(name);
+    // The line is replaced in the file as it is now, where it stands; its names are checked again.
+    const auto replaceLine = [&](std::string& refusal) -> Failure {
+        std::string text;
+        if (const Failure err = readCatalogueText(folder, text)) return err;
+        ModelTable file;
+        loadModelInfoText(text, file);
+        auto replaced = withReplacedModelLine(text, row, name, report.fit.line);
+        if (!replaced && file.findByName(name) >= 0) {
+            row = file.findByName(name);
+            replaced = withReplacedModelLine(text, row, name, report.fit.line);
+        }
+        if (!replaced) {
+            refusal = replaceText(m_texts.text(model_texts::EditNotInFile), "%1", name);
+            return std::nullopt;
+        }
+        if (const Reason fault = newModelNameFault(form.name, file, name); !fault.empty()) {
+            refusal = refuse(m_texts.worded(fault));
+            return std::nullopt;
+        }
+        return writeCatalogueTrial(*m_catalogueFiles, folder, *replaced);
+    };
+    return changeCatalogueFile(folder.temp, row, replaceLine, [&](ModelSources& sources) {
+        sources.remove(name);
+        sources.put(report.fit.line, form);
+    });
 }
 
 void MainLogic::removeSelectedModel() {

@@ -108,6 +108,16 @@ inline constexpr OptionalText NotInFile{"msgModelNotInFile",
                                         "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
                                         "there is nothing to remove."};
 inline constexpr OptionalText Refused{"msgModelRefused", "The model can't be added: %1"};
+inline constexpr OptionalText EditMenu{"mnuOptionEditModel", "Edit model\u2026"};
+inline constexpr OptionalText EditTitle{"editTitle", "Edit model"};
+inline constexpr OptionalText Replace{"editReplace", "Replace"};
+inline constexpr OptionalText NoSourceKept{"editNoSource",
+                                           "No source was kept for this model: its rows are made from its catalogue line."};
+inline constexpr OptionalText EditRefused{"msgModelEditRefused", "The model can't be changed: %1"};
+inline constexpr OptionalText EditNotInFile{"msgEditNotInFile",
+                                            "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
+                                            "it can't be edited."};
+inline constexpr OptionalText DiscardQuestion{"msgDiscardModel", "Close the window and throw away what you typed?"};
 // The fields' faults: the field is worded into "%1".
 inline constexpr OptionalText Missing{"addMissing", "%1 is missing"};
 inline constexpr OptionalText NotNumber{"addFieldNotNumber", "%2 is not a number: \"%1\""};

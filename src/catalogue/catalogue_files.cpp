@@ -92,7 +92,8 @@ Failure readCatalogueText(const CatalogueFolder& folder, std::string& text) {
     return readWholeFile(folder.current, text, MaxModelInfoFileBytes);
 }
 
-CatalogueChange changeCatalogue(CatalogueFiles& files, const CatalogueFolder& folder, const TrialWriter& writeTrial) {
+CatalogueChange changeCatalogue(CatalogueFiles& files, const CatalogueFolder& folder, const TrialWriter& writeTrial,
+                                const InstalledFollower& follow) {
     CatalogueChange change;
     // The lock sits beside the file the change writes: a catalogue shared through links has one.
     std::string written;
@@ -110,6 +111,7 @@ CatalogueChange changeCatalogue(CatalogueFiles& files, const CatalogueFolder& fo
     if ((change.failure = commitCatalogueTrial(files, folder))) return change;
     change.installed = true;
     change.stamp = fileStampOf(folder.current);
+    if (follow) change.followFailure = follow(change.table);
     return change;
 }
 

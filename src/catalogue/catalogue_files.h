@@ -58,6 +58,7 @@ struct CatalogueChange {
     std::string refusal;  // the change refused itself under the lock: nothing was written
     ModelTable table;     // the catalogue installed
     FileStamp stamp;      // and its file as written
+    Failure followFailure;  // the files kept with it could not follow: the catalogue is installed
 };
 
 // Writes the trial copy under the lock, or sets the refusal (a text for the user) and writes
@@ -67,7 +68,10 @@ using TrialWriter = std::function<Failure(std::string& refusal)>;
 // One change of the catalogue, whoever makes it: under the catalogue's lock (beside the file a
 // change writes, waiting a bounded time) the trial is written, loaded and, when it holds models,
 // put in place. Only the lock's holder touches the work files, so no writer removes another's.
-CatalogueChange changeCatalogue(CatalogueFiles& files, const CatalogueFolder& folder, const TrialWriter& writeTrial);
+// Once the new catalogue is in place, still under the lock, the files kept with it follow it.
+using InstalledFollower = std::function<Failure(const ModelTable& installed)>;
+CatalogueChange changeCatalogue(CatalogueFiles& files, const CatalogueFolder& folder, const TrialWriter& writeTrial,
+                                const InstalledFollower& follow = {});
 
 // The catalogue file's text, "" when there is none yet; read under the lock to apply a change.
 Failure readCatalogueText(const CatalogueFolder& folder, std::string& text);

@@ -31,6 +31,11 @@ std::string withModelLine(const std::string& fileText, const std::string& line) 
 }
 
 std::optional<std::string> withoutModelLine(const std::string& fileText, int row, const std::string& modelName) {
+    return withReplacedModelLine(fileText, row, modelName, std::nullopt);
+}
+
+std::optional<std::string> withReplacedModelLine(const std::string& fileText, int row, const std::string& modelName,
+                                                 const std::optional<std::string>& line) {
     // A byte-order mark belongs to the header line, which is never a model.
     auto span = lineAt(fileText, 0);
     if (!span) return std::nullopt;
@@ -40,7 +45,8 @@ std::optional<std::string> withoutModelLine(const std::string& fileText, int row
         if (name.empty()) continue;
         if (modelRow++ != row) continue;
         if (name != trimSpaces(modelName)) return std::nullopt;
-        return fileText.substr(0, span->start) + fileText.substr(span->next);
+        if (!line) return fileText.substr(0, span->start) + fileText.substr(span->next);
+        return fileText.substr(0, span->start) + *line + fileText.substr(span->end);
     }
     return std::nullopt;
 }

@@ -14,4 +14,8 @@ std::string withModelLine(const std::string& fileText, const std::string& line);
 // file added, or a file changed since it was read). Every other byte stays as it was.
 std::optional<std::string> withoutModelLine(const std::string& fileText, int row, const std::string& modelName);
 
+// The same with that line replaced by another in its place, its line ending kept (none: removed).
+std::optional<std::string> withReplacedModelLine(const std::string& fileText, int row, const std::string& modelName,
+                                                 const std::optional<std::string>& line);
+
 }  // namespace pdc

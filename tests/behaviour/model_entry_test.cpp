@@ -1,5 +1,7 @@
 #include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
+#include "catalogue/catalogue_text.h"
+#include "common/text.h"
 
 #include <algorithm>
 
@@ -104,6 +106,78 @@ TEST_F(ModelEntryTest, GermanReadsCommasAndInchMarksToTheEnglishLineAndSaysWhyIn
     // 200 in on a 16 : 9 panel is 174.3 in wide; 1.5 times that is 6.64 m.
     EXPECT_EQ(ratio.rows.rows[4][1].text, "6,64");
     EXPECT_EQ(ratio.rows.rows[4][2].text, "8,86");
+}
+
+TEST_F(ModelEntryTest, EditModelReopensTheTypedSourceAndReplacesTheLineInPlace) {
+    ModelEntryForm typed = pastedForm("My HD");
+    typed.offsets = OffsetSource::Percent;
+    typed.offsetPercent1 = "10";
+    typed.convention = OffsetConvention::AboveBottomEdge;
+    ASSERT_TRUE(m_logic->addModel(typed));
+    const std::string added = m_dir.read("ModelInfo.ini");
+    // Another model after it, so that the edited line has a neighbour on each side.
+    ModelEntryForm after = pastedForm("After");
+    ASSERT_TRUE(m_logic->addModel(after));
+    m_logic->modelPicked(5);
+
+    const auto opened = m_logic->modelToEdit();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->sourceKept);
+    EXPECT_EQ(opened->name, "My HD");
+    EXPECT_EQ(opened->form.tables[0].rows, PastedTable);
+    EXPECT_EQ(opened->form.convention, OffsetConvention::AboveBottomEdge);
+    EXPECT_EQ(opened->form.offsetPercent1, "10");
+
+    ModelEntryForm changed = opened->form;
+    changed.convention = OffsetConvention::FromAxis;
+    const std::string before = m_dir.read("ModelInfo.ini");
+    const std::string oldLine = evaluateModelEntry(typed, ModelTable{}, m_logic->texts()).line;
+    const std::string newLine = evaluateModelEntry(changed, ModelTable{}, m_logic->texts()).line;
+    ASSERT_NE(oldLine, newLine);
+    ASSERT_TRUE(m_logic->send(command::EditModel{"My HD", changed}));
+    EXPECT_TRUE(m_dialogs.messages.empty()) << m_dialogs.messages.front().text;
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), replaceText(before, oldLine, newLine));
+    EXPECT_EQ(m_dir.read("OLD.ini"), before);
+    EXPECT_EQ(m_view.modelList[5], "My HD");
+    EXPECT_EQ(m_view.listIndex, 5);
+    EXPECT_EQ(m_logic->table().current().wideOffsetFactor1, 0.1);
+    EXPECT_EQ(m_logic->modelToEdit()->form.convention, OffsetConvention::FromAxis);
+
+    // A name another model has is refused; the catalogue stays.
+    changed.name = "After";
+    EXPECT_FALSE(m_logic->send(command::EditModel{"My HD", changed}));
+    EXPECT_NE(m_dialogs.messages.at(0).text.find("already lists a model named \"After\""), std::string::npos);
+    EXPECT_EQ(m_dir.read("OLD.ini"), before);
+
+    // Installing a catalogue keeps the sources of the models it still lists, with their lines.
+    m_dialogs.messages.clear();
+    const std::string withoutAfter = *withoutModelLine(m_dir.read("ModelInfo.ini"), 6, "After");
+    m_dialogs.fileAnswers.push_back(m_dir.write("chosen.ini", withoutAfter));
+    m_logic->replaceModelInfo();
+    const std::string sources = m_dir.read("ModelSources.ini");
+    EXPECT_NE(sources.find("name=My HD"), std::string::npos);
+    EXPECT_EQ(sources.find("name=After"), std::string::npos);
+    m_dialogs.fileAnswers.push_back(m_dir.write("chosen.ini", added));
+    m_logic->replaceModelInfo();  // My HD's line as first added: its edited source is no longer its
+    m_logic->modelPicked(5);
+    EXPECT_FALSE(m_logic->modelToEdit()->sourceKept);
+    EXPECT_EQ(m_dir.read("ModelSources.ini"), "");
+}
+
+TEST_F(ModelEntryTest, AModelWithoutAKeptSourceOpensWithItsLinesFigures) {
+    m_logic->modelPicked(WideOnlyRow);
+    const auto opened = m_logic->modelToEdit();
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->sourceKept);
+    EXPECT_FALSE(m_dir.exists("ModelSources.ini"));
+    ModelEntryForm form = opened->form;
+    const ModelEntryReport report = evaluateModelEntry(form, m_logic->table(), m_logic->texts(), "WideOnly");
+    ASSERT_TRUE(report.usable()) << report.refusal();
+    EXPECT_EQ(report.line, "WideOnly,40,300,0,0,0.5,0,0,0,0.5,0,0,0");
+    // Replacing it with its own figures leaves the catalogue as it was, and keeps its source.
+    ASSERT_TRUE(m_logic->editModel("WideOnly", form));
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
+    EXPECT_TRUE(m_logic->modelToEdit()->sourceKept);
 }
 
 TEST_F(ModelEntryTest, AFormThatMakesNoModelIsRefusedAndTheDiskKeepsItsCatalogue) {

@@ -14,7 +14,6 @@
 
 namespace pdc {
 
-
 // The menu entries' texts, in the order of their keys (mnuFile .. mnuAboutAbout).
 enum class MenuText { File, Open, Save, SaveAs, Print, Quit, Option, ModelInfo, About, AboutAbout };
 // The main window's captions, in the order of their keys (LBL1 .. LBL17).

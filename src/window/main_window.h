@@ -54,6 +54,8 @@ public:
     void showRoomWindow();
     // The Add a model window while it is open, or null.
     ModelEntryWindow* modelEntryWindow() const;
+    // Add a model, or Edit model with the model's fields.
+    void openModelEntry(std::optional<MainLogic::ModelToEdit> edited);
     // The client area below the menu bar, as it looks now.
     QImage grabClientArea();
     // The same client area drawn with the painter into target: text as text, the diagrams drawn
@@ -129,6 +131,7 @@ public:
     QAction* mnuOptionRestore;
     QAction* mnuOptionAddModel;
     QAction* mnuOptionRemoveModel;
+    QAction* mnuOptionEditModel;
     QAction* mnuOptionCompare;
     QAction* mnuOptionRoom;
     QMenu* mnuOptionAspect;

@@ -46,6 +46,7 @@ void MainWindow::buildMenus() {
     mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
     mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
     mnuOptionAddModel = mnuOption->addAction(qtText(model_texts::AddMenu.englishDefault));
+    mnuOptionEditModel = mnuOption->addAction(qtText(model_texts::EditMenu.englishDefault));
     mnuOptionRemoveModel = mnuOption->addAction(qtText(model_texts::RemoveMenu.englishDefault));
     buildAspectMenu();
     buildPrecisionMenu();
@@ -77,12 +78,9 @@ void MainWindow::buildMenus() {
     connect(mnuFileQuit, &QAction::triggered, this, &QWidget::close);
     connect(mnuOptionModelInfo, &QAction::triggered, this, [this] { m_logic.send(command::ReplaceCatalogue{}); });
     connect(mnuOptionRestore, &QAction::triggered, this, [this] { m_logic.send(command::RestoreCatalogue{}); });
-    connect(mnuOptionAddModel, &QAction::triggered, this, [this] {
-        if (!m_modelEntry) {
-            m_modelEntry = new ModelEntryWindow(this, m_logic);
-            m_modelEntry->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        m_modelEntry->open();
+    connect(mnuOptionAddModel, &QAction::triggered, this, [this] { openModelEntry(std::nullopt); });
+    connect(mnuOptionEditModel, &QAction::triggered, this, [this] {
+        if (auto edited = m_logic.modelToEdit()) openModelEntry(std::move(edited));
     });
     connect(mnuOptionRemoveModel, &QAction::triggered, this, [this] { m_logic.send(command::RemoveModel{}); });
     connect(mnuOptionCompare, &QAction::triggered, this, [this] {
@@ -100,6 +98,18 @@ void MainWindow::buildMenus() {
 }
 
 ModelEntryWindow* MainWindow::modelEntryWindow() const { return m_modelEntry; }
+
+void MainWindow::openModelEntry(std::optional<MainLogic::ModelToEdit> edited) {
+    // One form at a time: the one open keeps what was typed into it.
+    if (m_modelEntry) {
+        m_modelEntry->raise();
+        m_modelEntry->activateWindow();
+        return;
+    }
+    m_modelEntry = new ModelEntryWindow(this, m_logic, m_dialogs, std::move(edited));
+    m_modelEntry->setAttribute(Qt::WA_DeleteOnClose);
+    m_modelEntry->open();
+}
 
 void MainWindow::buildAspectMenu() {
     mnuOption->addSeparator();

@@ -68,6 +68,7 @@ void MainWindow::applyTexts(const TextStore& t) {
     mnuOptionCompare->setText(QString::fromStdString(t.text(CompareMenuText)));
     mnuOptionAddModel->setText(QString::fromStdString(t.text(model_texts::AddMenu)));
     mnuOptionRemoveModel->setText(QString::fromStdString(t.text(model_texts::RemoveMenu)));
+    mnuOptionEditModel->setText(QString::fromStdString(t.text(model_texts::EditMenu)));
     mnuOptionRoom->setText(QString::fromStdString(t.text(room_texts::Menu)));
     showLanguages(t);
 

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/text.h"
 #include "diagrams/room_sketch.h"
 #include "window/residual_table_model.h"
 #include "window/sketch_view.h"
@@ -53,10 +54,12 @@ QComboBox* wordBox(QWidget* parent, const std::array<const char*, N>& words, std
 }
 }  // namespace
 
-ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic) : QDialog(owner), m_logic(logic) {
+ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs,
+                                   std::optional<MainLogic::ModelToEdit> edited)
+    : QDialog(owner), m_logic(logic), m_dialogs(dialogs), m_edited(std::move(edited)) {
     const TextStore& t = logic.texts();
     auto tr = [&](const OptionalText& o) { return qs(t.text(o)); };
-    setWindowTitle(tr(model_texts::Title));
+    setWindowTitle(tr(m_edited ? model_texts::EditTitle : model_texts::Title));
     setMinimumWidth(MinimumWidth);
 
     auto* top = new QFormLayout;
@@ -88,7 +91,7 @@ ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic) : QDialog(o
     tblRows->horizontalHeader()->setStretchLastSection(true);
     tblRows->setMinimumHeight(TableHeight);
 
-    cmdAdd = new QPushButton(tr(model_texts::Add), this);
+    cmdAdd = new QPushButton(tr(m_edited ? model_texts::Replace : model_texts::Add), this);
     cmdCancel = new QPushButton(tr(model_texts::Cancel), this);
     cmdAdd->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -96,7 +99,12 @@ ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic) : QDialog(o
     buttons->addWidget(cmdAdd);
     buttons->addWidget(cmdCancel);
 
+    lblSource = new QLabel(tr(model_texts::NoSourceKept), this);
+    lblSource->setWordWrap(true);
+    lblSource->setVisible(m_edited && !m_edited->sourceKept);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSource);
     layout->addLayout(top);
     layout->addWidget(buildSource());
     layout->addWidget(buildOffsets());
@@ -117,7 +125,9 @@ ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic) : QDialog(o
     connect(cmdAddTable, &QPushButton::clicked, this, &ModelEntryWindow::addTable);
     connect(cmdRemoveTable, &QPushButton::clicked, this, &ModelEntryWindow::removeTable);
     connect(cmdAdd, &QPushButton::clicked, this, &ModelEntryWindow::addModel);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancel, &QPushButton::clicked, this, &ModelEntryWindow::reject);
+    if (m_edited) setForm(m_edited->form);
+    m_opened = form();
     refresh();
 }
 
@@ -136,14 +146,12 @@ QWidget* ModelEntryWindow::buildSource() {
     auto* tablePage = new QWidget(box);
     auto* tableForm = new QVBoxLayout(tablePage);
     tableForm->setContentsMargins(0, 0, 0, 0);
-    cboDistanceUnit = wordBox(tablePage, TableUnitWords, TableUnitWords.size());
+    cboDistanceUnit = wordBox(box, TableUnitWords, TableUnitWords.size());
     cboDistanceUnit->setCurrentIndex(static_cast<int>(TableUnit::Meters));
     cmdAddTable = new QPushButton(tr(model_texts::AddTable), tablePage);
     cmdRemoveTable = new QPushButton(tr(model_texts::RemoveTable), tablePage);
     cmdPaste = new QPushButton(tr(model_texts::Paste), tablePage);
     auto* units = new QHBoxLayout;
-    units->addWidget(new QLabel(tr(model_texts::DistanceUnit), tablePage));
-    units->addWidget(cboDistanceUnit);
     units->addStretch();
     units->addWidget(cmdPaste);
     units->addWidget(cmdAddTable);
@@ -177,7 +185,10 @@ QWidget* ModelEntryWindow::buildSource() {
     cboSizeUnit->addItem(QString::fromLatin1(TableUnitWords[static_cast<int>(TableUnit::Centimeters)]));
     txtSmallest = new QLineEdit(box);
     txtLargest = new QLineEdit(box);
+    // The units apply to the tables and to the throw ratios' sample screens alike.
     auto* limits = new QHBoxLayout;
+    limits->addWidget(new QLabel(tr(model_texts::DistanceUnit), box));
+    limits->addWidget(cboDistanceUnit);
     limits->addWidget(new QLabel(tr(model_texts::SizeUnit), box));
     limits->addWidget(cboSizeUnit);
     limits->addWidget(new QLabel(tr(model_texts::Smallest), box));
@@ -297,6 +308,57 @@ ModelEntryForm ModelEntryWindow::form() const {
     return f;
 }
 
+void ModelEntryWindow::setForm(const ModelEntryForm& f) {
+    txtName->setText(qs(f.name));
+    cboPanel->setCurrentText(qs(f.panel));
+    txtLumens->setText(qs(f.lumens));
+    (f.source == ModelSource::ThrowRatio ? optFromRatio : optFromTable)->setChecked(true);
+    while (tables.size() > 1) {
+        tabTables->setCurrentIndex(static_cast<int>(tables.size()) - 1);
+        removeTable();
+    }
+    for (std::size_t i = 0; i < f.tables.size(); ++i) {
+        if (i > 0) addTable();
+        tables[i].aspect->setCurrentText(qs(f.tables[i].aspect));
+        tables[i].rows->setPlainText(qs(f.tables[i].rows));
+    }
+    tabTables->setCurrentIndex(0);
+    cboDistanceUnit->setCurrentIndex(static_cast<int>(f.distanceUnit));
+    cboSizeUnit->setCurrentIndex(f.sizeUnit == TableUnit::Centimeters ? 1 : 0);
+    txtWideThrow->setText(qs(f.wideThrow));
+    txtTeleThrow->setText(qs(f.teleThrow));
+    txtSmallest->setText(qs(f.minDiagonal));
+    txtLargest->setText(qs(f.maxDiagonal));
+    cboOffsets->setCurrentIndex(static_cast<int>(f.offsets));
+    txtOffset1->setText(qs(f.offsetPercent1));
+    txtOffset2->setText(qs(f.offsetPercent2));
+    m_convention->setExclusive(false);
+    for (QAbstractButton* b : m_convention->buttons()) b->setChecked(false);
+    m_convention->setExclusive(true);
+    if (f.convention) m_convention->button(static_cast<int>(*f.convention))->setChecked(true);
+    refresh();
+}
+
+bool ModelEntryWindow::typedSomething() const {
+    const ModelEntryForm now = form();
+    const auto rowsOf = [](const ModelEntryForm& f) {
+        std::vector<std::string> rows;
+        for (const ModelEntryTable& t : f.tables) rows.push_back(t.rows);
+        return rows;
+    };
+    const bool anyRows = std::any_of(now.tables.begin(), now.tables.end(),
+                                     [](const ModelEntryTable& t) { return !trimBlanks(t.rows).empty(); });
+    // Rows typed into a new form, or any row changed in an opened one.
+    return m_edited ? rowsOf(now) != rowsOf(m_opened) || now.wideThrow != m_opened.wideThrow ||
+                          now.teleThrow != m_opened.teleThrow
+                    : anyRows || !trimBlanks(now.wideThrow).empty() || !trimBlanks(now.teleThrow).empty();
+}
+
+void ModelEntryWindow::reject() {
+    if (typedSomething() && !m_dialogs.askConfirmation(m_logic.texts().text(model_texts::DiscardQuestion))) return;
+    QDialog::reject();
+}
+
 void ModelEntryWindow::refresh() {
     if (!cmdAdd) return;  // still being built
     const bool percent = cboOffsets->currentIndex() == static_cast<int>(OffsetSource::Percent);
@@ -305,7 +367,8 @@ void ModelEntryWindow::refresh() {
     const bool offsets = cboOffsets->currentIndex() != static_cast<int>(OffsetSource::None);
     for (QToolButton* b : {cmdAboveEdge, cmdBelowEdge}) b->setEnabled(offsets);
     cmdRemoveTable->setEnabled(tables.size() > 1);
-    const ModelEntryReport report = evaluateModelEntry(form(), m_logic.table(), m_logic.texts());
+    const ModelEntryReport report =
+        evaluateModelEntry(form(), m_logic.table(), m_logic.texts(), m_edited ? m_edited->name : std::string());
     txtLine->setText(qs(report.line));
     txtLine->setCursorPosition(0);
     lblSummary->setText(qs(report.summary));
@@ -326,7 +389,9 @@ void ModelEntryWindow::pasteRows() {
 }
 
 void ModelEntryWindow::addModel() {
-    if (m_logic.send(command::AddModel{form()})) accept();
+    const bool done =
+        m_edited ? m_logic.send(command::EditModel{m_edited->name, form()}) : m_logic.send(command::AddModel{form()});
+    if (done) accept();
 }
 
 }  // namespace pdc

@@ -24,12 +24,18 @@ class ResidualTableModel;
 
 // Option -> Add a model...: the manual's throw table or throw ratio typed or pasted in, the
 // fitted catalogue line and each row's difference shown while typing; Add puts the model into
-// the catalogue and selects it.
+// the catalogue and selects it. Option -> Edit model... opens it with a model's fields, and its
+// Replace puts the new line in the old one's place.
 class ModelEntryWindow : public QDialog {
 public:
-    ModelEntryWindow(QWidget* owner, MainLogic& logic);
+    ModelEntryWindow(QWidget* owner, MainLogic& logic, UserDialogs& dialogs,
+                     std::optional<MainLogic::ModelToEdit> edited = std::nullopt);
 
     ModelEntryForm form() const;
+    // Puts a form's fields into the widgets, a table a tab.
+    void setForm(const ModelEntryForm& f);
+    // Esc and Cancel: with rows typed, only once the user agrees to lose them.
+    void reject() override;
     // Fits the fields again and shows the line, the summary and the rows.
     void refresh();
     // Appends the clipboard's text to the rows of the table shown.
@@ -71,6 +77,7 @@ public:
     QToolButton* cmdBelowEdge = nullptr;
     QLineEdit* txtLine = nullptr;
     QLabel* lblSummary = nullptr;
+    QLabel* lblSource = nullptr;  // Edit model without a kept source says so
     QLabel* lblProblem = nullptr;
     QTableView* tblRows = nullptr;
     QPushButton* cmdAdd = nullptr;
@@ -82,7 +89,12 @@ private:
     QWidget* buildTable();
     void showRows(const ModelEntryReport& report);
 
+    bool typedSomething() const;
+
     MainLogic& m_logic;
+    UserDialogs& m_dialogs;
+    std::optional<MainLogic::ModelToEdit> m_edited;
+    ModelEntryForm m_opened;  // what the fields held when the window opened
     QStackedWidget* m_sourcePage = nullptr;
     ResidualTableModel* m_rows = nullptr;
     QButtonGroup* m_convention = nullptr;

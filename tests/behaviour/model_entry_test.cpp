@@ -84,7 +84,8 @@ TEST_F(ModelEntryTest, GermanReadsCommasAndInchMarksToTheEnglishLineAndSaysWhyIn
 
     // The reasons and the table's zoom ends in the window's words.
     german.name = " ";
-    EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).refusal(), "das Modell braucht einen Namen");
+    EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).refusal(),
+              "das Modell braucht einen Namen");
     german.name = "Mine";
     german.tables[0].rows += "250\t7,58\telf\n";
     EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).refusal(),

@@ -230,7 +230,8 @@ TEST(ModelFit, TablesOfTwoRatiosCheckTheConvention) {
     const ModelFit wrong = fitModel(req);
     EXPECT_FALSE(wrong.usable());
     EXPECT_TRUE(wrong.conventionRefused());
-    EXPECT_NE(wrong.refusal().english().find("they fit \"lens centre above the image's bottom edge\""), std::string::npos)
+    EXPECT_NE(wrong.refusal().english().find("they fit \"lens centre above the image's bottom edge\""),
+              std::string::npos)
         << wrong.refusal().english();
 
     // Without offsets no convention is needed; with them it must be chosen.
@@ -334,7 +335,7 @@ TEST(ThrowTableText, ADecimalCommaBetweenDigitsOnTabOrSpaceLinesAndSizesWithThei
         {"30\t1,0\t1,2\t0,008", comma, 30, 1.0, 1.2, 0.008},
         {"30 1,0 1,2", comma, 30, 1.0, 1.2, std::nullopt},
         {"30,1.0,1.2", comma, 30, 1.0, 1.2, std::nullopt},  // no blank: the commas split
-        {"30, 1.5, 2", comma, 30, 1.5, 2.0, std::nullopt},   // not between digits
+        {"30, 1.5, 2", comma, 30, 1.5, 2.0, std::nullopt},  // not between digits
         {"30\"\t1.0\t1.2", period, 30, 1.0, 1.2, std::nullopt},
         {"30\u2033\t1.0", period, 30, 1.0, std::nullopt, std::nullopt},
         {"30in 1.0 1.2", period, 30, 1.0, 1.2, std::nullopt},

@@ -288,13 +288,13 @@ private slots:
 
     void aspectMenuSetsAnyRatioAndKeepsTheFocusedBox() {
         const QList<QAction*> option = m_w->mnuOption->actions();
-        // Model info file, restore, add and remove a model, a separator, the aspect and precision
-        // submenus, compare, room, a separator, the language submenu.
-        QCOMPARE(option.size(), 11);
-        QCOMPARE(option[5]->menu(), m_w->mnuOptionAspect);
-        QCOMPARE(option[6]->menu(), m_w->mnuOptionPrecision);
-        QCOMPARE(option[8], m_w->mnuOptionRoom);
-        QCOMPARE(option[10]->menu(), m_w->mnuOptionLanguage);
+        // Model info file, restore, add, edit and remove a model, a separator, the aspect and
+        // precision submenus, compare, room, a separator, the language submenu.
+        QCOMPARE(option.size(), 12);
+        QCOMPARE(option[6]->menu(), m_w->mnuOptionAspect);
+        QCOMPARE(option[7]->menu(), m_w->mnuOptionPrecision);
+        QCOMPARE(option[9], m_w->mnuOptionRoom);
+        QCOMPARE(option[11]->menu(), m_w->mnuOptionLanguage);
         QCOMPARE(m_w->mnuOptionAspect->title(), QStringLiteral("&Aspect ratio"));
         QCOMPARE(m_w->mnuOptionAspectChoice.size(), std::size_t{8});
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "report/residual_columns.h"
+#include "support/temp_dir.h"
 #include "window/model_entry_window.h"
 #include "window/started_window.h"
 
@@ -158,7 +159,130 @@ private slots:
         QVERIFY(w()->modelEntryWindow());
         QCOMPARE(m_s->dir.read("ModelInfo.ini"), testing::TestCatalogue);
         QVERIFY(!m_s->dir.exists("OLD.ini"));
+        m_s->dialogs.confirmations.push_back(true);
         add->reject();
+    }
+
+    // Esc with nothing typed closes at once; with rows typed it asks, and No keeps the rows.
+    void escapeAndCancelWithTypedRowsAskFirst() {
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClick(add->txtName, Qt::Key_Escape);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QVERIFY(m_s->dialogs.questions.empty());
+        add = openAddWindow();
+        QVERIFY(add);
+        QTest::mouseClick(add->txtRows->viewport(), Qt::LeftButton);
+        QTest::keyClicks(add->txtRows, QStringLiteral("60 1.8 2.7"));
+        m_s->dialogs.confirmations.push_back(false);
+        QTest::keyClick(add->txtName, Qt::Key_Escape);
+        QCOMPARE(m_s->dialogs.questions, std::vector<std::string>{"Close the window and throw away what you typed?"});
+        QVERIFY(add->isVisible());
+        QCOMPARE(add->txtRows->toPlainText(), QStringLiteral("60 1.8 2.7"));
+        m_s->dialogs.confirmations.push_back(true);
+        QTest::mouseClick(add->cmdCancel, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QCOMPARE(m_s->dialogs.questions.size(), std::size_t{2});
+        QCOMPARE(m_s->dir.read("ModelInfo.ini"), testing::TestCatalogue);
+    }
+
+    // In German: a comma table with inch marks gives the English table's line, the reasons and the
+    // zoom ends in German; throw ratios show five screens.
+    void germanCommaTableWithInchMarksGivesTheEnglishLine() {
+        m_s.reset();
+        m_s = std::make_unique<testing::StartedWindow>(testing::TestCatalogue,
+                                                       testing::readFile(testing::shippedFile("Language.de.ini")));
+        QVERIFY(m_s->started);
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QCOMPARE(add->windowTitle(), QStringLiteral("Modell hinzuf\u00fcgen"));
+        QVERIFY(add->lblProblem->text().contains(QStringLiteral("das Modell braucht einen Namen")));
+        QTest::keyClicks(add->txtName, QStringLiteral("My HD"));
+        add->cboPanel->setCurrentText(QStringLiteral("16:9"));
+        add->cboTableAspect->setCurrentText(QStringLiteral("16:9"));
+        QApplication::clipboard()->setText(QStringLiteral(
+            "Bild\tWeit\tTele\n60\"\t1,80\t2,71\n80\"\t2,41\t3,62\n100\u2033\t3,02\t4,53\n150 in\t4,54\t6,81\n"
+            "200\"\t6,06\t9,09\n"));
+        QTest::mouseClick(add->cmdPaste, Qt::LeftButton);
+        QVERIFY2(add->lblProblem->text().isEmpty(), qPrintable(add->lblProblem->text()));
+        ModelEntryForm english;
+        english.name = "My HD";
+        english.panel = "16:9";
+        english.tables = {{"16:9", ManualRows.toStdString()}};
+        const std::string line = evaluateModelEntry(english, ModelTable{}, TextStore{}).line;
+        QCOMPARE(add->txtLine->text().toStdString(), line);
+        QCOMPARE(cell(add, 0, ResidualColumn::End), QStringLiteral("Weitwinkel"));
+        QCOMPARE(cell(add, 0, ResidualColumn::Published), QStringLiteral("1.800"));
+
+        add->optFromRatio->setChecked(true);
+        QTest::keyClicks(add->txtWideThrow, QStringLiteral("1,5"));
+        QTest::keyClicks(add->txtSmallest, QStringLiteral("60"));
+        QTest::keyClicks(add->txtLargest, QStringLiteral("200"));
+        QVERIFY2(add->lblProblem->text().isEmpty(), qPrintable(add->lblProblem->text()));
+        QCOMPARE(add->tblRows->model()->rowCount(), SampleScreenCount);
+        QCOMPARE(add->tblRows->model()->index(4, 1).data().toString(), QStringLiteral("6,64"));
+        QTest::keyClicks(add->txtTeleThrow, QStringLiteral("x"));
+        QCOMPARE(add->lblProblem->text(), QStringLiteral("Projektionsverh\u00e4ltnis Tele: keine Zahl: \u201ex\u201c"));
+        m_s->dialogs.confirmations.push_back(true);
+        add->reject();
+    }
+
+    // Edit model reopens what was typed; another convention replaces the line where it stood.
+    void editModelChangesTheConventionAndTheLineChangesInPlace() {
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("My HD"));
+        add->cboPanel->setCurrentText(QStringLiteral("16:9"));
+        add->cboTableAspect->setCurrentText(QStringLiteral("16:9"));
+        add->txtRows->setPlainText(ManualRows);
+        add->cboOffsets->setCurrentIndex(static_cast<int>(OffsetSource::Percent));
+        QTest::keyClicks(add->txtOffset1, QStringLiteral("10"));
+        QTest::mouseClick(add->cmdAboveEdge, Qt::LeftButton);
+        const QString added = add->txtLine->text();
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        // A model after it, so that the line has to stay in its place.
+        w()->cboModel->setCurrentIndex(0);
+        emit w()->cboModel->activated(0);
+        const std::string before = m_s->dir.read("ModelInfo.ini") + "Last,40,300,0,0,0.5,0,0,0,0.5,0,0,0\r\n";
+        m_s->dir.write("ModelInfo.ini", before);
+        w()->cboModel->setCurrentIndex(5);
+        emit w()->cboModel->activated(5);
+        QCOMPARE(w()->cboModel->currentText(), QStringLiteral("My HD"));
+
+        w()->mnuOptionEditModel->trigger();
+        ModelEntryWindow* edit = w()->modelEntryWindow();
+        QVERIFY(edit && QTest::qWaitForWindowExposed(edit));
+        QCOMPARE(edit->windowTitle(), QStringLiteral("Edit model"));
+        QCOMPARE(edit->cmdAdd->text(), QStringLiteral("Replace"));
+        QVERIFY(!edit->lblSource->isVisible());
+        QCOMPARE(edit->txtRows->toPlainText(), ManualRows);
+        QCOMPARE(edit->txtOffset1->text(), QStringLiteral("10"));
+        QVERIFY(edit->cmdAboveEdge->isChecked());
+        QCOMPARE(edit->txtLine->text(), added);
+        QTest::mouseClick(edit->cmdBelowEdge, Qt::LeftButton);
+        const QString changed = edit->txtLine->text();
+        QVERIFY(changed != added);
+        QTest::mouseClick(edit->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QVERIFY(m_s->dialogs.messages.empty());
+        QCOMPARE(QString::fromStdString(m_s->dir.read("ModelInfo.ini")),
+                 QString::fromStdString(before).replace(added, changed));
+        QCOMPARE(m_s->dir.read("OLD.ini"), before);
+        QCOMPARE(w()->cboModel->currentText(), QStringLiteral("My HD"));
+        QCOMPARE(listed().last(), QStringLiteral("Last"));
+
+        // A model added by hand has no kept source: it opens with its line's figures and says so.
+        w()->cboModel->setCurrentIndex(6);
+        emit w()->cboModel->activated(6);
+        w()->mnuOptionEditModel->trigger();
+        edit = w()->modelEntryWindow();
+        QVERIFY(edit && QTest::qWaitForWindowExposed(edit));
+        QVERIFY(edit->lblSource->isVisible());
+        QCOMPARE(edit->txtLine->text(), QStringLiteral("Last,40,300,0,0,0.5,0,0,0,0.5,0,0,0"));
+        QTest::keyClick(edit->txtName, Qt::Key_Escape);  // nothing changed: no question
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QVERIFY(m_s->dialogs.questions.empty());
     }
 
     // A manual's 4 : 3 and 16 : 9 tables in two tabs, offsets from their column: nothing until the

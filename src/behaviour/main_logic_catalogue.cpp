@@ -1,7 +1,7 @@
 #include "behaviour/main_logic.h"
 
-#include "catalogue/catalogue_files.h"
 #include "behaviour/model_sources.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/model_info_file.h"
 #include "common/text.h"
 #include "common/text_file.h"

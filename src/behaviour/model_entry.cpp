@@ -28,10 +28,9 @@ struct FieldReader {
 
     AspectTerms aspect(const std::string& text, const OptionalText& what) {
         const auto colon = text.find(':');
-        const TypedAspect typed =
-            colon == std::string::npos
-                ? TypedAspect{}
-                : readTypedAspect(style.typed(text.substr(0, colon)), style.typed(text.substr(colon + 1)));
+        const TypedAspect typed = colon == std::string::npos ? TypedAspect{}
+                                                             : readTypedAspect(style.typed(text.substr(0, colon)),
+                                                                               style.typed(text.substr(colon + 1)));
         if (!typed.terms && fault.empty()) fault = Reason(model_texts::BadAspect, {}, {Reason(what)});
         return typed.terms.value_or(AspectTerms{});
     }
@@ -67,8 +66,7 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
         req.source = std::move(tables);
     } else {
         const auto wide = read.number(form.wideThrow, model_texts::WideThrowField, false);
-        req.source =
-            ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, model_texts::TeleThrowField, true)};
+        req.source = ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, model_texts::TeleThrowField, true)};
     }
     if (form.offsets == OffsetSource::Percent) {
         if (const auto p = read.number(form.offsetPercent1, model_texts::OffsetField, false))

@@ -111,17 +111,19 @@ inline constexpr OptionalText Refused{"msgModelRefused", "The model can't be add
 inline constexpr OptionalText EditMenu{"mnuOptionEditModel", "Edit model\u2026"};
 inline constexpr OptionalText EditTitle{"editTitle", "Edit model"};
 inline constexpr OptionalText Replace{"editReplace", "Replace"};
-inline constexpr OptionalText NoSourceKept{"editNoSource",
-                                           "No source was kept for this model: its rows are made from its catalogue line."};
+inline constexpr OptionalText NoSourceKept{
+    "editNoSource", "No source was kept for this model: its rows are made from its catalogue line."};
 inline constexpr OptionalText EditRefused{"msgModelEditRefused", "The model can't be changed: %1"};
-inline constexpr OptionalText EditNotInFile{"msgEditNotInFile",
-                                            "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
-                                            "it can't be edited."};
+inline constexpr OptionalText EditNotInFile{
+    "msgEditNotInFile",
+    "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
+    "it can't be edited."};
 inline constexpr OptionalText DiscardQuestion{"msgDiscardModel", "Close the window and throw away what you typed?"};
 // The fields' faults: the field is worded into "%1".
 inline constexpr OptionalText Missing{"addMissing", "%1 is missing"};
 inline constexpr OptionalText NotNumber{"addFieldNotNumber", "%2 is not a number: \"%1\""};
-inline constexpr OptionalText BadAspect{"addBadAspect", "%1 must be W:H, each term above 0 and at most 100, from 1:4 to 4:1"};
+inline constexpr OptionalText BadAspect{"addBadAspect",
+                                        "%1 must be W:H, each term above 0 and at most 100, from 1:4 to 4:1"};
 inline constexpr OptionalText NoOffsetColumn{"addNoOffsetColumn", "the table has no offset column (a 4th column)"};
 inline constexpr OptionalText PanelField{"addFieldPanel", "the panel ratio"};
 inline constexpr OptionalText LumensField{"addFieldLumens", "the lumens"};

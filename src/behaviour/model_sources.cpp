@@ -139,9 +139,7 @@ std::string ModelSources::text() const {
         put("offsets", OffsetWords[static_cast<std::size_t>(f.offsets)]);
         put("offsetPercent1", f.offsetPercent1);
         put("offsetPercent2", f.offsetPercent2);
-        put("convention", !f.convention                                          ? ""
-                          : *f.convention == OffsetConvention::AboveBottomEdge ? "above"
-                                                                               : "below");
+        put("convention", !f.convention ? "" : *f.convention == OffsetConvention::AboveBottomEdge ? "above" : "below");
         for (const ModelEntryTable& t : f.tables) {
             put("table", t.aspect);
             put("rows", t.rows);
@@ -184,10 +182,10 @@ ModelEntryForm formOfLine(const ModelRecord& m) {
     f.distanceUnit = TableUnit::Inches;
     f.sizeUnit = TableUnit::Inches;
     const bool wide = m.supportsWide(), tele = m.supportsTele();
-    const double lo = wide ? (tele ? std::min(m.wideMinDiagonal, m.teleMinDiagonal) : m.wideMinDiagonal)
-                           : m.teleMinDiagonal;
-    const double hi = wide ? (tele ? std::max(m.wideMaxDiagonal, m.teleMaxDiagonal) : m.wideMaxDiagonal)
-                           : m.teleMaxDiagonal;
+    const double lo =
+        wide ? (tele ? std::min(m.wideMinDiagonal, m.teleMinDiagonal) : m.wideMinDiagonal) : m.teleMinDiagonal;
+    const double hi =
+        wide ? (tele ? std::max(m.wideMaxDiagonal, m.teleMaxDiagonal) : m.wideMaxDiagonal) : m.teleMaxDiagonal;
     f.minDiagonal = formatPlain(lo);
     f.maxDiagonal = formatPlain(hi);
     // Every digit kept: the least squares of points on a line is that line.

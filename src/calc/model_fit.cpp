@@ -392,8 +392,9 @@ ModelFit fitModel(const ModelFitRequest& req) {
     r.lumens = req.lumens;
     const auto* tables = std::get_if<ThrowTables>(&req.source);
     if (!req.offsetConvention && offsetsComeIn(req)) {
-        out.fault = Reason(fit_reasons::ChooseConvention, {},
-                           {conventionReason(OffsetConvention::AboveBottomEdge), conventionReason(OffsetConvention::FromAxis)});
+        out.fault =
+            Reason(fit_reasons::ChooseConvention, {},
+                   {conventionReason(OffsetConvention::AboveBottomEdge), conventionReason(OffsetConvention::FromAxis)});
         return out;
     }
     TableFit used;

@@ -134,7 +134,8 @@ inline constexpr OptionalText TooFewTele{"addTooFewTele",
 inline constexpr OptionalText OffsetsTwice{"addOffsetsTwice",
                                            "give the offsets as the table's column or as percentages, not both"};
 inline constexpr OptionalText ThrowRange{"addThrowRange", "a throw ratio must be above 0 and at most 100"};
-inline constexpr OptionalText TeleThrowSmaller{"addTeleThrowSmaller", "the TELE throw ratio is smaller than the WIDE one"};
+inline constexpr OptionalText TeleThrowSmaller{"addTeleThrowSmaller",
+                                               "the TELE throw ratio is smaller than the WIDE one"};
 inline constexpr OptionalText DistanceTooSmall{"addDistanceTooSmall", "a distance is too small"};
 inline constexpr OptionalText LumensNotPositive{"addLumensNotPositive", "the lumens must be a number above 0"};
 inline constexpr OptionalText TooManyOffsets{"addTooManyOffsets", "a model has at most two offsets"};

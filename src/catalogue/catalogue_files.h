@@ -55,9 +55,9 @@ struct CatalogueChange {
     bool trialLoaded = false;
     bool noModels = false;  // the trial holds no model: it stays behind, the catalogue unchanged
     bool installed = false;
-    std::string refusal;  // the change refused itself under the lock: nothing was written
-    ModelTable table;     // the catalogue installed
-    FileStamp stamp;      // and its file as written
+    std::string refusal;    // the change refused itself under the lock: nothing was written
+    ModelTable table;       // the catalogue installed
+    FileStamp stamp;        // and its file as written
     Failure followFailure;  // the files kept with it could not follow: the catalogue is installed
 };
 

@@ -109,6 +109,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("removeSelectedModel", &WebSession::removeSelectedModel)
         .function("evaluateModel", &WebSession::evaluateModel)
         .function("addModel", &WebSession::addModel)
+        .function("modelToEdit", &WebSession::modelToEdit)
+        .function("editModel", &WebSession::editModel)
         .function("answerRemoveModel", &WebSession::answerRemoveModel)
         .function("setGain", &WebSession::setGain)
         .function("editRoom", &WebSession::editRoom)

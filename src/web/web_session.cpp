@@ -191,13 +191,46 @@ std::string WebSession::restoreShippedCatalogue() {
     return report(true);
 }
 
-std::string WebSession::evaluateModel(const ModelEntryForm& form) const {
-    const ModelEntryReport r = evaluateModelEntry(form, logic().table(), logic().texts());
+std::string WebSession::evaluateModel(const ModelEntryForm& form, const std::string& replaced) const {
+    const ModelEntryReport r = evaluateModelEntry(form, logic().table(), logic().texts(), replaced);
     return modelEntryJson(r.usable(), r.usable() ? std::string() : r.refusal(), r.line, r.summary, r.rows);
 }
 
 std::string WebSession::addModel(const ModelEntryForm& form) {
     m_session.send(command::AddModel{form});
+    return report(true);
+}
+
+std::string WebSession::modelToEdit() {
+    const auto edited = m_session.logic().modelToEdit();
+    if (!edited) return "null";
+    const ModelEntryForm& f = edited->form;
+    const auto index = [](auto e) { return jsonNumber(static_cast<int>(e)); };
+    const std::string tables = jsonArray(f.tables, [](const ModelEntryTable& t) {
+        return JsonObject().text("aspect", t.aspect).text("rows", t.rows).done();
+    });
+    const std::string form = JsonObject()
+                                 .text("name", f.name)
+                                 .text("panel", f.panel)
+                                 .text("lumens", f.lumens)
+                                 .raw("source", index(f.source))
+                                 .raw("tables", tables)
+                                 .raw("distanceUnit", index(f.distanceUnit))
+                                 .raw("sizeUnit", index(f.sizeUnit))
+                                 .text("wideThrow", f.wideThrow)
+                                 .text("teleThrow", f.teleThrow)
+                                 .text("minDiagonal", f.minDiagonal)
+                                 .text("maxDiagonal", f.maxDiagonal)
+                                 .raw("offsets", index(f.offsets))
+                                 .text("offsetPercent1", f.offsetPercent1)
+                                 .text("offsetPercent2", f.offsetPercent2)
+                                 .raw("convention", f.convention ? index(*f.convention) : "-1")
+                                 .done();
+    return JsonObject().text("name", edited->name).flag("sourceKept", edited->sourceKept).raw("form", form).done();
+}
+
+std::string WebSession::editModel(const std::string& name, const ModelEntryForm& form) {
+    m_session.send(command::EditModel{name, form});
     return report(true);
 }
 

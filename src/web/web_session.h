@@ -77,8 +77,13 @@ public:
     std::string removeSelectedModel();
     // Option > Add a model...: the fields' fit as the window shows it while the user types
     // ("usable", "refusal", "line", "summary", the rows' report), and the model added.
-    std::string evaluateModel(const ModelEntryForm& form) const;
+    std::string evaluateModel(const ModelEntryForm& form, const std::string& replaced) const;
     std::string addModel(const ModelEntryForm& form);
+    // Option > Edit model...: the selected model's name, whether its source was kept, and its
+    // fields ("form", the form's fields, enums as numbers, convention -1 for none); null without
+    // a model. Its Replace: the named model's line replaced.
+    std::string modelToEdit();
+    std::string editModel(const std::string& name, const ModelEntryForm& form);
     std::string answerRemoveModel(bool yes);
     // False in "gainTaken" for anything but a positive number; the gain then stays.
     std::string setGain(const std::string& text);

@@ -415,9 +415,56 @@ await page.type('#m-min', '60');
 await page.type('#m-max', '200');
 const fitted = await page.$eval('#m-line', (e) => e.textContent);
 check(fitted.startsWith('Own projector,') && !(await page.$eval('#m-add', (e) => e.disabled)), 'Add a model shows the fitted catalogue line', fitted);
+const samples = await page.$$eval('#m-table tbody tr', (rows) => rows.map((r) => r.cells[0].textContent));
+check(samples.length === 5 && samples[0] === '60.0' && samples[4] === '200.0', 'throw ratios show five screens across the range', samples.join(' '));
 await page.click('#m-add');
 await page.waitForFunction(() => document.getElementById('model').selectedOptions[0]?.textContent === 'Own projector');
 check((await page.$$eval('#model option', (o) => o.length)) === models.length + 1, 'Add puts the model in the catalogue and selects it');
+
+// Edit model...: the fields as typed; offsets given, then another convention: each time the line
+// is replaced where it stood.
+const editWith = async (change) => {
+  await menu(page, 6, '[data-action="edit-model"]');
+  await page.waitForSelector('#model-dialog[open]');
+  await change();
+  await page.click('#m-add');
+  await page.waitForFunction(() => !document.getElementById('model-dialog').open);
+};
+await editWith(async () => {
+  check((await page.$eval('#m-title', (e) => e.textContent)) === 'Edit model' && (await page.$eval('#m-add', (e) => e.textContent)) === 'Replace' &&
+    (await page.$eval('#m-wide', (e) => e.value)) === '1.5' && (await page.$eval('#m-source-note', (e) => e.hidden)) &&
+    (await page.$eval('#m-line', (e) => e.textContent)) === fitted, 'Edit model opens the model as it was typed');
+  await page.select('#m-offsets', await page.$eval('#m-offsets', (e) => e.options[1].value));
+  await page.type('#m-percent1', '10');
+  await page.click('#m-convention button[data-convention="1"]');
+});
+await menu(page, 6, '[data-action="edit-model"]');
+await page.waitForSelector('#model-dialog[open]');
+const withOffsets = await page.$eval('#m-line', (e) => e.textContent);
+check(withOffsets !== fitted && (await page.$eval('#m-percent1', (e) => e.value)) === '10', 'the offsets came in', withOffsets);
+await page.click('#m-convention button[data-convention="0"]');
+const refitted = await page.$eval('#m-line', (e) => e.textContent);
+check(refitted !== withOffsets && refitted.startsWith('Own projector,'), 'another convention gives another line', refitted);
+await page.click('#m-add');
+await page.waitForFunction(() => !document.getElementById('model-dialog').open);
+await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length + 1);
+check((await page.$eval('#model', (e) => e.selectedOptions[0].textContent)) === 'Own projector' &&
+  (await page.$eval('#model', (e) => e.options[e.options.length - 1].textContent)) === 'Own projector', 'Replace keeps the model in its place, selected');
+await menu(page, 6, '[data-action="edit-model"]');
+await page.waitForSelector('#model-dialog[open]');
+check((await page.$eval('#m-line', (e) => e.textContent)) === refitted &&
+  (await page.$eval('#m-convention button[data-convention="0"]', (e) => e.getAttribute('aria-checked'))) === 'true', 'the replaced source is kept');
+await page.keyboard.press('Escape');
+await page.waitForFunction(() => !document.getElementById('model-dialog').open);
+check(!(await page.$eval('#confirm-dialog', (e) => e.open)), 'Esc with nothing changed closes without a question');
+// Add's form is as it was left before Edit.
+await menu(page, 6, '[data-action="add-model"]');
+await page.waitForSelector('#model-dialog[open]');
+check((await page.$eval('#m-title', (e) => e.textContent)) === 'Add a model' && (await page.$eval('#m-add', (e) => e.textContent)) === 'Add', 'Add is Add again');
+await page.keyboard.press('Escape');
+await page.waitForSelector('#confirm-dialog[open]');
+await page.click('#confirm-dialog button[value="yes"]');
+await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 await menu(page, 6, '[data-action="restore"]');
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
 
@@ -443,7 +490,16 @@ check((await modelRefusal()) === '' && (await page.$eval('#m-summary', (e) => e.
   (await page.$$eval('#m-table tbody tr', (r) => r.length)) === 20 && (await page.$eval('#m-table thead', (e) => e.textContent)).includes('computed offset'),
   'the right one fits both tables, their rows with the offsets');
 await (await page.$('#model-dialog')).screenshot({ path: join(shots, 'add-two-tables.png') });
+// Cancel with rows typed asks first: No keeps them, Yes closes.
 await page.click('#model-dialog button[value="cancel"]');
+await page.waitForSelector('#confirm-dialog[open]');
+check((await page.$eval('#confirm-text', (e) => e.textContent)) === 'Close the window and throw away what you typed?', 'Cancel with typed rows asks first');
+await page.click('#confirm-dialog button[value="no"]');
+check((await page.$eval('#model-dialog', (e) => e.open)) && (await page.$eval('#m-rows', (e) => e.value)).startsWith('60,1.89'), 'No keeps the form and its rows');
+await page.click('#model-dialog button[value="cancel"]');
+await page.waitForSelector('#confirm-dialog[open]');
+await page.click('#confirm-dialog button[value="yes"]');
+await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 
 // Remove model...: the behaviour's question, No keeps the model, Yes takes it out.
 await page.select('#model', '1');

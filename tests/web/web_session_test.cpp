@@ -120,7 +120,7 @@ TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {
     form.wideThrow = "1.5";
     form.minDiagonal = "60";
     form.maxDiagonal = "200";
-    const std::string fit = m_web.evaluateModel(form);
+    const std::string fit = m_web.evaluateModel(form, "");
     EXPECT_NE(fit.find("\"usable\": true"), std::string::npos) << fit;
     EXPECT_NE(fit.find("\"line\": \"Own,60,200,"), std::string::npos) << fit;
     const std::string added = m_web.addModel(form);
@@ -132,7 +132,7 @@ TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {
     EXPECT_NE(field(m_web.answerRemoveModel(false), "models").find("\"Own\""), std::string::npos);
     EXPECT_EQ(field(m_web.answerRemoveModel(true), "models").find("\"Own\""), std::string::npos);
     form.name = "";
-    EXPECT_NE(m_web.evaluateModel(form).find("\"usable\": false"), std::string::npos);
+    EXPECT_NE(m_web.evaluateModel(form, "").find("\"usable\": false"), std::string::npos);
 }
 
 // In a language with a decimal comma the room's fields and the compare gain box read a comma or a

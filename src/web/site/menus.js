@@ -5,7 +5,7 @@ import { act, restoreShipped } from './render.js';
 import { openDialog } from './dialogs.js';
 import { openCalculation, printPage, save, saveAs } from './files.js';
 import { openCompare } from './compare.js';
-import { openModelForm } from './model_form.js';
+import { openEditModel, openModelForm } from './model_form.js';
 import { openRoom } from './room.js';
 import { editReportDetails, printReport } from './report.js';
 import { copyLink } from './link.js';
@@ -97,6 +97,7 @@ export function buildMenus() {
     restore: restoreShipped,
     'remove-model': () => act(() => session.removeSelectedModel()),
     'add-model': openModelForm,
+    'edit-model': openEditModel,
     compare: openCompare,
     about: () => openDialog('about-dialog'),
     room: openRoom,

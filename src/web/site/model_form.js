@@ -1,4 +1,5 @@
-// Option → Add a model…: the form, its fit shown while the user types, the model added on Add.
+// Option → Add a model… and Edit model…: the form, its fit shown while the user types, the model
+// added on Add or its line replaced on Replace; Esc and Cancel ask before typed rows are lost.
 import { $, M, session, texts } from './page.js';
 import { act } from './render.js';
 import { openDialog } from './dialogs.js';
@@ -31,13 +32,61 @@ function modelForm() {
   };
 }
 
+// The model being edited ({ name, sourceKept, form }), or null for Add; and what its fields held
+// when the form opened, to tell what the user has typed since.
+let edited = null;
+let opened = null;
+// The fields as plain values: the form's, enums by their place in their list.
+function fieldsOf() {
+  const f = modelForm();
+  const tables = [];
+  for (let i = 0; i < f.tables.size(); ++i) tables.push(f.tables.get(i));
+  f.tables.delete();
+  return { ...f, tables, source: f.source.value, distanceUnit: f.distanceUnit.value, sizeUnit: f.sizeUnit.value, offsets: f.offsets.value };
+}
+
+function setFields(f) {
+  for (const [id, value] of [['m-name', f.name], ['m-panel', f.panel], ['m-lumens', f.lumens], ['m-wide', f.wideThrow], ['m-tele', f.teleThrow], ['m-min', f.minDiagonal], ['m-max', f.maxDiagonal], ['m-percent1', f.offsetPercent1], ['m-percent2', f.offsetPercent2]]) {
+    $(id).value = value;
+  }
+  $('m-source').selectedIndex = f.source;
+  $('m-distance-unit').selectedIndex = f.distanceUnit;
+  $('m-size-unit').selectedIndex = f.sizeUnit === M.TableUnit.Centimeters.value ? 1 : 0;
+  $('m-offsets').selectedIndex = f.offsets;
+  for (const button of document.querySelectorAll('#m-convention button')) button.setAttribute('aria-checked', String(Number(button.dataset.convention) === f.convention));
+  $('m-table-aspect').value = f.tables[0]?.aspect ?? '4:3';
+  $('m-rows').value = f.tables[0]?.rows ?? '';
+  for (const entry of document.querySelectorAll('.m-more-table')) entry.remove();
+  for (const table of f.tables.slice(1)) {
+    const entry = addModelTable();
+    entry.querySelector('input').value = table.aspect;
+    entry.querySelector('textarea').value = table.rows;
+  }
+}
+
+// Rows typed into a new form (or throw ratios), or changed in an opened model's.
+function typedSomething() {
+  const now = fieldsOf();
+  const typed = (f) => JSON.stringify([f.tables.map((t) => t.rows), f.wideThrow, f.teleThrow]);
+  if (edited) return typed(now) !== typed(opened);
+  return now.tables.some((t) => t.rows.trim() !== '') || now.wideThrow.trim() !== '' || now.teleThrow.trim() !== '';
+}
+
+async function closeIfAgreed() {
+  if (typedSomething()) {
+    const answer = await openDialog('confirm-dialog', { fill: () => ($('confirm-text').textContent = texts.optional.msgDiscardModel) });
+    if (answer !== 'yes') return;
+  }
+  $('model-dialog').close('');
+}
+
 // The fit as the fields stand, shown while the user types, as the window's.
 function showModelFit() {
   const dialog = $('model-dialog');
   dialog.dataset.source = String($('m-source').selectedIndex);
   dialog.dataset.offsets = String($('m-offsets').selectedIndex);
   const form = modelForm();
-  const fit = JSON.parse(session.evaluateModel(form));
+  const fit = JSON.parse(session.evaluateModel(form, edited?.name ?? ''));
   form.tables.delete();
   $('m-line').textContent = fit.line;
   $('m-summary').textContent = fit.summary;
@@ -73,20 +122,42 @@ function addModelTable() {
   entry.append(label, ratio, remove, rows);
   $('m-more-tables').append(entry);
   showModelFit();
+  return entry;
 }
 
-// The form opened as it was left; on Add, the form as it was at Add is added under the lock, its
-// tables deleted once the model is added.
-export async function openModelForm() {
-  if ((await openDialog('model-dialog', { fill: showModelFit })) !== 'add') return;
-  const form = modelForm();
+// Add's form opened as it was left, Edit's with the model's fields (Add's kept meanwhile); on Add
+// or Replace, the form as it was then goes to the behaviour under the lock, its tables deleted
+// once it is done.
+async function openForm(model) {
+  const draft = model ? fieldsOf() : null;
+  edited = model;
+  const fill = () => {
+    if (model) setFields(model.form);
+    $('m-title').textContent = model ? texts.optional.editTitle : texts.optional.addTitle;
+    $('m-add').textContent = model ? texts.optional.editReplace : texts.optional.addAdd;
+    $('m-source-note').hidden = !model || model.sourceKept;
+    opened = fieldsOf();
+    showModelFit();
+  };
+  const answer = await openDialog('model-dialog', { fill });
+  const form = answer === 'add' ? modelForm() : null;
+  edited = null;
+  if (draft) setFields(draft);
+  if (!form) return;
   act(() => {
     try {
-      return session.addModel(form);
+      return model ? session.editModel(model.name, form) : session.addModel(form);
     } finally {
       form.tables.delete();
     }
   }, { keep: true });
+}
+
+export const openModelForm = () => openForm(null);
+
+export function openEditModel() {
+  const model = JSON.parse(session.modelToEdit());
+  if (model) openForm(model);
 }
 
 export function buildModelDialog() {
@@ -101,6 +172,15 @@ export function buildModelDialog() {
   });
   dialog.addEventListener('input', showModelFit);
   dialog.addEventListener('change', showModelFit);
+  // Esc and Cancel close only once the user agrees to lose what was typed.
+  dialog.addEventListener('cancel', (event) => {
+    event.preventDefault();
+    closeIfAgreed();
+  });
+  $('m-cancel').addEventListener('click', (event) => {
+    event.preventDefault();
+    closeIfAgreed();
+  });
 }
 
 // The offsets' two conventions as the core pictures them.

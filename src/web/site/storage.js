@@ -12,7 +12,7 @@ const LockName = `${Prefix}files`;
 const ChangedKey = `${Prefix}changed`;
 // Before tabs kept records of their own, one localStorage item held every file.
 const OneItemKey = `${Prefix}data`;
-const Groups = [['ModelInfo.ini', 'OLD.ini'], ['Language.ini'], ['Room.ini'], ['Settings.ini']];
+const Groups = [['ModelInfo.ini', 'OLD.ini', 'ModelSources.ini'], ['Language.ini'], ['Room.ini'], ['Settings.ini']];
 const keyOf = (group) => Prefix + group[0];
 export const KeptFiles = Groups.flat();
 

@@ -14,7 +14,8 @@ constexpr pdc::AspectTerms Aspects[] = {{4, 3}, {16, 9}, {16, 10}, {2.39, 1}, {5
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    // The first two bytes choose the panel, the table's ratio, the units and the offsets' sign.
+    // The first two bytes choose the panel, the table's ratio, the units, the decimal comma and the
+    // offsets' sign.
     pdc::ModelFitRequest req;
     req.name = "Fuzz";
     req.panel = Aspects[data[0] % std::size(Aspects)];
@@ -22,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     req.offsetConvention = data[1] & 0x80 ? pdc::OffsetConvention::AboveBottomEdge : pdc::OffsetConvention::FromAxis;
     const auto unit = static_cast<pdc::TableUnit>((data[1] & 0x7f) % pdc::TableUnitWords.size());
     const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
-    const pdc::ThrowTableText table = pdc::parseThrowTable(text);
+    const pdc::ThrowTableStyle style{(data[0] & 0x40) != 0, req.sizeUnit == pdc::TableUnit::Centimeters};
+    const pdc::ThrowTableText table = pdc::parseThrowTable(text, style);
     if (table.lines.size() > pdc::MaxThrowTableRows) std::abort();
     req.source = pdc::ThrowTables{{table.lines, Aspects[(data[0] >> 3) % std::size(Aspects)], unit}};
 

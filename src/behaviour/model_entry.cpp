@@ -120,6 +120,12 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     if (const auto* tables = std::get_if<ThrowTables>(&req.source)) {
         report.rows = makeReport(residualColumns(residualLayout(fit, *tables, true)),
                                  ResidualContext{form.distanceUnit, texts}, residualRows(fit, *tables));
+        // The figures as the language writes its numbers; the catalogue line keeps the period.
+        for (std::vector<ReportCell>& row : report.rows.rows) {
+            for (ReportCell& cell : row) {
+                if (cell.numeric) cell.text = read.style.shown(cell.text);
+            }
+        }
     } else if (fit.record) {
         report.rows = sampleScreens(*fit.record, form, texts, read.style);
     }
@@ -127,8 +133,8 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     if (fit.record) {
         report.line = fit.line;
         if (!fit.rows.empty()) {
-            report.summary =
-                replaceText(texts.text(model_texts::LargestDifference), "%1", formatFixed(fit.maxPercent, 2));
+            report.summary = replaceText(texts.text(model_texts::LargestDifference), "%1",
+                                         read.style.shown(formatFixed(fit.maxPercent, 2)));
         }
     }
     // The refusal already says it where the note stops Add.

@@ -212,7 +212,7 @@ private slots:
         const std::string line = evaluateModelEntry(english, ModelTable{}, TextStore{}).line;
         QCOMPARE(add->txtLine->text().toStdString(), line);
         QCOMPARE(cell(add, 0, ResidualColumn::End), QStringLiteral("Weitwinkel"));
-        QCOMPARE(cell(add, 0, ResidualColumn::Published), QStringLiteral("1.800"));
+        QCOMPARE(cell(add, 0, ResidualColumn::Published), QStringLiteral("1,800"));
 
         add->optFromRatio->setChecked(true);
         QTest::keyClicks(add->txtWideThrow, QStringLiteral("1,5"));

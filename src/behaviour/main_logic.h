@@ -193,6 +193,8 @@ public:
     AspectTerms aspectTerms() const { return m_state.aspect; }
     const ModelTable& table() const { return m_table; }
     const TextStore& texts() const { return m_texts; }
+    // The data folder it started on (beside the executable, or the user's when installed), with "/"
+    // at its end.
     const std::string& appPath() const { return m_appPath; }
     // The checked button's index in the group, or NoOption.
     int selectedOption(OptionGroup group) const { return m_selected[static_cast<std::size_t>(group)]; }
@@ -270,7 +272,7 @@ private:
     std::string m_shippedFolder;
     std::array<int, OptionGroupCount> m_selected{NoOption, NoOption, NoOption, NoOption};
     bool m_zoomEnabled = true;
-    std::vector<int> m_listItemData;
+    std::vector<int> m_listItemData;  // each list entry's catalogue row
     int m_listIndex = -1;
     bool m_inEntry = false;
     std::optional<Box> m_focusedBox;  // the value box between its got-focus and its entry

@@ -183,7 +183,7 @@ TEST_F(TipsTest, AFixedLensSaysItsOneSizeAndTheUnitsAreTheLanguages) {
         const std::string tip = valueTips(*m_logic, numberStyleOf(m_logic->texts())).boxes[Box::Distance];
         EXPECT_EQ(tip.substr(tip.rfind('\n') + 1), c.sizes) << c.row;
     }
-    m_dir.write("Language.ini", testing::readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    m_dir.write("Language.ini", testing::readFile(testing::shippedFile("Language.de.ini")));
     ASSERT_TRUE(start());
     type(Box::Diagonal, "100");
     const std::string width = valueTips(*m_logic, numberStyleOf(m_logic->texts())).boxes[Box::Width];

@@ -193,7 +193,7 @@ TEST_F(WebSessionTest, AFileAnotherTabChangedIsTakenKeepingTheCalculation) {
     EXPECT_NE(field(precise, "values").find(".00\""), std::string::npos) << precise;
     EXPECT_EQ(field(m_web.choosePrecision(0), "precision"), "0.0");
     EXPECT_EQ(m_dir.read("Settings.ini"), "precision=whole\r\n");
-    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
     const std::string german = m_web.takeChangedFile("Language.ini");
     EXPECT_NE(german.find("\"Bilddiagonale\""), std::string::npos);
     EXPECT_EQ(field(german, "values"), field(gone, "values"));

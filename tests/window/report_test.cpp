@@ -148,7 +148,7 @@ private slots:
         };
         for (const auto& c : cases) {
             m_s = std::make_unique<testing::StartedWindow>(
-                LumoraCatalogue, testing::readFile(std::string(PDC_DATA_DIR) + "/Language." + c.code + ".ini"));
+                LumoraCatalogue, testing::readFile(testing::shippedFile(std::string("Language.") + c.code + ".ini")));
             QVERIFY(m_s->started);
             workedExample();
             const QString pdf = exported(std::string("report.") + c.code + ".pdf");

@@ -24,6 +24,10 @@ inline constexpr double View2Width = 453, View2Height = 113;
 // The aspect preview shaped for a ratio inside the designed box.
 ControlBox aspectPreview(double ratio);
 
+// A character a decimal adds to a value or offset box (the point, a digit), in pixels: the boxes
+// widen by it so that no digit is cut.
+inline constexpr int DecimalCharacterWidth = 7;
+
 IsometricInput isometricControls();
 SideInput sideControls();
 

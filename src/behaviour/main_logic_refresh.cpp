@@ -1,6 +1,8 @@
 #include "behaviour/main_logic.h"
 
+#include "behaviour/design_sizes.h"
 #include "calc/geometry.h"
+#include "calc/result_display.h"
 
 namespace pdc {
 
@@ -23,6 +25,11 @@ void MainLogic::drawScreen1() {
     in.screenWidth = m_state.screenWidth;
     in.screenHeight = m_state.screenHeight;
     in.projectionDistance = m_state.projectionDistance;
+    // The boxes as designed, wider by what the precision's decimals add.
+    const IsometricInput designed = design::isometricControls();
+    const int added = addedCharacters(m_state.precision, m_state.unitIndex, false);
+    for (std::size_t i = 0; i < in.txtValue.size(); ++i)
+        in.txtValue[i].width = designed.txtValue[i].width + static_cast<float>(added * design::DecimalCharacterWidth);
     // The model's scale comes from its largest 4 : 3 and 5 : 4 screens; a wider ratio can need a
     // longer throw, and its projector is then drawn at the scale's far end rather than past it.
     const bool beyondScale = !aspectOptionOf(aspectTerms()) && m_state.projectionDistance > m_state.maxDistance;
@@ -51,6 +58,11 @@ void MainLogic::fitScaleToFourThreeScreen() {
 
 void MainLogic::drawScreen2() {
     SideInput in = m_view.sideSizes();
+    const SideInput designed = design::sideControls();
+    const auto added =
+        static_cast<float>(addedCharacters(m_state.precision, m_state.unitIndex, true) * design::DecimalCharacterWidth);
+    in.txtOffset0.width = designed.txtOffset0.width + added;
+    in.txtOffset1.width = designed.txtOffset1.width + added;
     in.screenPosition = m_state.screenPosition;
     in.hasOffset = !(m_state.offset1 == 0 && m_state.offset2 == 0);
     in.twoOffsets = hasSecondOffset(m_table.current(), m_state.zoomMode);

@@ -35,6 +35,21 @@ double displayStep(Box box, Unit unit, Precision precision) {
 }
 
 namespace {
+// The offsets' decimals: whole units give one in inches and feet, none in centimeters; the
+// precision's decimals give at least that one.
+int offsetDecimals(Precision precision, Unit unit) {
+    const int decimals = numberOf(precision);
+    return unit == Unit::Centimeters ? decimals : std::max(decimals, 1);
+}
+int characters(int decimals) { return decimals > 0 ? decimals + 1 : 0; }
+}  // namespace
+
+int addedCharacters(Precision precision, Unit unit, bool offset) {
+    if (!offset) return characters(numberOf(precision));
+    return characters(offsetDecimals(precision, unit)) - characters(offsetDecimals(Precision::Whole, unit));
+}
+
+namespace {
 // The boxes at one or two decimals in every unit; the offsets keep at least their one decimal.
 ResultTexts formatWithDecimals(const CalcState& st, const ModelRecord& row) {
     ResultTexts t;
@@ -53,8 +68,7 @@ ResultTexts formatWithDecimals(const CalcState& st, const ModelRecord& row) {
         PanelFit(row.panel, st.aspect)
             .shownOffsets(lineOf(row, z), roundToDecimals(st.screenHeight, decimals, z), {st.offset1, st.offset2});
     t.offsetInches = {offsets.first, offsets.second};
-    const int offsetDecimals = unit == Unit::Centimeters ? decimals : std::max(decimals, 1);
-    for (std::size_t i = 0; i < 2; ++i) t.offsets[i] = shown(t.offsetInches[i], offsetDecimals);
+    for (std::size_t i = 0; i < 2; ++i) t.offsets[i] = shown(t.offsetInches[i], offsetDecimals(st.precision, unit));
     return t;
 }
 }  // namespace

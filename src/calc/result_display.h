@@ -29,6 +29,10 @@ struct ResultTexts {
 };
 ResultTexts formatResults(const CalcState& state, const ModelRecord& row);
 
+// How many characters the precision adds to what a value box (or an offset box) shows in the
+// unit, beside whole units: the point and each decimal beyond those shown anyway.
+int addedCharacters(Precision precision, Unit unit, bool offset);
+
 // How a typed box text is read: the leading number, rounded up to a whole display unit, or to
 // the precision's decimals. Nothing when it is too large to be a number of the box.
 std::optional<double> readEnteredValue(const std::string& text, Precision precision = Precision::Whole);

@@ -228,7 +228,7 @@ IsometricInput MainWindow::isometricSizes() const {
 
 void MainWindow::showIsometric(const IsometricLayout& layout) {
     for (std::size_t i = 0; i < 4; ++i) {
-        place(txtValue[i], layout.txtValue[i]);
+        placeWide(txtValue[i], layout.txtValue[i]);
         place(cmdEnter[i], layout.cmdEnter[i]);
         place(lblValue[i], layout.lblValue[i]);
         // The interface font is a little wider than the layout's: a caption that would run past
@@ -257,9 +257,9 @@ SideInput MainWindow::sideSizes() const {
 void MainWindow::showSide(const SideLayout& layout) {
     txtOffset[1]->setVisible(layout.secondOffsetVisible);
     imgKara->setVisible(layout.secondOffsetVisible);
-    place(txtOffset[1], layout.txtOffset1);
+    placeWide(txtOffset[1], layout.txtOffset1);
     place(imgKara, layout.imgKara);
-    place(txtOffset[0], layout.txtOffset0);
+    placeWide(txtOffset[0], layout.txtOffset0);
     place(lblOffset, layout.lblOffset);
     if (m_painter) {
         m_painter->paintSide(picDraw2->image(), layout);

@@ -18,5 +18,10 @@ inline QRect twRect(double left, double top, double width, double height) {
 inline QRect twRect(const ControlBox& b) { return twRect(b.left, b.top, b.width, b.height); }
 inline int pixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline void place(QWidget* w, const ControlBox& box) { w->move(pixel(box.left), pixel(box.top)); }
+// Placed and given the layout's width, for a box whose width the layout sets.
+inline void placeWide(QWidget* w, const ControlBox& box) {
+    place(w, box);
+    w->resize(pixel(box.width), w->height());
+}
 
 }  // namespace pdc::twip_placement

@@ -1,5 +1,6 @@
 #include "support/logic_fixture.h"
 
+#include "behaviour/design_sizes.h"
 #include "behaviour/value_tips.h"
 #include "common/units.h"
 #include "files/settings_file.h"
@@ -34,6 +35,10 @@ TEST_F(PrecisionTest, AValueBeingTypedKeepsItsTextWhenThePrecisionChanges) {
     m_logic->send(command::ChoosePrecision{Precision::TwoDecimals});
     EXPECT_EQ(m_view.values[Box::Width], "123.45");
     EXPECT_EQ(m_view.values[Box::Diagonal], "300.00");
+    // The boxes widen by the point and two digits, so that no digit is cut; the offsets by one digit.
+    const auto designed = design::isometricControls().txtValue[boxIndex(Box::Diagonal)].width;
+    EXPECT_EQ(m_view.isometric.txtValue[boxIndex(Box::Diagonal)].width, designed + 3 * design::DecimalCharacterWidth);
+    EXPECT_EQ(m_view.side.txtOffset0.width, design::sideControls().txtOffset0.width + design::DecimalCharacterWidth);
     m_logic->keyDown(Box::Width, true);
     EXPECT_DOUBLE_EQ(m_logic->state().screenWidth, 123.45);
 }

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "behaviour/model_entry.h"
+#include "behaviour/model_sources.h"
 #include "common/text.h"
+#include "files/room_file.h"
+#include "files/settings_file.h"
 
 namespace pdc::web {
 
@@ -14,6 +17,8 @@ constexpr OptionalText CatalogueFile{"webCatalogueFile", "the model catalogue"};
 constexpr OptionalText PreviousCatalogue{"webPreviousCatalogue", "the previous catalogue"};
 constexpr OptionalText RoomFile{"webRoomFile", "the room's settings"};
 constexpr OptionalText LanguageFile{"webLanguageFile", "the language file"};
+constexpr OptionalText SettingsFile{"webSettingsFile", "the settings"};
+constexpr OptionalText SourcesFile{"webModelSourcesFile", "the models' sources"};
 constexpr OptionalText RemoveQuestion{"webRemoveModel",
                                       "Remove the model \"%1\" from the catalogue? The previous catalogue is kept."};
 constexpr OptionalText NotInFile{"webModelNotInFile",
@@ -23,8 +28,10 @@ constexpr OptionalText NotInFile{"webModelNotInFile",
 // The data folder's files by name, and what the page calls each; the catalogue's working copies
 // are the catalogue too.
 constexpr std::pair<const char*, const OptionalText&> DataFiles[] = {
-    {"ModelInfo.ini", CatalogueFile}, {"~tmp.ini", CatalogueFile}, {"OLD.ini", PreviousCatalogue},
-    {"~old.ini", PreviousCatalogue},  {"Room.ini", RoomFile},      {"Language.ini", LanguageFile},
+    {"ModelInfo.ini", CatalogueFile}, {"~tmp.ini", CatalogueFile},
+    {"OLD.ini", PreviousCatalogue},   {"~old.ini", PreviousCatalogue},
+    {RoomFileName, RoomFile},         {"Language.ini", LanguageFile},
+    {SettingsFileName, SettingsFile}, {ModelSourcesFileName, SourcesFile},
 };
 
 // The behaviour's texts that name a data file, and the page's own for each.

@@ -267,6 +267,8 @@ TEST_F(WebSessionTest, MessagesNameFilesAsABrowserUserKnowsThem) {
     EXPECT_EQ(noModels.find(m_dir.path()), std::string::npos) << noModels;
     EXPECT_EQ(m_web.diskFullMessage("Room.ini"), "Err : 61\r\nDisk full: the room's settings");
     EXPECT_EQ(m_web.diskFullMessage("ModelInfo.ini"), "Err : 61\r\nDisk full: the model catalogue");
+    EXPECT_EQ(m_web.diskFullMessage("Settings.ini"), "Err : 61\r\nDisk full: the settings");
+    EXPECT_EQ(m_web.diskFullMessage("ModelSources.ini"), "Err : 61\r\nDisk full: the models' sources");
     TempDir emptyFolder;
     emptyFolder.addShippedData();
     emptyFolder.write("ModelInfo.ini", "Model,WMin\r\n");

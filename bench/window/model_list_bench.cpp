@@ -18,8 +18,10 @@ void bmLoadAndListCatalogue1000(benchmark::State& state) {
     for (auto _ : state) {
         ModelTable table;
         loadModelInfoText(text, table);
-        window.clearModelList();
-        for (int i = 0; i < table.modelCount(); ++i) window.addModelEntry(table.row(i).modelName);
+        WindowControls shown;
+        window.showControls(shown);  // the list emptied
+        for (int i = 0; i < table.modelCount(); ++i) shown.modelList.push_back(table.row(i).modelName);
+        window.showControls(shown);
     }
 }
 BENCHMARK(bmLoadAndListCatalogue1000);

@@ -16,29 +16,18 @@ namespace pdc {
 class HeadlessView : public MainView, public WindowControls {
 public:
     void applyTexts(const TextStore& texts) override { captions = texts; }
-    void setTitle(const std::string& t) override { title = t; }
     void createDrawingObjects() override { drawingObjects = true; }
     void deleteDrawingObjects() override { drawingObjects = false; }
 
+    void showControls(const WindowControls& controls) override {
+        // The selection is the view's own record of a gesture, not part of what is shown.
+        const std::optional<Box> selected = selectedAll;
+        static_cast<WindowControls&>(*this) = controls;
+        selectedAll = selected;
+    }
     std::string valueText(Box b) const override { return values[b]; }
-    void setValueText(Box b, const std::string& t) override { values[b] = t; }
-    void setOffsetText(int i, const std::string& t) override { offsets.at(static_cast<std::size_t>(i)) = t; }
-    void setEnterButtonVisible(Box b, bool v) override { enterVisible[b] = v; }
     void selectAllValueText(Box b) override { selectedAll = b; }
-
-    void clearModelList() override {
-        modelList.clear();
-        listIndex = -1;
-    }
-    void addModelEntry(const std::string& name) override { modelList.push_back(name); }
-    void setModelListIndex(int i) override { listIndex = i; }
-
-    void setOptionChecked(OptionGroup g, int i) override { checked.at(static_cast<std::size_t>(g)) = i; }
-    void setZoomOptionsEnabled(bool e) override { zoomEnabled = e; }
-    void setAspectPreview(const ControlBox& box, const std::string& caption) override {
-        aspectBox = box;
-        aspectCaption = caption;
-    }
+    void typeValueText(Box b, const std::string& t) override { values[b] = t; }
 
     IsometricInput isometricSizes() const override;
     void showIsometric(const IsometricLayout& layout) override;

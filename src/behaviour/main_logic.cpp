@@ -30,7 +30,7 @@ bool MainLogic::startUp(const std::string& dataFolder) {
         return false;
     }
     useTexts(std::move(language.texts));
-    m_view.setTitle(m_texts.baseCaption);
+    showChange([&](WindowControls& c) { c.title = m_texts.baseCaption; });
 
     m_clampToRange = false;
     m_loaded = false;
@@ -74,11 +74,14 @@ void MainLogic::clearCatalogue() {
     m_table.clear();
     m_listItemData.clear();
     m_listIndex = -1;
-    m_view.clearModelList();
+    showChange([](WindowControls& c) {
+        c.modelList.clear();
+        c.listIndex = -1;
+    });
 }
 
 void MainLogic::addListEntry(const ModelRecord& row, int rowIndex) {
-    m_view.addModelEntry(row.modelName);
+    m_shown.modelList.push_back(row.modelName);
     m_listItemData.push_back(rowIndex);
 }
 
@@ -91,6 +94,7 @@ Failure MainLogic::loadModelInfo(const std::string& path) {
     if (catalogue) m_fileRows = m_table.modelCount();
     // Rows read before a failing line stay, and so do their list entries.
     for (int i = before; i < m_table.modelCount(); ++i) addListEntry(m_table.row(i), i);
+    showChange([](WindowControls&) {});
     if (err) reportError(*err);
     return err;
 }
@@ -111,7 +115,8 @@ void MainLogic::useTexts(TextStore texts) {
 }
 
 void MainLogic::setTitleFor(const std::string& path) {
-    m_view.setTitle(m_texts.baseCaption + " [" + stripExtension(fileNameOf(path)) + "]");
+    showChange(
+        [&](WindowControls& c) { c.title = m_texts.baseCaption + " [" + stripExtension(fileNameOf(path)) + "]"; });
 }
 
 }  // namespace pdc

@@ -258,7 +258,17 @@ private:
     Failure applySettings(const CalcState& saved);
     bool recoverCatalogue(const std::string& preferred);
 
+    // Shows the controls' state after a change to it; the boxes' texts are first taken as they
+    // stand, so that a box the change leaves keeps what is typed into it.
+    template <class Change>
+    void showChange(Change&& change) {
+        for (Box box : AllBoxes) m_shown.values[box] = m_view.valueText(box);
+        change(m_shown);
+        m_view.showControls(m_shown);
+    }
+
     MainView& m_view;
+    WindowControls m_shown;  // what the behaviour has shown in the controls
     UserDialogs& m_dialogs;
     std::string m_currentFile;
     ReportDetails m_reportDetails;

@@ -115,6 +115,7 @@ void MainLogic::useCatalogue(const ModelTable& table, int fileRows, const FileSt
     clearCatalogue();
     m_table = table;
     for (int i = 0; i < m_table.modelCount(); ++i) addListEntry(m_table.row(i), i);
+    showChange([](WindowControls&) {});
     m_fileRows = fileRows;
     m_catalogueStamp = stamp;
 }
@@ -147,7 +148,7 @@ void MainLogic::followCatalogueFile() {
         // The same model as before: the figures on show stay as they are.
         m_table.setCurrentModel(static_cast<std::int16_t>(row));
         m_listIndex = row;
-        m_view.setModelListIndex(row);
+        showChange([&](WindowControls& c) { c.listIndex = row; });
         if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
         return;
     }

@@ -8,8 +8,9 @@
 namespace pdc {
 
 void MainLogic::showEnterButton(std::optional<Box> shown) {
-    for (Box box : AllBoxes) m_view.setEnterButtonVisible(box, false);
-    if (shown) m_view.setEnterButtonVisible(*shown, true);
+    showChange([&](WindowControls& c) {
+        for (Box box : AllBoxes) c.enterVisible[box] = box == shown;
+    });
 }
 
 void MainLogic::gotFocus(Box box) {
@@ -41,11 +42,12 @@ void MainLogic::entry(Box box) {
         const auto value = readEnteredValue(text, m_state.precision);
         if (!value) {
             reportError(errors::overflow("\"" + text + "\" is too large a number"));
-            m_view.setValueText(box, m_previousText[box]);
+            showChange([&](WindowControls& c) { c.values[box] = m_previousText[box]; });
         } else {
-            m_view.setValueText(box, enteredValueText(*value, m_state.precision));
+            showChange([&](WindowControls& c) { c.values[box] = enteredValueText(*value, m_state.precision); });
             const double d1 = toInches(*value, m_state.unitIndex);
-            if (!calcScreenSize(calcModeOfBox(box), d1).accepted) m_view.setValueText(box, m_previousText[box]);
+            if (!calcScreenSize(calcModeOfBox(box), d1).accepted)
+                showChange([&](WindowControls& c) { c.values[box] = m_previousText[box]; });
         }
     }
     keepBoxTexts();
@@ -57,16 +59,17 @@ void MainLogic::entry(Box box) {
 
 void MainLogic::showResults() {
     const ResultTexts t = formatResults(m_state, m_table.current());
-    for (Box box : {Box::Width, Box::Height, Box::Diagonal, Box::Distance}) {
-        // The box being typed into keeps its text; entering it later enters the typed value.
-        if (box == m_heldBox) {
-            m_previousText[box] = t.values[box];
-        } else {
-            m_view.setValueText(box, t.values[box]);
+    showChange([&](WindowControls& c) {
+        for (Box box : {Box::Width, Box::Height, Box::Diagonal, Box::Distance}) {
+            // The box being typed into keeps its text; entering it later enters the typed value.
+            if (box == m_heldBox) {
+                m_previousText[box] = t.values[box];
+            } else {
+                c.values[box] = t.values[box];
+            }
         }
-    }
-    m_view.setOffsetText(0, t.offsets[0]);
-    m_view.setOffsetText(1, t.offsets[1]);
+        c.offsets = t.offsets;
+    });
     if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();
 }
 

@@ -103,6 +103,7 @@ Failure MainLogic::applyCalculation(const CalculationFile& file) {
         if (Failure err = m_table.append(file.model)) return err;
         row = m_table.modelCount() - 1;
         addListEntry(m_table.row(row), row);
+        showChange([](WindowControls&) {});
     }
     selectModelListEntry(row);
     return applySettings(file.state);

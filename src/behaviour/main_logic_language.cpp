@@ -48,7 +48,7 @@ bool MainLogic::reloadLanguage() {
 void MainLogic::applyLanguage(TextStore texts) {
     useTexts(std::move(texts));
     if (m_currentFile.empty()) {
-        m_view.setTitle(m_texts.baseCaption);
+        showChange([&](WindowControls& c) { c.title = m_texts.baseCaption; });
     } else {
         setTitleFor(m_currentFile);
     }

@@ -22,7 +22,7 @@ void MainLogic::selectOption(OptionButton button) {
     int& selected = m_selected[static_cast<std::size_t>(button.group)];
     if (selected == button.index) return;
     selected = button.index;
-    m_view.setOptionChecked(button.group, button.index);
+    showChange([&](WindowControls& c) { c.checked[static_cast<std::size_t>(button.group)] = button.index; });
     runOptionHandler(button);
 }
 
@@ -67,7 +67,7 @@ void MainLogic::chooseAspectRatio(const AspectTerms& terms) {
     if (aspectTerms() == terms) return;
     // Neither option button stands for this ratio.
     m_selected[static_cast<std::size_t>(OptionGroup::Aspect)] = NoOption;
-    m_view.setOptionChecked(OptionGroup::Aspect, NoOption);
+    showChange([](WindowControls& c) { c.checked[static_cast<std::size_t>(OptionGroup::Aspect)] = NoOption; });
     setAspect(terms);
 }
 
@@ -92,7 +92,10 @@ void MainLogic::chooseOtherAspect() {
 
 void MainLogic::setAspect(const AspectTerms& terms) {
     m_state.aspect = terms;
-    m_view.setAspectPreview(design::aspectPreview(m_state.aspectRatio()), aspectText(terms, " : "));
+    showChange([&](WindowControls& c) {
+        c.aspectBox = design::aspectPreview(m_state.aspectRatio());
+        c.aspectCaption = aspectText(terms, " : ");
+    });
     if (!m_loaded) return;
     calcScreenSize(CalcMode::StoredDiagonal, 0);
     showResultsAndDiagrams();
@@ -106,7 +109,7 @@ void MainLogic::modelPicked(int listIndex) {
 void MainLogic::selectModelListEntry(int listIndex) {
     if (listIndex < 0 || listIndex >= static_cast<int>(m_listItemData.size())) return;
     m_listIndex = listIndex;
-    m_view.setModelListIndex(listIndex);
+    showChange([&](WindowControls& c) { c.listIndex = listIndex; });
     cboModelClick();
 }
 
@@ -147,7 +150,7 @@ void MainLogic::selectModel(int rowIndex) {
         wide();
         tele();
     }
-    m_view.setZoomOptionsEnabled(m_zoomEnabled);
+    showChange([&](WindowControls& c) { c.zoomEnabled = m_zoomEnabled; });
 
     m_state.maxDistance = maxOf(maxOf(maxOf(w43, t43), w54), t54);
     const double previousDiagonal = m_state.screenDiagonal;

@@ -36,6 +36,7 @@ void MainLogic::drawScreen1() {
     in.maxDistance = beyondScale ? m_state.projectionDistance : m_state.maxDistance;
     const IsometricLayout layout = layoutIsometric(in);
     if (!beyondScale || layout.retries > 0) m_state.maxDistance = layout.maxDistance;
+    m_shown.isometric = layout;
     m_view.showIsometric(layout);
 }
 
@@ -66,7 +67,8 @@ void MainLogic::drawScreen2() {
     in.screenPosition = m_state.screenPosition;
     in.hasOffset = !(m_state.offset1 == 0 && m_state.offset2 == 0);
     in.twoOffsets = hasSecondOffset(m_table.current(), m_state.zoomMode);
-    m_view.showSide(layoutSide(in));
+    m_shown.side = layoutSide(in);
+    m_view.showSide(m_shown.side);
 }
 
 }  // namespace pdc

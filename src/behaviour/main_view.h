@@ -8,6 +8,7 @@
 #include "diagrams/isometric_geometry.h"
 #include "diagrams/side_geometry.h"
 #include "language/text_store.h"
+#include "report/view_state.h"
 
 namespace pdc {
 
@@ -34,26 +35,18 @@ public:
     virtual ~MainView() = default;
 
     virtual void applyTexts(const TextStore& texts) = 0;
-    virtual void setTitle(const std::string& title) = 0;
     virtual void createDrawingObjects() = 0;
     virtual void deleteDrawingObjects() = 0;
 
+    // Shows the controls' whole state. Only what differs from the controls changes: a box's text
+    // that equals what it holds stays as typed, with its cursor and the focus.
+    virtual void showControls(const WindowControls& controls) = 0;
+
+    // What a box holds, typed or shown, with the period.
     virtual std::string valueText(Box box) const = 0;
-    virtual void setValueText(Box box, const std::string& text) = 0;
-    // The first (0) or the second (1) offset box.
-    virtual void setOffsetText(int index, const std::string& text) = 0;
-    virtual void setEnterButtonVisible(Box box, bool visible) = 0;
     virtual void selectAllValueText(Box box) = 0;
-
-    virtual void clearModelList() = 0;
-    virtual void addModelEntry(const std::string& name) = 0;
-    virtual void setModelListIndex(int index) = 0;
-
-    // NoOption for an index unchecks every button of the group.
-    virtual void setOptionChecked(OptionGroup group, int index) = 0;
-    virtual void setZoomOptionsEnabled(bool enabled) = 0;
-    // The preview box, in twips within its frame, and its caption.
-    virtual void setAspectPreview(const ControlBox& box, const std::string& caption) = 0;
+    // Text typed over the box's, as a keyboard would: for gestures sent without one.
+    virtual void typeValueText(Box box, const std::string& text) = 0;
 
     // The views' outer sizes and their controls' current sizes; the layouts come back to be
     // drawn and to move the controls.

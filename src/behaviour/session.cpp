@@ -19,7 +19,7 @@ void Gestures::focus(Box box) {
 }
 
 void Gestures::type(Box box, const std::string& text) {
-    m_view.setValueText(box, text);
+    m_view.typeValueText(box, text);
     m_logic.send(command::Key{box, false});
 }
 
@@ -35,7 +35,7 @@ void Gestures::clickAndType(Box box, const std::string& text) {
 }
 
 void Gestures::typeAndEnter(Box box, const std::string& text) {
-    m_view.setValueText(box, text);
+    m_view.typeValueText(box, text);
     pressEnter(box);
 }
 

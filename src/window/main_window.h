@@ -72,20 +72,12 @@ public:
 
     // MainView
     void applyTexts(const TextStore& texts) override;
-    void setTitle(const std::string& title) override;
     void createDrawingObjects() override;
     void deleteDrawingObjects() override;
+    void showControls(const WindowControls& controls) override;
     std::string valueText(Box box) const override;
-    void setValueText(Box box, const std::string& text) override;
-    void setOffsetText(int index, const std::string& text) override;
-    void setEnterButtonVisible(Box box, bool visible) override;
     void selectAllValueText(Box box) override;
-    void clearModelList() override;
-    void addModelEntry(const std::string& name) override;
-    void setModelListIndex(int index) override;
-    void setOptionChecked(OptionGroup group, int index) override;
-    void setZoomOptionsEnabled(bool enabled) override;
-    void setAspectPreview(const ControlBox& box, const std::string& caption) override;
+    void typeValueText(Box box, const std::string& text) override;
     IsometricInput isometricSizes() const override;
     void showIsometric(const IsometricLayout& layout) override;
     SideInput sideSizes() const override;
@@ -156,6 +148,9 @@ private:
     void checkAspectChoice();
     void buildPrecisionMenu();
     void showLanguages(const TextStore& texts);
+    void showModelList(const std::vector<std::string>& names, int index);
+    void showChecked(OptionGroup group, int index);
+    void showAspectPreview(const ControlBox& box, const std::string& caption);
     QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
     QButtonGroup* optionGroup(OptionGroup group);
     void buildReportMenu();

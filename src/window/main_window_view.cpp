@@ -139,11 +139,6 @@ void MainWindow::showLanguages(const TextStore& t) {
     useToolkitLanguage(language ? language->code : "en");
 }
 
-void MainWindow::setTitle(const std::string& title) {
-    // A file name may hold Qt's modified-marker "[*]"; doubled, it shows as typed.
-    setWindowTitle(QString::fromStdString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
-}
-
 void MainWindow::createDrawingObjects() {
     m_drawingObjects = std::make_unique<DrawingObjects>();
     m_painter = std::make_unique<DiagramPainter>(*m_drawingObjects);
@@ -159,15 +154,9 @@ std::string MainWindow::valueText(Box box) const {
     return m_numbers.typed(txtValue[boxIndex(box)]->text().toStdString());
 }
 
-void MainWindow::setValueText(Box box, const std::string& text) {
+void MainWindow::typeValueText(Box box, const std::string& text) {
     txtValue[boxIndex(box)]->setText(QString::fromStdString(m_numbers.shown(text)));
 }
-
-void MainWindow::setOffsetText(int i, const std::string& text) {
-    txtOffset[static_cast<std::size_t>(i)]->setText(QString::fromStdString(m_numbers.shown(text)));
-}
-
-void MainWindow::setEnterButtonVisible(Box box, bool visible) { cmdEnter[boxIndex(box)]->setVisible(visible); }
 
 void MainWindow::selectAllValueText(Box valueBox) {
     // After the click that brought the focus has placed the cursor.
@@ -175,17 +164,48 @@ void MainWindow::selectAllValueText(Box valueBox) {
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
 }
 
-void MainWindow::clearModelList() { cboModel->clear(); }
+// Each control changes only where the state differs from what it shows: a box that holds the
+// state's text keeps its typing, cursor and selection.
+void MainWindow::showControls(const WindowControls& c) {
+    // A file name may hold Qt's modified-marker "[*]"; doubled, it shows as typed.
+    const QString title = QString::fromStdString(c.title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    if (windowTitle() != title) setWindowTitle(title);
 
-void MainWindow::addModelEntry(const std::string& name) { cboModel->addItem(QString::fromStdString(name)); }
+    auto showText = [this](QLineEdit* box, const std::string& text) {
+        if (m_numbers.typed(box->text().toStdString()) != text)
+            box->setText(QString::fromStdString(m_numbers.shown(text)));
+    };
+    for (Box box : AllBoxes) {
+        showText(txtValue[boxIndex(box)], c.values[box]);
+        QToolButton* enter = cmdEnter[boxIndex(box)];
+        if (enter->isHidden() == c.enterVisible[box]) enter->setVisible(c.enterVisible[box]);
+    }
+    for (std::size_t i = 0; i < c.offsets.size(); ++i) showText(txtOffset[i], c.offsets[i]);
 
-void MainWindow::setModelListIndex(int index) {
+    showModelList(c.modelList, c.listIndex);
+    for (OptionGroup group : {OptionGroup::Units, OptionGroup::Zoom, OptionGroup::Position, OptionGroup::Aspect})
+        showChecked(group, c.checkedIn(group));
+    for (QRadioButton* b : optWIDE) b->setEnabled(c.zoomEnabled);
+    showAspectPreview(c.aspectBox, c.aspectCaption);
+}
+
+void MainWindow::showModelList(const std::vector<std::string>& names, int index) {
+    bool same = cboModel->count() == static_cast<int>(names.size());
+    for (int i = 0; same && i < cboModel->count(); ++i)
+        same = cboModel->itemText(i).toStdString() == names[static_cast<std::size_t>(i)];
+    if (!same) {
+        cboModel->clear();
+        for (const std::string& name : names) cboModel->addItem(QString::fromStdString(name));
+    }
+    // A filled list shows its first entry until the behaviour selects one.
+    if (index < 0 || cboModel->currentIndex() == index) return;
     const QSignalBlocker block(cboModel);
     cboModel->setCurrentIndex(index);
 }
 
-void MainWindow::setOptionChecked(OptionGroup group, int index) {
+void MainWindow::showChecked(OptionGroup group, int index) {
     QButtonGroup* g = m_groups[static_cast<std::size_t>(group)];
+    if (g->checkedId() == index) return;
     QAbstractButton* b = g->button(index);
     if (!b) {
         // No button of the group stands for the choice: none is checked.
@@ -201,13 +221,11 @@ void MainWindow::setOptionChecked(OptionGroup group, int index) {
     b->setChecked(true);
 }
 
-void MainWindow::setZoomOptionsEnabled(bool enabled) {
-    for (QRadioButton* b : optWIDE) b->setEnabled(enabled);
-}
-
-void MainWindow::setAspectPreview(const ControlBox& box, const std::string& caption) {
+void MainWindow::showAspectPreview(const ControlBox& box, const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    if (lblAspectBox->geometry() == twRect(box) && lblAspect->text() == text) return;
     lblAspectBox->setGeometry(twRect(box));
-    lblAspect->setText(QString::fromStdString(caption));
+    lblAspect->setText(text);
     lblAspect->adjustSize();
     QRect label = lblAspect->geometry();
     label.moveCenter(lblAspectBox->geometry().center());

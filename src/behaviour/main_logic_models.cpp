@@ -105,6 +105,8 @@ bool MainLogic::editModel(const std::string& name, const ModelEntryForm& form) {
             refusal = refuse(m_texts.worded(fault));
             return std::nullopt;
         }
+        // A line that reads as the model already does stays as it is written ("1.0", "0.6250").
+        if (file.row(row) == *report.fit.record) replaced = text;
         return writeCatalogueTrial(*m_catalogueFiles, folder, *replaced);
     };
     return changeCatalogueFile(folder.temp, row, replaceLine, [&](ModelSources& sources) {

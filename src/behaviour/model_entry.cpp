@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "behaviour/model_sources.h"
+
 #include "calc/geometry.h"
 #include "catalogue/model_line.h"
 #include "common/text.h"
@@ -77,6 +79,34 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
     return req;
 }
 
+// A line edited from its own figures: each end keeps its limits and offsets, which the shared
+// fields can't show, while the field that governs them reads as the line made it.
+void keepLineEnds(const ModelEntryForm& form, const ModelRecord& line, ModelFitRequest& req) {
+    const ModelEntryForm made = formOfLine(line);
+    const auto same = [](const std::string& typed, const std::string& shown) {
+        return trimBlanks(typed) == trimBlanks(shown);
+    };
+    ModelFitRequest::KeptEnd& wide = req.keptEnds[0];
+    ModelFitRequest::KeptEnd& tele = req.keptEnds[1];
+    if (form.sizeUnit == made.sizeUnit && same(form.minDiagonal, made.minDiagonal)) {
+        wide.minDiagonal = line.wideMinDiagonal;
+        tele.minDiagonal = line.teleMinDiagonal;
+    }
+    if (form.sizeUnit == made.sizeUnit && same(form.maxDiagonal, made.maxDiagonal)) {
+        wide.maxDiagonal = line.wideMaxDiagonal;
+        tele.maxDiagonal = line.teleMaxDiagonal;
+    }
+    if (form.offsets != OffsetSource::Percent || made.offsets != OffsetSource::Percent) return;
+    if (same(form.offsetPercent1, made.offsetPercent1)) {
+        wide.offsetFactor1 = line.wideOffsetFactor1;
+        tele.offsetFactor1 = line.teleOffsetFactor1;
+    }
+    if (same(form.offsetPercent2, made.offsetPercent2)) {
+        wide.offsetFactor2 = line.wideOffsetFactor2;
+        tele.offsetFactor2 = line.teleOffsetFactor2;
+    }
+}
+
 // Screens from the smallest to the largest, each with its distance at the ends the model has, so
 // that throw ratios show what they will give.
 Report sampleScreens(const ModelRecord& r, const ModelEntryForm& form, const TextStore& texts, NumberStyle style) {
@@ -113,7 +143,10 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     FieldReader read;
     read.style = numberStyleOf(texts);
     read.fault = newModelNameFault(form.name, catalogue, replaced);
-    const ModelFitRequest req = requestOf(form, read);
+    ModelFitRequest req = requestOf(form, read);
+    if (const int row = replaced.empty() ? -1 : catalogue.findByName(std::string(replaced)); row >= 0) {
+        keepLineEnds(form, catalogue.row(row), req);
+    }
     report.fieldFault = read.fault;
     report.fit = fitModel(req);
     const ModelFit& fit = report.fit;

@@ -200,7 +200,10 @@ ModelEntryForm formOfLine(const ModelRecord& m) {
     f.tables = {{exactAspectText(m.panel), rows}};
     const double first = wide ? m.wideOffsetFactor1 : m.teleOffsetFactor1;
     const double second = wide ? m.wideOffsetFactor2 : m.teleOffsetFactor2;
-    if (first != 0 || second != 0) {
+    // Offsets at either end: the other end's own stay while these fields are left as they are.
+    const bool anyOffset = first != 0 || second != 0 || m.wideOffsetFactor1 != 0 || m.teleOffsetFactor1 != 0 ||
+                           m.wideOffsetFactor2 != 0 || m.teleOffsetFactor2 != 0;
+    if (anyOffset) {
         f.offsets = OffsetSource::Percent;
         f.convention = OffsetConvention::FromAxis;
         f.offsetPercent1 = formatPlain(first * 100);

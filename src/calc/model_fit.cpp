@@ -127,6 +127,20 @@ void setOffsets(ModelRecord& r, double first, double second) {
     }
 }
 
+void keepEnds(const ModelFitRequest& req, ModelRecord& r) {
+    const double sign = req.offsetConvention ? offsetSign(*req.offsetConvention) : 1;
+    const auto turned = [sign](double factor) { return factor == 0 ? 0 : sign * factor; };  // never "-0"
+    for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
+        const bool wide = end == ZoomEnd::Wide;
+        if (!(wide ? r.supportsWide() : r.supportsTele())) continue;
+        const ModelFitRequest::KeptEnd& kept = req.keptEnds[wide ? 0 : 1];
+        if (kept.minDiagonal) (wide ? r.wideMinDiagonal : r.teleMinDiagonal) = *kept.minDiagonal;
+        if (kept.maxDiagonal) (wide ? r.wideMaxDiagonal : r.teleMaxDiagonal) = *kept.maxDiagonal;
+        if (kept.offsetFactor1) (wide ? r.wideOffsetFactor1 : r.teleOffsetFactor1) = turned(*kept.offsetFactor1);
+        if (kept.offsetFactor2) (wide ? r.wideOffsetFactor2 : r.teleOffsetFactor2) = turned(*kept.offsetFactor2);
+    }
+}
+
 struct UsedRow {
     std::size_t table;
     const ThrowTableLine* line;
@@ -417,6 +431,7 @@ ModelFit fitModel(const ModelFitRequest& req) {
         setOffsets(r, sign * req.offsetPercent[0], req.offsetPercent.size() > 1 ? sign * req.offsetPercent[1] : 0);
         out.convention = ModelFit::ConventionCheck{*req.offsetConvention, std::nullopt, std::nullopt};
     }
+    keepEnds(req, r);
 
     // What the catalogue will hold is the written line, read back.
     out.line = modelLine(r);

@@ -55,6 +55,13 @@ struct ModelFitRequest {
     // Offset 1 and 2 as percentages of the height of the panel's whole image; or the table's
     // offset column, never both.
     std::vector<double> offsetPercent;
+    // An edited line's own figures at each end (WIDE, TELE) where they stay, in place of the
+    // shared ones: the limits in inches, the offset factors as the catalogue signs them, turned
+    // by the chosen convention as the percentages are. Used only at an end the fit gives.
+    struct KeptEnd {
+        std::optional<double> minDiagonal, maxDiagonal, offsetFactor1, offsetFactor2;
+    };
+    std::array<KeptEnd, 2> keptEnds;
 };
 
 // A row's lens offset in the table's distance unit and the manual's convention.

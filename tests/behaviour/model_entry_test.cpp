@@ -1,6 +1,7 @@
 #include "behaviour/model_entry.h"
 #include "behaviour/print_details.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/model_line.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -179,6 +180,86 @@ TEST_F(ModelEntryTest, AModelWithoutAKeptSourceOpensWithItsLinesFigures) {
     ASSERT_TRUE(m_logic->editModel("WideOnly", form));
     EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
     EXPECT_TRUE(m_logic->modelToEdit()->sourceKept);
+}
+
+// The shipped catalogue's lines differ between their ends in limits and offsets; a form made from
+// a line shows one of each, and the rest must stay as the line has them.
+class ShippedModelEditTest : public LogicTest {
+protected:
+    void SetUp() override {
+        LogicTest::SetUp();
+        m_shipped = readFile(shippedFile("ModelInfo.ini"));
+        m_dir.write("ModelInfo.ini", m_shipped);
+        ASSERT_TRUE(start());
+    }
+    std::string m_shipped;
+};
+
+TEST_F(ShippedModelEditTest, ReplaceWithTheFieldsAsOpenedGivesBackEveryLineByteForByte) {
+    const int count = m_logic->table().modelCount();
+    ASSERT_GT(count, 5);
+    for (int row = 0; row < count; ++row) {
+        const std::string name = m_logic->table().row(row).modelName;
+        SCOPED_TRACE(name);
+        m_logic->modelPicked(row);
+        m_dir.write("ModelSources.ini", "");  // opened from the line, not from the last Replace
+        const auto opened = m_logic->modelToEdit();
+        ASSERT_TRUE(opened);
+        ASSERT_EQ(opened->name, name);
+        ASSERT_FALSE(opened->sourceKept);
+        if (!m_logic->table().row(row).supportsWide()) {
+            // A TELE-only lens has no form of its own yet: refused, and the catalogue stays.
+            EXPECT_FALSE(m_logic->editModel(name, opened->form));
+            EXPECT_NE(m_dialogs.messages.at(0).text.find("no WIDE distance"), std::string::npos);
+            m_dialogs.messages.clear();
+            EXPECT_EQ(m_dir.read("ModelInfo.ini"), m_shipped);
+            continue;
+        }
+        EXPECT_EQ(evaluateModelEntry(opened->form, m_logic->table(), m_logic->texts(), name).fit.record,
+                  m_logic->table().row(row));
+        ASSERT_TRUE(m_logic->editModel(name, opened->form)) << m_dialogs.messages.at(0).text;
+        EXPECT_EQ(m_dir.read("ModelInfo.ini"), m_shipped);
+    }
+}
+
+TEST_F(ShippedModelEditTest, AChangedFieldChangesOnlyWhatItGoverns) {
+    // The model's line, and the record its opened fields give with one change.
+    const auto line = [&](const std::string& name) { return m_logic->table().row(m_logic->table().findByName(name)); };
+    const auto edited = [&](const std::string& name, const auto& change) {
+        m_logic->modelPicked(m_logic->table().findByName(name));
+        ModelEntryForm form = m_logic->modelToEdit()->form;
+        change(form);
+        const ModelEntryReport report = evaluateModelEntry(form, m_logic->table(), m_logic->texts(), name);
+        EXPECT_TRUE(report.usable()) << report.refusal();
+        return report.fit.record.value_or(ModelRecord{});
+    };
+
+    // The convention turns every offset of both ends; limits and distances stay.
+    ModelRecord turned = line("Brightfield BF-7");
+    for (double* f :
+         {&turned.wideOffsetFactor1, &turned.teleOffsetFactor1, &turned.wideOffsetFactor2, &turned.teleOffsetFactor2}) {
+        *f = *f == 0 ? 0 : -*f;
+    }
+    EXPECT_EQ(edited("Brightfield BF-7", [](ModelEntryForm& f) { f.convention = OffsetConvention::AboveBottomEdge; }),
+              turned);
+    EXPECT_NE(modelLine(turned).find(",-0.55,-0.1,0,-0.45,"), std::string::npos) << modelLine(turned);
+
+    // The first offset typed anew is both ends'; the second stays each end's own.
+    ModelRecord offset = line("Brightfield BF-7");
+    offset.wideOffsetFactor1 = offset.teleOffsetFactor1 = 0.3;
+    EXPECT_EQ(edited("Brightfield BF-7", [](ModelEntryForm& f) { f.offsetPercent1 = "30"; }), offset);
+
+    // The smallest screen typed anew is both ends'; each end keeps its own largest (300 and 250).
+    ModelRecord smaller = line("Lumora LX-200");
+    smaller.wideMinDiagonal = smaller.teleMinDiagonal = 25;
+    EXPECT_EQ(edited("Lumora LX-200", [](ModelEntryForm& f) { f.minDiagonal = "25"; }), smaller);
+
+    // Added as another model, the fields are both ends' figures.
+    m_logic->modelPicked(m_logic->table().findByName("Lumora LX-200"));
+    ModelEntryForm added = m_logic->modelToEdit()->form;
+    added.name = "Copy";
+    const ModelRecord copy = *evaluateModelEntry(added, m_logic->table(), m_logic->texts()).fit.record;
+    EXPECT_EQ(copy.teleMaxDiagonal, 300);
 }
 
 TEST_F(ModelEntryTest, AFormThatMakesNoModelIsRefusedAndTheDiskKeepsItsCatalogue) {

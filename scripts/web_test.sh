@@ -3,7 +3,7 @@
 # node against the native one, the page's server, the page in headless Chromium, the gesture
 # scripts (which the window and the headless session replay too), the site as the server and the
 # offline cache deliver it, the page by keyboard alone, the browser's print, then the dialogs in
-# view. Screenshots go to build-web/screenshots.
+# view, then axe-core on the page and its dialogs. Screenshots go to build-web/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${BUILD_DIR:-build}/src/projcalc"
@@ -23,3 +23,4 @@ bash tests/cli/concurrent_adds.sh data node build-web/src/projcalc.js
 (cd tests/web && node dialogs_test.mjs)
 (cd tests/web && node link_test.mjs)
 (cd tests/web && node files_test.mjs "$OLDPWD/$native")
+(cd tests/web && node a11y_test.mjs)

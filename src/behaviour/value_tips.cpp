@@ -1,11 +1,15 @@
 #include "behaviour/value_tips.h"
 
+#include <utility>
+
 #include "behaviour/model_entry.h"
 #include "behaviour/precision_choices.h"
+#include "behaviour/report_content.h"
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
 #include "calc/result_display.h"
 #include "common/text.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
@@ -37,6 +41,15 @@ ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
         tips.boxes[Box::Distance] += "\n" + numbers.shown(mount);
     }
     return tips;
+}
+
+std::vector<DetailLine> figureLines(const MainLogic& logic) {
+    const NumberStyle numbers = numberStyleOf(logic.texts());
+    std::vector<DetailLine> lines;
+    const std::string ratio = numbers.shown(throwRatioText(logic.state().throwRatio()));
+    if (!ratio.empty()) lines.push_back({logic.texts().text(ThrowRatioTip), ratio});
+    for (DetailLine& line : roomResults(logic).lines) lines.push_back(std::move(line));
+    return lines;
 }
 
 }  // namespace pdc

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "behaviour/main_logic.h"
 #include "common/number_style.h"
+#include "report/view_state.h"
 
 namespace pdc {
 
@@ -18,5 +20,10 @@ struct ValueTips {
 };
 // Their numbers in the language's decimal style.
 ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers);
+
+// The tips' figures beyond the lengths, as lines a front end lists where no hover reaches them:
+// the throw ratio, then the room's figures as the report gives them (brightness, contrast, the
+// seats and their angles, the screens at the distance, the mounting).
+std::vector<DetailLine> figureLines(const MainLogic& logic);
 
 }  // namespace pdc

@@ -54,11 +54,13 @@ ViewState viewStateOf(const MainLogic& logic, const WindowControls& controls) {
     const ValueTips tips = valueTips(logic, s.numbers);
     s.boxTips = tips.boxes;
     s.offsetTips = tips.offsets;
+    s.figureLines = figureLines(logic);
     s.aspect = logic.aspectTerms();
     s.aspectEntry = static_cast<int>(aspectChoiceOf(logic.aspectTerms()));
     for (const AspectTerms& a : AspectChoices) s.aspectChoices.push_back(aspectText(a, " : "));
     for (const PrecisionChoice& c : PrecisionChoices) s.precisionChoices.push_back(logic.texts().text(c.caption));
     s.unitWord = unitWord(logic.state().unitIndex);
+    s.unitName = logic.texts().caption(captionOf(logic.state().unitIndex));
     s.currentFile = logic.currentFile();
     s.figures = logic.state();
     // Distance over width, exact; nothing for a screen of no width.

@@ -128,11 +128,14 @@ struct ViewState {
     NumberStyle numbers;  // how the language writes a decimal point
     PerBox<std::string> boxTips;
     std::array<std::string, 2> offsetTips;
+    // The tips' figures beyond the lengths, as lines for those no hover reaches.
+    std::vector<DetailLine> figureLines;
     AspectTerms aspect;
     int aspectEntry = 0;  // the Aspect ratio menu's checked entry
     std::vector<std::string> aspectChoices;
     std::vector<std::string> precisionChoices;  // Option > Precision's entries; figures.precision checks one
     std::string unitWord;
+    std::string unitName;  // the display unit as its option's caption says it
     std::string currentFile;
     CalcState figures;
     std::optional<double> throwRatio;

@@ -204,6 +204,11 @@ std::string viewStateJson(const ViewState& s, std::string_view pageTexts) {
         .raw("isometric", isometricJson(view.isometric))
         .raw("side", sideJson(view.side))
         .raw("tips", jsonArray(tips, stringJson))
+        .raw("figures", jsonArray(s.figureLines,
+                                  [](const DetailLine& l) {
+                                      return JsonObject().text("label", l.label).text("value", l.value).done();
+                                  }))
+        .text("unitName", s.unitName)
         .text("brightness", room.brightness)
         .raw("room", JsonObject()
                          .number("gain", room.figures.gain)

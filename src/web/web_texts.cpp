@@ -28,6 +28,10 @@ constexpr OptionalText LinkToCopy{"webLinkCopy", "Copy the link to this calculat
 // Save back to the user's file refused by the browser.
 constexpr OptionalText SaveFailed{"webSaveFailed",
                                   "\"%1\" could not be written (%2); the calculation is downloaded instead."};
+// The panel that lists the tips' figures for the keyboard, touch and screen readers.
+constexpr OptionalText FiguresText{"webFigures", "Results"};
+// The name of Add a model's choice between a throw table and the panel's throw ratio.
+constexpr OptionalText ModelSourceText{"webModelSource", "Figures from"};
 
 // Every text of a later feature that the page shows.
 const std::array PageTexts{
@@ -114,11 +118,15 @@ const std::array PageTexts{
     model_texts::Replace,
     model_texts::NoSourceKept,
     model_texts::DiscardQuestion,
+    compare_texts::SecondOffset,
+    compare_texts::Fits,
     UpdatedText,
     CopyLinkMenu,
     LinkCopied,
     LinkToCopy,
     SaveFailed,
+    FiguresText,
+    ModelSourceText,
 };
 
 // The page's name of each control caption, so that it asks for a caption by name, never by number.

@@ -15,6 +15,7 @@ import { isKeptItem, underLock } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
 import { startKept } from './link.js';
+import { startResults } from './results.js';
 
 // The module compiled while it downloads where the server says application/wasm, else from its
 // bytes: any plain static server will do, and the browser logs nothing either way.
@@ -49,6 +50,7 @@ async function boot() {
   buildReport();
   buildModelDialog();
   startKeyboard();
+  startResults();
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   startSession(module);
   writeShipped(shipped);

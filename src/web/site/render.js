@@ -11,6 +11,7 @@ import { showRoom, showRoomTexts } from './room.js';
 import { dataFiles, keepDataFolder, takeOthers } from './data_folder.js';
 import { underLock } from './storage.js';
 import { keepCalculation } from './link.js';
+import { besideWindow, showResults } from './results.js';
 
 function setPlace(element, box) {
   element.classList.add('placed');
@@ -87,6 +88,7 @@ export function show(json) {
   $('aspect-caption').textContent = s.aspectCaption;
   $('cmp-gain').classList.toggle('refused', !s.gainTaken);
   showRoom(s);
+  showResults(s);
   draw();
   if ($('compare-dialog').open) showCompare();
   refuseAllButRestore(s.catalogueRefused);
@@ -135,7 +137,7 @@ function refuseAllButRestore(refused) {
 // A desktop shows the window's layout scaled to the room it has.
 export function fitZoom() {
   const phone = matchMedia('(max-width: 600px)').matches;
-  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - 24) / 596, (innerHeight - 24) / 436, 2));
+  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - 24) / (596 + besideWindow()), (innerHeight - 24) / 436, 2));
   document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
   draw();
 }

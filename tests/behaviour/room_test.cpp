@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "behaviour/room_entry.h"
@@ -188,6 +189,46 @@ TEST_F(TipsTest, AFixedLensSaysItsOneSizeAndTheUnitsAreTheLanguages) {
     type(Box::Diagonal, "100");
     const std::string width = valueTips(*m_logic, numberStyleOf(m_logic->texts())).boxes[Box::Width];
     EXPECT_EQ(width.rfind("80,0 Zoll\n6,7 Fu\u00DF (6 Fu\u00DF 8,0 Zoll)\n203,2 cm\n", 0), 0u) << width;
+}
+
+// The panel that lists the tips' figures for those no hover reaches: the distance tip's throw
+// ratio, and each figure a tip gives under a label ("label: figure..."), by the same label and
+// with the same first number, in German as in English.
+TEST_F(TipsTest, TheFiguresListWhatTheTipsSay) {
+    auto firstNumber = [](const std::string& text) {
+        const std::size_t at = text.find_first_of("0123456789");
+        return at == std::string::npos ? std::string()
+                                       : text.substr(at, text.find_first_not_of("0123456789.,", at) - at);
+    };
+    for (const char* language : {"Language.ini", "Language.de.ini"}) {
+        SCOPED_TRACE(language);
+        m_dir.write("Language.ini", testing::readFile(std::string(PDC_DATA_DIR) + "/" + language));
+        ASSERT_TRUE(start());
+        m_logic->modelPicked(testing::BothRow);
+        type(Box::Diagonal, "100");
+        const std::vector<DetailLine> figures = figureLines(*m_logic);
+        const ValueTips tips = valueTips(*m_logic, numberStyleOf(m_logic->texts()));
+        ASSERT_FALSE(figures.empty());
+        EXPECT_EQ(figures[0].label, m_logic->texts().text(ThrowRatioTip));
+        EXPECT_NE(tips.boxes[Box::Distance].find(figures[0].label + " " + figures[0].value), std::string::npos);
+        int labelled = 0;
+        for (const std::string& tip : tips.boxes) {
+            for (std::size_t at = 0, end = 0; at < tip.size(); at = end + 1) {
+                end = std::min(tip.find('\n', at), tip.size());
+                const std::string line = tip.substr(at, end - at);
+                const std::size_t colon = line.find(": ");
+                if (colon == std::string::npos || colon == 0 || line[colon - 1] == ' ') continue;
+                ++labelled;
+                const std::string label = line.substr(0, colon);
+                const auto listed =
+                    std::find_if(figures.begin(), figures.end(), [&](const DetailLine& f) { return f.label == label; });
+                ASSERT_NE(listed, figures.end()) << line;
+                EXPECT_EQ(firstNumber(listed->value), firstNumber(line.substr(colon)))
+                    << line << " / " << listed->value;
+            }
+        }
+        EXPECT_GE(labelled, 4);
+    }
 }
 
 }  // namespace

@@ -87,10 +87,96 @@ for (const [viewName, viewport] of Views) {
     }
   }
   await page.screenshot({ path: join(root, `build-web/screenshots/a11y-${viewName}.png`), fullPage: true });
+  // Back to English, kept for the next page before this one goes.
   await page.evaluate(() => document.querySelector('#language-menu [data-language="en"]').click());
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  await page.evaluate(() => navigator.locks.request('projection-calculator.files', () => {}));
   await page.close();
 }
 check(found.length === 0, 'axe finds no serious or critical violation on the page and its dialogs, in each language and layout', `\n  ${found.join('\n  ')}`);
+
+// What axe cannot judge, on a desktop and a phone.
+const desk = await openPage({ width: 1280, height: 800 });
+const box = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+});
+const name = async (page, selector) => (await page.accessibility.snapshot({ root: await page.$(selector) }))?.name ?? '';
+const figures = (page) => page.$$eval('#figures > div', (rows) => rows.map((r) => [r.children[0].textContent, r.children[1].textContent]));
+const windowBox = await box(desk, '#window');
+const panelBox = await box(desk, '#results');
+check(panelBox.left >= windowBox.right && panelBox.right <= 1280 && Math.abs((windowBox.left + panelBox.right) / 2 - 640) < 20,
+  'on a desktop the results panel stands beside the window, both centred', JSON.stringify([windowBox, panelBox]));
+await desk.click('#txt-1', { clickCount: 3 });
+await desk.keyboard.type('150');
+await desk.keyboard.press('Enter');
+const shown = await figures(desk);
+const distanceTip = await desk.$eval('#txt-0', (e) => e.dataset.tip);
+check(shown.length >= 5 && distanceTip.includes(`${shown[0][0]} ${shown[0][1]}`) &&
+  ['Brightness', 'Contrast', 'Seats for a 30', 'Screens at this distance'].every((label) => shown.some(([l]) => l.startsWith(label))),
+  'the panel lists the throw ratio as the distance tip gives it, the brightness, contrast, seats and screens at the distance', JSON.stringify(shown));
+// A ceiling and a screen height in the Room bring the mounting into the panel.
+await choose(desk, 'room');
+for (const [field, value] of [['#room-4', '40'], ['#room-5', '120']]) {
+  await desk.click(field, { clickCount: 3 });
+  await desk.keyboard.type(value);
+  await desk.keyboard.press('Enter');
+}
+await desk.waitForFunction(() => document.getElementById('txt-0').dataset.tip.includes('Lens centre above the floor'), { timeout: 3000 }).catch(() => {});
+await closeDialogs(desk);
+const mounted = await figures(desk);
+check(mounted.some(([l]) => l.startsWith('Lens centre above the floor')), 'with the room\'s heights the panel lists the mounting', JSON.stringify(mounted));
+
+// Told politely, once the figures settle: a gain typed key by key is one piece of news.
+const news = () => desk.$eval('#figures-news', (e) => [e.getAttribute('aria-live'), e.textContent]);
+await desk.evaluate(() => {
+  window.newsTold = 0;
+  new MutationObserver(() => window.newsTold++).observe(document.getElementById('figures-news'), { childList: true, characterData: true, subtree: true });
+});
+await choose(desk, 'compare');
+for (const [field, value] of [['#cmp-from', '1'], ['#cmp-to', '9999']]) {
+  await desk.click(field, { clickCount: 3 });
+  await desk.keyboard.type(value);
+}
+await desk.click('#cmp-gain', { clickCount: 3 });
+await desk.keyboard.type('1.35', { delay: 60 });
+await new Promise((resolve) => setTimeout(resolve, 1500));
+const told = await news();
+const times = await desk.evaluate(() => window.newsTold);
+check(told[0] === 'polite' && times === 1 && told[1].includes('gain 1.35'), 'a gain typed key by key is told politely once, when it has settled', JSON.stringify([told, times]));
+
+// Names: the range boxes apart, the value boxes and offsets with their unit.
+const rangeNames = [await name(desk, '#cmp-from'), await name(desk, '#cmp-to')];
+check(rangeNames[0] !== rangeNames[1] && /\bfrom\b/.test(rangeNames[0]) && /\bto\b/.test(rangeNames[1]), 'the range boxes are named "from" and "to"', JSON.stringify(rangeNames));
+const fitMark = await desk.evaluate(() => {
+  const cell = document.querySelector('#cmp-table tr.fits td');
+  return cell ? getComputedStyle(cell, '::before').content : 'no fitting row';
+});
+check(fitMark.startsWith('"✓'), 'a fitting compare row carries a mark, not only a tint', fitMark);
+await closeDialogs(desk);
+const inches = [await name(desk, '#txt-0'), await name(desk, '#offset0')];
+await desk.click('#opt-0-2');
+// The second offset is hidden for a model with one: its name as its labels give it.
+const labelled = (selector) => desk.$eval(selector, (e) => e.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+const centimeters = [await name(desk, '#txt-1'), await labelled('#offset1')];
+check(/Distance.*inches/s.test(inches[0]) && /Offset.*inches/s.test(inches[1]) && /Diagonal.*centimeters/s.test(centimeters[0]) &&
+  /Offset.*second offset.*centimeters/s.test(centimeters[1]), 'the value boxes and offsets are named with their caption and unit', JSON.stringify([inches, centimeters]));
+
+// Collapsed, the panel gives the window its room.
+const before = (await box(desk, '#window')).right - (await box(desk, '#window')).left;
+await desk.click('#results summary');
+await desk.waitForFunction((w) => document.getElementById('window').getBoundingClientRect().width > w, { timeout: 2000 }, before).catch(() => {});
+const after = await box(desk, '#window');
+const listHidden = await desk.$eval('#figures', (e) => !e.checkVisibility());
+check(listHidden && after.right - after.left > before && after.right <= (await box(desk, '#results')).left,
+  'the panel collapses, and the window grows into the room it gave', JSON.stringify([before, after]));
+await desk.click('#results summary');
+await desk.close();
+
+const phone = await openPage({ width: 360, height: 740, isMobile: true, hasTouch: true });
+const under = [await box(phone, '#draw2'), await box(phone, '#results'), await box(phone, '#txt-0')];
+check(under[1].top >= under[0].bottom && under[1].bottom <= under[2].top, 'on a phone the panel comes under the diagrams, above the boxes', JSON.stringify(under));
+await phone.close();
 
 await browser.close();
 server.kill();

@@ -2,7 +2,7 @@
 // angles, the screens at the distance, the mounting) listed in a panel for the keyboard, touch and
 // screen readers, in the behaviour's words; the boxes named with their unit; a refused box marked
 // for the accessibility tree as well as in red.
-const $ = (id) => document.getElementById(id);
+import { $ } from './page.js';
 
 // A change is told once the figures have settled, not on each keystroke of a typed gain.
 const SettleMs = 800;

@@ -170,6 +170,85 @@ const opens = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => 
 await chord(['Alt'], 'f');
 await press('o');
 check(await opens, 'Alt+F then O opens a calculation');
+// Every menu entry by keyboard alone, from a box: Alt and the menu's letter, the arrows to the
+// entry (into a submenu on the right arrow), Enter; then whatever it opened answered by keys.
+// The languages come last, English the very last, so that the others run in English.
+const entryAt = (where) => page.evaluate(({ menu, at, inner }) => {
+  const own = (list) => [...list.children].filter((c) => c.matches('button, .submenu'));
+  const m = document.querySelectorAll('.menu')[menu];
+  const item = own(m.querySelector('.menu-items'))[at];
+  const entry = inner === undefined ? item : own(item.querySelector('.menu-items'))[inner];
+  return { key: m.querySelector('.menu-title').dataset.key, text: entry.textContent, language: entry.dataset.language };
+}, where);
+const places = await page.evaluate(() => [...document.querySelectorAll('.menu')].flatMap((m, menu) => {
+  const own = (list) => [...list.children].filter((c) => c.matches('button, .submenu'));
+  return own(m.querySelector('.menu-items')).flatMap((item, at) => item.matches('.submenu')
+    ? own(item.querySelector('.menu-items')).map((sub, inner) => ({ menu, at, inner, language: sub.dataset.language ?? '' }))
+    : [{ menu, at, language: '' }]);
+}));
+const rank = (p) => (p.language === '' ? 0 : p.language === 'en' ? 2 : 1);
+const entries = places.sort((a, b) => rank(a) - rank(b));
+const openDialogId = () => page.evaluate(() => [...document.querySelectorAll('dialog[open]')].at(-1)?.id ?? '');
+const untilClosed = (id) => page.waitForFunction((d) => !document.getElementById(d).open, { timeout: 3000 }, id).catch(() => {});
+const done = [];
+const models = () => page.$$eval('#model option', (o) => o.length);
+const modelsBefore = await models();
+for (const place of entries) {
+  const entry = { ...place, ...(await entryAt(place)) };
+  await page.focus('#txt-1');
+  const chooser = page.waitForFileChooser({ timeout: 700 }).catch(() => null);
+  await chord(['Alt'], entry.key);
+  for (let i = 0; i < entry.at; i++) await press('ArrowDown');
+  if (entry.inner !== undefined) {
+    await press('ArrowRight');
+    for (let i = 0; i < entry.inner; i++) await press('ArrowDown');
+  }
+  const reached = await focused();
+  await press('Enter');
+  const picker = await chooser;
+  if (picker) await picker.cancel();
+  const dialog = await openDialogId();
+  const inside = dialog && await page.evaluate((d) => document.getElementById(d).contains(document.activeElement), dialog);
+  // Each dialog answered as its user would: a name typed, a ratio typed, a question declined,
+  // the rest closed with Esc.
+  if (dialog === 'name-dialog') {
+    await page.keyboard.type('keyboard');
+    await press('Enter');
+  } else if (dialog === 'aspect-dialog') {
+    await page.keyboard.type('2.4');
+    await press('Tab');
+    await page.keyboard.type('1');
+    await press('Enter');
+  } else if (dialog === 'confirm-dialog' || dialog === 'message-dialog') {
+    await press('Enter');
+  } else if (dialog) {
+    await press('Escape');
+  }
+  if (dialog) await untilClosed(dialog);
+  // A message the answer brought (a saved file has none) is read and closed too.
+  const after = await openDialogId();
+  if (after === 'message-dialog') {
+    await press('Enter');
+    await untilClosed(after);
+  }
+  // The focus comes back a moment after a dialog's close or a cancelled chooser.
+  await page.waitForFunction(() => !document.activeElement.closest('#menubar, dialog'), { timeout: 1000 }).catch(() => {});
+  const language = await page.evaluate(() => document.documentElement.lang);
+  done.push({ entry: entry.text, reached, outcome: picker ? 'file chooser' : dialog || language, inside: !dialog || inside,
+    after: await openDialogId(), focus: await focused(), menus: await openMenus() });
+}
+const outcomes = Object.fromEntries(done.map((d) => [d.entry, d.outcome]));
+const Expected = { 'Open Calculate': 'file chooser', 'Save Calculate': 'name-dialog', 'SaveAs Calculate': 'name-dialog',
+  'Select model info file...': 'file chooser', 'Add a model…': 'model-dialog', 'Remove model…': 'confirm-dialog',
+  'Other…': 'aspect-dialog', 'Compare models…': 'compare-dialog', 'Room…': 'room-dialog', About: 'about-dialog', Deutsch: 'de', Français: 'fr', Español: 'es', English: 'en' };
+const wrong = Object.entries(Expected).filter(([entry, outcome]) => !(entry in outcomes) || outcomes[entry] !== outcome);
+const astray = done.filter((d) => d.reached !== d.entry || !d.inside || d.after !== '' || d.menus !== 0 || d.focus !== 'txt-1');
+check(done.length >= 15 && wrong.length === 0 && astray.length === 0,
+  `every menu entry (${done.length}) is reached and chosen by keyboard, its dialog answered by keys, the focus back in the box after it`,
+  JSON.stringify({ wrong, astray }));
+check((await page.$eval('#aspect-caption', (e) => e.textContent)) === '2.4 : 1' && (await models()) === modelsBefore,
+  'by keyboard the other ratio is typed and taken, and declining Remove model keeps the model');
+
 check(problems.length === 0, 'no page error', problems.join('; '));
 
 await browser.close();

@@ -54,18 +54,6 @@ check(later.images.length > 0 && large.length === 0, 'the views print as vectors
 check(later.left >= 36, 'the print has page margins', `text starts ${later.left} pt from the edge`);
 check(!later.text.includes('Throw ratio'), 'the results panel stays off the paper', later.text);
 
-// Another unit and language since: the details follow both.
-await page.click('#opt-0-2');
-await page.evaluate(() => document.querySelector('#language-menu [data-language="de"]').click());
-await page.waitForFunction(() => document.documentElement.lang === 'de');
-await page.evaluate(() => navigator.locks.request('projection-calculator.files', () => {}));
-const [modelWord, diagonalWord, unitWord] = await page.evaluate(() => [
-  document.getElementById('lbl-model').textContent, document.getElementById('lbl-1').textContent.replace(/\s+/g, ' ').trim(),
-  document.querySelector('#opt-0-2 + span').textContent]);
-const german = await browserPrint();
-const inGerman = [detail(german.text, modelWord), detail(german.text, diagonalWord)];
-check(inGerman[0] === model && inGerman[1]?.startsWith(`381 ${unitWord}`), 'after a unit and a language change the print\'s details are in that unit and language',
-  JSON.stringify([modelWord, diagonalWord, unitWord, inGerman]));
 spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', later.pdf, join(root, 'build-web/screenshots/print')]);
 
 // File → Report details…, then File → Print report…: the report as a document, not the window;
@@ -92,6 +80,19 @@ const after = await browserPrint();
 check(!after.text.includes('Catalogue line') && detail(after.text, 'Model') === model,
   'the browser\'s own print afterwards prints the window again', after.text);
 check(!(await page.evaluate(() => document.title)).startsWith('Aula - City '), 'the page\'s title is back after the print');
+
+// Another unit and language since: the details follow both.
+await page.click('#opt-0-2');
+await page.evaluate(() => document.querySelector('#language-menu [data-language="de"]').click());
+await page.waitForFunction(() => document.documentElement.lang === 'de');
+await page.evaluate(() => navigator.locks.request('projection-calculator.files', () => {}));
+const [modelWord, diagonalWord, unitWord] = await page.evaluate(() => [
+  document.getElementById('lbl-model').textContent, document.getElementById('lbl-1').textContent.replace(/\s+/g, ' ').trim(),
+  document.querySelector('#opt-0-2 + span').textContent]);
+const german = await browserPrint();
+const inGerman = [detail(german.text, modelWord), detail(german.text, diagonalWord)];
+check(inGerman[0] === model && inGerman[1]?.startsWith(`381 ${unitWord}`), 'after a unit and a language change the print\'s details are in that unit and language',
+  JSON.stringify([modelWord, diagonalWord, unitWord, inGerman]));
 
 await browser.close();
 server.kill();

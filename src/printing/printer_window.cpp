@@ -108,9 +108,13 @@ void PrinterWindow::lookForPrinters(std::chrono::milliseconds wait) {
             },
             Qt::QueuedConnection);
     }).detach();
-    QTimer::singleShot(wait, this, [this] {
+    // The window's own timer, gone with the window: a closed window leaves nothing pending.
+    auto* noAnswer = new QTimer(this);
+    noAnswer->setSingleShot(true);
+    connect(noAnswer, &QTimer::timeout, this, [this] {
         if (!m_listed) showReason(NoAnswerText);
     });
+    noAnswer->start(wait);
 }
 
 // Says why Print is greyed out, on a line that cannot be chosen.

@@ -124,6 +124,7 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("reportDetails", &WebSession::reportDetails)
         .function("setReportDetails", &WebSession::setReportDetails)
         .function("diskFullMessage", &WebSession::diskFullMessage)
+        .function("notKeptMessage", &WebSession::notKeptMessage)
         .function("texts", &WebSession::texts)
         .function("conventionPictures", &WebSession::conventionPictures);
 }

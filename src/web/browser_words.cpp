@@ -19,6 +19,7 @@ constexpr OptionalText RoomFile{"webRoomFile", "the room's settings"};
 constexpr OptionalText LanguageFile{"webLanguageFile", "the language file"};
 constexpr OptionalText SettingsFile{"webSettingsFile", "the settings"};
 constexpr OptionalText SourcesFile{"webModelSourcesFile", "the models' sources"};
+constexpr OptionalText NotKept{"webNotKept", "The browser's storage could not keep %1: %2"};
 constexpr OptionalText RemoveQuestion{"webRemoveModel",
                                       "Remove the model \"%1\" from the catalogue? The previous catalogue is kept."};
 constexpr OptionalText NotInFile{"webModelNotInFile",
@@ -55,6 +56,10 @@ std::string BrowserWords::paths(const std::string& text, const MainLogic& logic)
     // The one fault that names the catalogue's file alone.
     return replaceText(out, EmptyCatalogueFault,
                        replaceText(EmptyCatalogueFault, "ModelInfo.ini", logic.texts().text(CatalogueFile)));
+}
+
+std::string BrowserWords::notKept(const std::string& path, const std::string& error, const MainLogic& logic) const {
+    return replaceText(replaceText(logic.texts().text(NotKept), "%1", paths(path, logic)), "%2", error);
 }
 
 std::string BrowserWords::message(const std::string& text, const TextKey& key, const MainLogic& logic) const {

@@ -17,6 +17,8 @@ public:
     void addUserFile(const std::string& path) { m_userFiles.insert(path); }
     // The text, its paths worded in the language of the session's texts.
     std::string paths(const std::string& text, const MainLogic& logic) const;
+    // The page's own report of a file the browser's storage refused for a reason other than room.
+    std::string notKept(const std::string& path, const std::string& error, const MainLogic& logic) const;
     // The message made of the language text with that key, in the page's words.
     std::string message(const std::string& text, const TextKey& key, const MainLogic& logic) const;
 

@@ -358,6 +358,10 @@ std::string WebSession::setReportDetails(const std::string& project, const std::
     return report(false);
 }
 
+std::string WebSession::notKeptMessage(const std::string& fileName, const std::string& error) const {
+    return m_words.notKept(logic().appPath() + fileName, error, logic());
+}
+
 std::string WebSession::diskFullMessage(const std::string& fileName) const {
     return m_words.paths(errorReportText(errors::fromErrno(ENOSPC, logic().appPath() + fileName)), logic());
 }

@@ -112,6 +112,8 @@ public:
     // The desktop's report for a full disk when writing the data folder's file of that name: the
     // page's message when the browser's storage is full.
     std::string diskFullMessage(const std::string& fileName) const;
+    // The page's report of a data folder file the browser's storage refused for another reason.
+    std::string notKeptMessage(const std::string& fileName, const std::string& error) const;
     // The details block of the printed page.
     std::string printDetails(const std::string& shortDate);
     // File > Print report...: the report as the window's ("title", "heading", "sections" of

@@ -269,6 +269,8 @@ TEST_F(WebSessionTest, MessagesNameFilesAsABrowserUserKnowsThem) {
     EXPECT_EQ(m_web.diskFullMessage("ModelInfo.ini"), "Err : 61\r\nDisk full: the model catalogue");
     EXPECT_EQ(m_web.diskFullMessage("Settings.ini"), "Err : 61\r\nDisk full: the settings");
     EXPECT_EQ(m_web.diskFullMessage("ModelSources.ini"), "Err : 61\r\nDisk full: the models' sources");
+    EXPECT_EQ(m_web.notKeptMessage("Room.ini", "refused"),
+              "The browser's storage could not keep the room's settings: refused");
     TempDir emptyFolder;
     emptyFolder.addShippedData();
     emptyFolder.write("ModelInfo.ini", "Model,WMin\r\n");

@@ -74,7 +74,7 @@ export async function keepDataFolder(before) {
   for (const name of written) failingFiles.delete(name);
   for (const { name, error } of refused) {
     if (!isQuotaError(error)) {
-      message(`${name} could not be kept in the browser's storage: ${error}`);
+      message(session.notKeptMessage(name, String(error?.message ?? error)));
       continue;
     }
     if (name === 'ModelInfo.ini' && before['ModelInfo.ini']) {

@@ -153,7 +153,44 @@ const fitMark = await desk.evaluate(() => {
   return cell ? getComputedStyle(cell, '::before').content : 'no fitting row';
 });
 check(fitMark.startsWith('"✓'), 'a fitting compare row carries a mark, not only a tint', fitMark);
+// The cues axe does not measure, each against what it is drawn on (a transparent background
+// shows the window's face): the fitting row's mark, a refused box's red, the focus ring on a
+// compare row, a value box and a menu title.
+await desk.evaluate(() => {
+  const luminance = (c) => {
+    const v = c.match(/[\d.]+/g).slice(0, 3).map((n) => n / 255).map((x) => (x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * v[0] + 0.7152 * v[1] + 0.0722 * v[2];
+  };
+  const face = (c) => (/rgba\(0, 0, 0, 0\)/.test(c) ? getComputedStyle(document.getElementById('window')).backgroundColor : c);
+  window.contrastOf = (a, b) => {
+    const [x, y] = [luminance(a), luminance(face(b))].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+  };
+  window.focusContrast = (el) => window.contrastOf(getComputedStyle(el).outlineColor, getComputedStyle(el).backgroundColor);
+});
+const cues = await desk.evaluate(() => {
+  const out = {};
+  const cell = document.querySelector('#cmp-table tr.fits td');
+  out.fitsMark = window.contrastOf(getComputedStyle(cell, '::before').color, getComputedStyle(cell).backgroundColor);
+  const from = document.getElementById('cmp-from');
+  from.classList.add('refused');
+  out.refused = window.contrastOf(getComputedStyle(from).color, getComputedStyle(from).backgroundColor);
+  from.classList.remove('refused');
+  const row = document.querySelector('#cmp-table tbody tr');
+  row.focus();
+  out.rowFocus = window.contrastOf(getComputedStyle(row).outlineColor, getComputedStyle(row.cells[0]).backgroundColor);
+  return out;
+});
 await closeDialogs(desk);
+await desk.focus('#txt-0');
+cues.boxFocus = await desk.$eval('#txt-0', (e) => window.focusContrast(e));
+await desk.keyboard.down('Alt');
+await desk.keyboard.press('o');
+await desk.keyboard.up('Alt');
+await desk.keyboard.press('Escape');
+cues.titleFocus = await desk.evaluate(() => window.focusContrast(document.activeElement));
+const faint = Object.entries(cues).filter(([, r]) => !(r >= 4.5));
+check(faint.length === 0, 'the fitting mark, a refusal\'s red and the focus ring stand at 4.5 : 1 or more against their backgrounds', JSON.stringify(cues));
 const inches = [await name(desk, '#txt-0'), await name(desk, '#offset0')];
 await desk.click('#opt-0-2');
 // The second offset is hidden for a model with one: its name as its labels give it.

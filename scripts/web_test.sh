@@ -2,8 +2,9 @@
 # The browser build's checks, after scripts/test.sh has built the native program: projcalc for
 # node against the native one, the page's server, the page in headless Chromium, the gesture
 # scripts (which the window and the headless session replay too), the site as the server and the
-# offline cache deliver it, the page by keyboard alone, the browser's print, then the dialogs in
-# view, then axe-core on the page and its dialogs. Screenshots go to build-web/screenshots.
+# offline cache deliver it, the page by keyboard alone, the browser's print, the dialogs in view,
+# axe-core on the page and its dialogs, then the phone layouts (text, touch targets, cut labels).
+# Screenshots go to build-web/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native="${BUILD_DIR:-build}/src/projcalc"
@@ -24,3 +25,4 @@ bash tests/cli/concurrent_adds.sh data node build-web/src/projcalc.js
 (cd tests/web && node link_test.mjs)
 (cd tests/web && node files_test.mjs "$OLDPWD/$native")
 (cd tests/web && node a11y_test.mjs)
+(cd tests/web && node layout_test.mjs)

@@ -1,13 +1,22 @@
 #include "behaviour/design_sizes.h"
 
+#include <array>
+
 #include "common/numbers.h"
 
 namespace pdc::design {
 
 namespace {
-ControlBox twips(double left, double top, double width, double height) {
-    return {static_cast<float>(left / TwipsPerPixel), static_cast<float>(top / TwipsPerPixel),
-            static_cast<float>(width / TwipsPerPixel), static_cast<float>(height / TwipsPerPixel)};
+// A place in twips as the views measure it: pixels, unrounded.
+float inPixels(double twips) { return static_cast<float>(twips / TwipsPerPixel); }
+ControlBox inPixels(const ControlBox& twips) {
+    return {inPixels(twips.left), inPixels(twips.top), inPixels(twips.width), inPixels(twips.height)};
+}
+template <std::size_t N>
+std::array<ControlBox, N> inPixels(const std::array<ControlBox, N>& twips) {
+    std::array<ControlBox, N> boxes;
+    for (std::size_t i = 0; i < N; ++i) boxes[i] = inPixels(twips[i]);
+    return boxes;
 }
 }  // namespace
 
@@ -15,12 +24,9 @@ IsometricInput isometricControls() {
     IsometricInput in;
     in.W = View1Width;
     in.H = View1Height;
-    in.txtValue = {twips(2580, 2880, 555, 285), twips(2580, 900, 555, 285), twips(3840, 180, 555, 285),
-                   twips(5160, 2220, 555, 285)};
-    in.cmdEnter = {twips(3120, 2880, 315, 255), twips(3180, 900, 315, 255), twips(4440, 180, 315, 255),
-                   twips(5760, 2220, 315, 255)};
-    in.lblValue = {twips(2580, 2640, 1380, 195), twips(2580, 660, 1530, 195), twips(3840, 0, 420, 195),
-                   twips(5160, 1980, 465, 195)};
+    in.txtValue = inPixels(layout::txtValue);
+    in.cmdEnter = inPixels(layout::cmdEnter);
+    in.lblValue = inPixels(layout::lblValue);
     return in;
 }
 
@@ -28,10 +34,10 @@ SideInput sideControls() {
     SideInput in;
     in.W = View2Width;
     in.H = View2Height;
-    in.txtOffset0 = twips(5400, 840, 495, 285);
-    in.txtOffset1 = twips(6240, 840, 495, 285);
-    in.imgKara = twips(5820, 720, 480, 480);
-    in.lblOffset = twips(5400, 660, 420, 195);
+    in.txtOffset0 = inPixels(layout::txtOffset[0]);
+    in.txtOffset1 = inPixels(layout::txtOffset[1]);
+    in.imgKara = inPixels(layout::imgKara);
+    in.lblOffset = inPixels(layout::lblOffset);
     return in;
 }
 

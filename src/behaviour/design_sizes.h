@@ -1,5 +1,6 @@
 #pragma once
 
+#include "behaviour/main_layout.h"
 #include "common/numbers.h"
 #include "diagrams/isometric_geometry.h"
 #include "diagrams/side_geometry.h"
@@ -11,15 +12,23 @@ inline constexpr int TwipsPerPixel = 15;
 // A layout length in twips as whole pixels, the way the widgets are placed: halves to even, as
 // every rounding of the program.
 inline int pixels(double twips) { return static_cast<int>(roundHalfEven(twips / TwipsPerPixel)); }
-inline constexpr int ClientWidth = 594;
-inline constexpr int ClientHeight = 389;
+inline constexpr int ClientWidth = static_cast<int>(layout::ClientWidth) / TwipsPerPixel;
+inline constexpr int ClientHeight = static_cast<int>(layout::ClientHeight) / TwipsPerPixel;
 
 // The aspect preview's box in its frame, in twips, before an aspect is chosen.
-inline constexpr ControlBox AspectBox{120, 240, 1695, 1035};
+inline constexpr ControlBox AspectBox = layout::lblAspectBox;
 
 // Outer sizes of the two views, border included.
-inline constexpr double View1Width = 453, View1Height = 241;
-inline constexpr double View2Width = 453, View2Height = 113;
+inline constexpr double View1Width = layout::picDraw1.width / TwipsPerPixel;
+inline constexpr double View1Height = layout::picDraw1.height / TwipsPerPixel;
+inline constexpr double View2Width = layout::picDraw2.width / TwipsPerPixel;
+inline constexpr double View2Height = layout::picDraw2.height / TwipsPerPixel;
+
+// A box in twips as the widgets place it: whole pixels, each side rounded as pixels() does.
+inline ControlBox pixelBox(const ControlBox& twips) {
+    return {static_cast<float>(pixels(twips.left)), static_cast<float>(pixels(twips.top)),
+            static_cast<float>(pixels(twips.width)), static_cast<float>(pixels(twips.height))};
+}
 
 // The aspect preview shaped for a ratio inside the designed box.
 ControlBox aspectPreview(double ratio);

@@ -10,6 +10,7 @@
 #include "behaviour/aspect_choices.h"
 #include "behaviour/compare_range.h"
 #include "behaviour/compare_table.h"
+#include "behaviour/design_sizes.h"
 #include "behaviour/link_texts.h"
 #include "behaviour/precision_choices.h"
 #include "behaviour/print_details.h"
@@ -385,6 +386,8 @@ std::string WebSession::report(bool full) {
         m.detail = m_words.paths(m.detail, logic());
     }
     if (state.askConfirm) state.askConfirm = m_words.message(*state.askConfirm, dialogs.questionKey, logic());
+    // The page places the preview as the window does: in whole pixels within its frame.
+    state.controls.aspectBox = design::pixelBox(state.controls.aspectBox);
     const std::string json = viewStateJson(state, full ? webTexts(logic().texts()) : std::string());
     // What the page has been given is shown; the next call reports what it adds.
     dialogs.messages.clear();

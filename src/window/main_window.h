@@ -151,7 +151,7 @@ private:
     void showModelList(const std::vector<std::string>& names, int index);
     void showChecked(OptionGroup group, int index);
     void showAspectPreview(const ControlBox& box, const std::string& caption);
-    QGroupBox* frame(QWidget* parent, int left, int top, int width, int height);
+    QGroupBox* frame(QWidget* parent, const ControlBox& place);
     QButtonGroup* optionGroup(OptionGroup group);
     void buildReportMenu();
     void printReport();

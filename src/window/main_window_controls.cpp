@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <type_traits>
 
 #include "window/drawn_picture.h"
 #include "window/frame.h"
@@ -36,17 +37,17 @@ QRect rectOf(const ControlBox& box) { return {pixel(box.left), pixel(box.top), p
 
 void MainWindow::buildModelRow(QWidget* client) {
     lblModel = textLabel(QStringLiteral("Model"), client);
-    lblModel->move(pixels(60), pixels(120));
+    lblModel->move(pixels(layout::lblModel.left), pixels(layout::lblModel.top));
     lblModel->adjustSize();
     cboModel = new ModelList(client);
-    cboModel->setGeometry(twRect(600, 60, 8235, 315));
+    cboModel->setGeometry(twRect(layout::cboModel));
     cboModel->setEditable(false);
     connect(cboModel, &QComboBox::activated, this, [this](int index) { m_logic.send(command::PickModel{index}); });
 }
 
 void MainWindow::buildDiagrams(QWidget* client) {
     picDraw1 = new PictureBox(client);
-    picDraw1->setGeometry(twRect(60, 420, 6795, 3615));
+    picDraw1->setGeometry(twRect(layout::picDraw1));
     QWidget* s1 = picDraw1->surface();
     const IsometricInput places = design::isometricControls();
     const char* designTexts[] = {"Distance", "SSize", "Width", "Height"};
@@ -86,7 +87,7 @@ void MainWindow::buildDiagrams(QWidget* client) {
     });
 
     picDraw2 = new PictureBox(client);
-    picDraw2->setGeometry(twRect(60, 4080, 6795, 1695));
+    picDraw2->setGeometry(twRect(layout::picDraw2));
     picDraw2->setViewDrawing([this](QPainter& p) {
         if (m_painter && m_sideDrawn) m_painter->printSide(p, *m_sideDrawn);
     });
@@ -112,9 +113,9 @@ void MainWindow::buildDiagrams(QWidget* client) {
     imgKara->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QGroupBox* MainWindow::frame(QWidget* parent, int left, int top, int width, int height) {
+QGroupBox* MainWindow::frame(QWidget* parent, const ControlBox& place) {
     auto* box = new Frame(parent);
-    box->setGeometry(twRect(left, top, width, height));
+    box->setGeometry(twRect(place));
     return box;
 }
 
@@ -126,31 +127,28 @@ QButtonGroup* MainWindow::optionGroup(OptionGroup group) {
 }
 
 void MainWindow::buildOptions(QWidget* client) {
-    auto radios = [this](QGroupBox* box, OptionGroup group, auto& buttons, std::initializer_list<QRect> rects,
+    auto radios = [this](QGroupBox* box, OptionGroup group, auto& buttons, const auto& places,
                          std::initializer_list<const char*> captions) {
+        static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(buttons)>> ==
+                      std::tuple_size_v<std::remove_cvref_t<decltype(places)>>);
         QButtonGroup* g = optionGroup(group);
-        auto rect = rects.begin();
         auto caption = captions.begin();
-        for (std::size_t i = 0; i < buttons.size(); ++i, ++rect, ++caption) {
+        for (std::size_t i = 0; i < buttons.size(); ++i, ++caption) {
             buttons[i] = new QRadioButton(QString::fromLatin1(*caption), box);
-            buttons[i]->setGeometry(*rect);
+            buttons[i]->setGeometry(twRect(places[i]));
             g->addButton(buttons[i], static_cast<int>(i));
         }
     };
-    fraUnits = frame(client, 6900, 420, 1935, 1035);
+    fraUnits = frame(client, layout::fraUnits);
     fraUnits->setTitle(QStringLiteral("Units"));
-    radios(fraUnits, OptionGroup::Units, optUnits,
-           {twRect(120, 240, 1750, 225), twRect(120, 480, 1750, 225), twRect(120, 720, 1750, 225)},
-           {"inches", "Feet", "centimeters"});
-    fraWIDE = frame(client, 6900, 1500, 1935, 795);
+    radios(fraUnits, OptionGroup::Units, optUnits, layout::optUnits, {"inches", "Feet", "centimeters"});
+    fraWIDE = frame(client, layout::fraWIDE);
     fraWIDE->setTitle(QStringLiteral("WIDE / TELE"));
-    radios(fraWIDE, OptionGroup::Zoom, optWIDE, {twRect(120, 240, 1750, 225), twRect(120, 480, 1750, 225)},
-           {"WIDE", "TELE"});
-    fraPosition = frame(client, 6900, 2340, 1935, 1095);
+    radios(fraWIDE, OptionGroup::Zoom, optWIDE, layout::optWIDE, {"WIDE", "TELE"});
+    fraPosition = frame(client, layout::fraPosition);
     fraPosition->setTitle(QStringLiteral("Position"));
-    radios(fraPosition, OptionGroup::Position, optPosition, {twRect(120, 240, 1750, 375), twRect(120, 660, 1750, 375)},
-           {"Top of Screen", "Bottom of Screen"});
-    fraAspect = frame(client, 6900, 3480, 1935, 1575);
+    radios(fraPosition, OptionGroup::Position, optPosition, layout::optPosition, {"Top of Screen", "Bottom of Screen"});
+    fraAspect = frame(client, layout::fraAspect);
     fraAspect->setTitle(QStringLiteral("Aspect Ratio"));
     lblAspectBox = new QLabel(fraAspect);
     lblAspectBox->setGeometry(twRect(design::AspectBox));
@@ -158,21 +156,20 @@ void MainWindow::buildOptions(QWidget* client) {
     lblAspectBox->setAutoFillBackground(true);
     lblAspectBox->setBackgroundRole(QPalette::Base);
     lblAspect = textLabel(QStringLiteral("Label1"), fraAspect);
-    lblAspect->move(pixels(645), pixels(660));
+    lblAspect->move(pixels(layout::lblAspect.left), pixels(layout::lblAspect.top));
     lblAspect->setFont(layoutFont(true));
     QPalette pal = lblAspect->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblAspect->setPalette(pal);
     lblAspect->adjustSize();
-    radios(fraAspect, OptionGroup::Aspect, optAspect, {twRect(240, 1320, 675, 225), twRect(1020, 1320, 675, 225)},
-           {"4 : 3", "5 : 4"});
+    radios(fraAspect, OptionGroup::Aspect, optAspect, layout::optAspect, {"4 : 3", "5 : 4"});
     for (QRadioButton* b : optAspect) b->setFont(layoutFont(false));
 
     picLogo = new QWidget(client);
-    picLogo->setGeometry(twRect(6900, 5100, 1935, 675));
+    picLogo->setGeometry(twRect(layout::picLogo));
     picLogo->setAutoFillBackground(true);
     picLogo->setBackgroundRole(QPalette::Base);  // white, as the logo picture
-    const QRect logoPlace = twRect(0, 60, 1800, 555);
+    const QRect logoPlace = twRect(layout::imgLogo);
     imgLogo = new DrawnPicture(
         pictures::logo(logoPlace.width(), logoPlace.height()),
         [](QPainter& p, QSize size) { pictures::paintLogo(p, size.width(), size.height()); }, picLogo);

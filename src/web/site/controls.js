@@ -54,7 +54,7 @@ function buildOptions() {
     const count = group.captions ? group.captions.length : group.fixed.length;
     for (let i = 0; i < count; i++) {
       const label = document.createElement('label');
-      label.className = 'radio';
+      label.className = 'radio placed';
       label.innerHTML = `<input type="radio" name="group-${g}" id="opt-${g}-${i}" value="${i}"><span></span>`;
       label.querySelector('span').textContent = group.fixed ? group.fixed[i] : '';
       // Not cancelled: a cancelled click puts the old check back after the state has been shown.

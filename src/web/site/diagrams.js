@@ -17,11 +17,16 @@ const Fills = {
   lensGlass: 'rgb(90 150 220)',
 };
 
-export const View1 = { width: 451, height: 239 };
-export const View2 = { width: 451, height: 111 };
+// A view's size in window pixels, as the layout places it (--w, --h) less its frame's lines (--line).
+export function drawingSize(canvas) {
+  const style = getComputedStyle(canvas);
+  const number = (name) => Number(style.getPropertyValue(name));
+  return { width: number('--w') - 2 * number('--line'), height: number('--h') - 2 * number('--line') };
+}
 
 // The canvas's backing store for its shown size; the context then draws in window pixels.
-export function prepare(canvas, view) {
+export function prepare(canvas) {
+  const view = drawingSize(canvas);
   const shown = canvas.getBoundingClientRect().width || view.width;
   const factor = Math.max(1, (shown / view.width) * (window.devicePixelRatio || 1));
   const w = Math.round(view.width * factor);

@@ -1,12 +1,13 @@
 // What the browser prints: both views' drawings as vectors through the same drawing code, beside
 // their canvases (the print's style shows them in the canvases' place).
-import { View1, View2, drawDrawing } from './diagrams.js';
+import { drawDrawing, drawingSize } from './diagrams.js';
 import { SvgContext } from './svg_context.js';
 
 export function showPrintViews(layouts) {
-  const views = [['draw1', View1, layouts.isometric.drawing], ['draw2', View2, layouts.side.drawing]];
-  for (const [id, size, drawing] of views) {
+  const views = [['draw1', layouts.isometric.drawing], ['draw2', layouts.side.drawing]];
+  for (const [id, drawing] of views) {
     const canvas = document.getElementById(id);
+    const size = drawingSize(canvas);
     let holder = canvas.nextElementSibling;
     if (!holder?.classList.contains('print-view')) {
       holder = Object.assign(document.createElement('div'), { className: 'print-view' });

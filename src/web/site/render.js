@@ -1,7 +1,7 @@
 // Showing the state: every call into the module returns the view's state, shown by show(); a
 // gesture is one call and its state shown, by act().
 import { $, lines, session, setTexts, setView, showCaption, view } from './page.js';
-import { View1, View2, drawDrawing, prepare } from './diagrams.js';
+import { drawDrawing, prepare } from './diagrams.js';
 import { OptionGroups } from './controls.js';
 import { showAspectChoices, showAspectText, showLanguages } from './menus.js';
 import { showPrecision } from './precision_menu.js';
@@ -78,13 +78,7 @@ export function show(json) {
     for (const radio of document.getElementsByName(`group-${g}`)) radio.checked = Number(radio.value) === index;
   });
   for (const radio of document.getElementsByName('group-1')) radio.disabled = !s.zoomEnabled;
-  const [l, t, w, h] = s.aspectBox;
-  const box = $('aspect-box');
-  // The preview's box is in twips within its frame; the frame's caption takes the first 240.
-  box.style.left = `${(l - 120) / 15}px`;
-  box.style.top = `${(t - 240) / 15}px`;
-  box.style.width = `${w / 15}px`;
-  box.style.height = `${h / 15}px`;
+  setPlace($('aspect-box'), s.aspectBox);
   $('aspect-caption').textContent = s.aspectCaption;
   $('cmp-gain').classList.toggle('refused', !s.gainTaken);
   showRoom(s);
@@ -102,8 +96,8 @@ export function show(json) {
 
 function draw() {
   if (!view) return;
-  drawDrawing(prepare($('draw1'), View1), view.isometric.drawing);
-  drawDrawing(prepare($('draw2'), View2), view.side.drawing);
+  drawDrawing(prepare($('draw1')), view.isometric.drawing);
+  drawDrawing(prepare($('draw2')), view.side.drawing);
   // When the first diagram was drawn, for the benchmarks.
   if (!document.body.dataset.drawn) performance.mark('first-diagram');
   document.body.dataset.drawn = String(Number(document.body.dataset.drawn ?? 0) + 1);
@@ -136,7 +130,7 @@ function refuseAllButRestore(refused) {
 
 // A desktop shows the window's layout scaled to the room it has.
 export function fitZoom() {
-  const phone = matchMedia('(max-width: 600px)').matches;
+  const phone = getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'compact';
   const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - 24) / (596 + besideWindow()), (innerHeight - 24) / 436, 2));
   document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
   draw();

@@ -1,0 +1,133 @@
+// The page on phones, portrait and landscape, in every shipped language: on the page, in each open
+// menu and in each dialog, text 12 px at least (inputs 16 px, or a phone zooms into them), every
+// touch target 44 × 44 px at least, no text cut off (wider than its box). Screenshots go to
+// build-web/screenshots.
+// usage: node tests/web/layout_test.mjs
+import { mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { makeChecks, openSite, root } from './harness.mjs';
+
+const checks = makeChecks();
+const { check } = checks;
+const { work, url, browser, server } = await openSite('layout');
+const shots = join(root, 'build-web/screenshots');
+mkdirSync(shots, { recursive: true });
+
+const Phones = [[360, 740], [740, 360], [915, 412]];
+const Languages = ['en', 'de', 'fr', 'es'];
+
+// What is wrong under one part of the page (the whole page, an open menu or a dialog), each fault
+// with the element's id or its text.
+function faults(scope) {
+  const found = [];
+  const root = scope === 'page' ? document.getElementById('window') : document.querySelector(scope);
+  const text = (el) => (el.matches('select') ? el.selectedOptions[0]?.textContent ?? '' : el.value || el.textContent);
+  const name = (el) => `${el.tagName.toLowerCase()}${el.id ? `#${el.id}` : ''} "${text(el).trim().slice(0, 24)}"`;
+  const shown = (el) => el.checkVisibility({ visibilityProperty: true, opacityProperty: true }) && el.getClientRects().length > 0;
+  const inDialog = (el) => scope === 'page' && el.closest('dialog');
+  const textLike = (el) => el.matches('input:not([type="radio"], [type="checkbox"], [type="file"]), select, textarea');
+  const size = (el) => parseFloat(getComputedStyle(el).fontSize) * (el.currentCSSZoom ?? 1);
+  const elements = [...root.querySelectorAll('*')].filter((el) => shown(el) && !inDialog(el) && !el.closest('.visually-hidden'));
+  for (const el of elements) {
+    const ownText = [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+    if ((ownText || textLike(el)) && size(el) < 12 - 0.01) found.push(`text ${size(el)} px: ${name(el)}`);
+    if (textLike(el) && size(el) < 16 - 0.01) found.push(`input text ${size(el)} px: ${name(el)}`);
+    // A radio button's target is its label.
+    const target = el.matches('input[type="radio"]') ? el.closest('label') ?? el : el;
+    const interactive = el.matches('button, select, textarea, input:not([type="hidden"]), summary, [tabindex="0"], #cmp-table th, #cmp-table tbody tr');
+    if (interactive) {
+      const r = target.getBoundingClientRect();
+      if (r.width < 44 - 0.5 || r.height < 44 - 0.5) found.push(`target ${Math.round(r.width)} × ${Math.round(r.height)}: ${name(el)}`);
+    }
+    // Cut: wider than its box, unless the box scrolls.
+    const style = getComputedStyle(el);
+    const scrolls = ['auto', 'scroll'].includes(style.overflowX);
+    const box = style.display !== 'inline' && style.display !== 'contents';
+    if ((ownText || el.matches('input, textarea')) && box && !scrolls && el.scrollWidth > el.clientWidth + 1) {
+      found.push(`cut ${el.clientWidth} < ${el.scrollWidth}: ${name(el)}`);
+    }
+    // A list is cut where it is narrower than its widest entry needs.
+    if (el.matches('select')) {
+      const free = el.cloneNode(true);
+      free.removeAttribute('id');
+      Object.assign(free.style, { position: 'absolute', visibility: 'hidden', width: 'auto', minWidth: '0', maxWidth: 'none', flex: 'none' });
+      el.after(free);
+      const needed = free.getBoundingClientRect().width;
+      free.remove();
+      if (el.getBoundingClientRect().width < needed - 1) found.push(`cut list ${Math.round(el.getBoundingClientRect().width)} < ${Math.round(needed)}: ${name(el)}`);
+    }
+  }
+  return found;
+}
+
+// Each dialog by the gesture that opens it, and how it is left.
+const Dialogs = [
+  ['compare', async (page) => openByMenu(page, 6, 'compare'), '#compare-dialog'],
+  ['room', async (page) => openByMenu(page, 6, 'room'), '#room-dialog'],
+  ['add-model', async (page) => openByMenu(page, 6, 'add-model'), '#model-dialog'],
+  ['remove-model', async (page) => openByMenu(page, 6, 'remove-model'), '#confirm-dialog'],
+  ['about', async (page) => openByMenu(page, 8, 'about'), '#about-dialog'],
+  ['aspect', async (page) => {
+    await page.click('.menu-title[data-menu="6"]');
+    await page.click('.submenu-title[data-text="mnuOptionAspect"]');
+    await page.click('#aspect-menu button:last-child');
+  }, '#aspect-dialog'],
+  // A refused ratio: the message box, over the aspect dialog.
+  ['message', async (page) => {
+    await page.$eval('#aspect-width', (e) => (e.value = '9'));
+    await page.$eval('#aspect-height', (e) => (e.value = '1'));
+    await page.click('#aspect-dialog button[value="ok"]');
+  }, '#message-dialog'],
+];
+
+async function openByMenu(page, menu, action) {
+  await page.click(`.menu-title[data-menu="${menu}"]`);
+  await page.click(`[data-action="${action}"]`);
+}
+
+for (const language of Languages) {
+  for (const [width, height] of Phones) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument((code) => Object.defineProperty(navigator, 'languages', { get: () => [code] }), language);
+    await page.setViewport({ width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+    const where = `${language} ${width} × ${height}`;
+    const shot = (part) => page.screenshot({ path: join(shots, `layout-${language}-${width}x${height}-${part}.png`), fullPage: part === 'page' });
+    check((await page.evaluate(() => document.documentElement.lang)) === language, `${where}: the page speaks ${language}`);
+    await shot('page');
+    let out = await page.evaluate(faults, 'page');
+    // The menus open, each in turn, with their submenus.
+    for (const menu of await page.$$('.menu-title')) {
+      await menu.click();
+      for (const sub of await page.$$('.menu.open .submenu-title')) await sub.click();
+      out = out.concat(await page.evaluate(faults, '.menu.open'));
+      await page.keyboard.press('Escape');
+      await page.evaluate(() => document.querySelectorAll('.open').forEach((m) => m.classList.remove('open')));
+    }
+    check(out.length === 0, `${where}: the page and its menus: text, targets and labels`, out.join('; '));
+    for (const [part, open, selector] of Dialogs) {
+      await open(page);
+      await page.waitForSelector(`${selector}[open]`);
+      const found = await page.evaluate(faults, selector);
+      check(found.length === 0, `${where}: ${part}: text, targets and labels`, found.join('; '));
+      await shot(part);
+      if (part !== 'aspect') {
+        await page.keyboard.press('Escape');
+        await page.waitForFunction((s) => !document.querySelector(s).open, {}, selector);
+      }
+    }
+    // The aspect dialog asked again after the refusal.
+    await page.keyboard.press('Escape');
+    await context.close();
+  }
+}
+
+await browser.close();
+server.kill();
+rmSync(work, { recursive: true, force: true });
+if (checks.failures > 0) {
+  console.log(`${checks.failures} layout check(s) failed`);
+  process.exit(1);
+}

@@ -128,10 +128,12 @@ function refuseAllButRestore(refused) {
   }
 }
 
-// A desktop shows the window's layout scaled to the room it has.
+// A desktop shows the window's layout scaled to the room it has, its own size (unscaled) measured.
+const Margins = 26;
 export function fitZoom() {
   const phone = getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'compact';
-  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - 24) / (596 + besideWindow()), (innerHeight - 24) / 436, 2));
+  const { offsetWidth: width, offsetHeight: height } = $('window');
+  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - Margins) / (width + besideWindow()), (innerHeight - Margins) / height, 2));
   document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
   draw();
 }

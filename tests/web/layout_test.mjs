@@ -39,11 +39,11 @@ function faults(scope) {
       const r = target.getBoundingClientRect();
       if (r.width < 44 - 0.5 || r.height < 44 - 0.5) found.push(`target ${Math.round(r.width)} × ${Math.round(r.height)}: ${name(el)}`);
     }
-    // Cut: wider than its box, unless the box scrolls.
+    // Cut: wider than its box, unless the box scrolls (a read-only field shows a link to copy).
     const style = getComputedStyle(el);
     const scrolls = ['auto', 'scroll'].includes(style.overflowX);
     const box = style.display !== 'inline' && style.display !== 'contents';
-    if ((ownText || el.matches('input, textarea')) && box && !scrolls && el.scrollWidth > el.clientWidth + 1) {
+    if ((ownText || el.matches('input:not([readonly]), textarea')) && box && !scrolls && el.scrollWidth > el.clientWidth + 1) {
       found.push(`cut ${el.clientWidth} < ${el.scrollWidth}: ${name(el)}`);
     }
     // A list is cut where it is narrower than its widest entry needs.
@@ -67,9 +67,13 @@ const Dialogs = [
   ['add-model', async (page) => openByMenu(page, 6, 'add-model'), '#model-dialog'],
   ['remove-model', async (page) => openByMenu(page, 6, 'remove-model'), '#confirm-dialog'],
   ['about', async (page) => openByMenu(page, 8, 'about'), '#about-dialog'],
+  ['report-details', async (page) => openByMenu(page, 0, 'report-details'), '#report-dialog'],
+  ['copy-link', async (page) => openByMenu(page, 0, 'copy-link'), '#link-dialog'],
   ['aspect', async (page) => {
+    await page.evaluate(() => document.querySelectorAll('.menu.open, .submenu.open').forEach((m) => m.classList.remove('open')));
     await page.click('.menu-title[data-menu="6"]');
     await page.click('.submenu-title[data-text="mnuOptionAspect"]');
+    await page.waitForSelector('#aspect-menu button:last-child', { visible: true });
     await page.click('#aspect-menu button:last-child');
   }, '#aspect-dialog'],
   // A refused ratio: the message box, over the aspect dialog.
@@ -80,8 +84,11 @@ const Dialogs = [
   }, '#message-dialog'],
 ];
 
+// The menu opened from closed, its entry tapped once it shows.
 async function openByMenu(page, menu, action) {
+  await page.evaluate(() => document.querySelectorAll('.menu.open, .submenu.open').forEach((m) => m.classList.remove('open')));
   await page.click(`.menu-title[data-menu="${menu}"]`);
+  await page.waitForSelector(`[data-action="${action}"]`, { visible: true });
   await page.click(`[data-action="${action}"]`);
 }
 
@@ -108,7 +115,9 @@ for (const language of Languages) {
     }
     check(out.length === 0, `${where}: the page and its menus: text, targets and labels`, out.join('; '));
     for (const [part, open, selector] of Dialogs) {
-      await open(page);
+      await open(page).catch((error) => {
+        throw new Error(`${where}: opening ${part}: ${error.message}`);
+      });
       await page.waitForSelector(`${selector}[open]`);
       const found = await page.evaluate(faults, selector);
       check(found.length === 0, `${where}: ${part}: text, targets and labels`, found.join('; '));

@@ -4,7 +4,7 @@
 import { $, session, view } from './page.js';
 import { act } from './render.js';
 import { openDialog } from './dialogs.js';
-import { View1, View2, drawDrawing } from './diagrams.js';
+import { drawDrawing, drawingSize } from './diagrams.js';
 import { SvgContext } from './svg_context.js';
 
 const Details = ['project', 'customer', 'room', 'note'];
@@ -51,7 +51,7 @@ function fillReport(content) {
     parts.push(Object.assign(document.createElement('h2'), { textContent: section.heading }), table(section.lines));
     if (i + 1 === content.diagramsAfter && view) {
       const views = Object.assign(document.createElement('div'), { className: 'views' });
-      views.innerHTML = viewSvg(View1, view.isometric.drawing) + viewSvg(View2, view.side.drawing);
+      views.innerHTML = viewSvg(drawingSize($('draw1')), view.isometric.drawing) + viewSvg(drawingSize($('draw2')), view.side.drawing);
       parts.push(views);
     }
   });

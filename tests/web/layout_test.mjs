@@ -32,18 +32,19 @@ function faults(scope) {
     const ownText = [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
     if ((ownText || textLike(el)) && size(el) < 12 - 0.01) found.push(`text ${size(el)} px: ${name(el)}`);
     if (textLike(el) && size(el) < 16 - 0.01) found.push(`input text ${size(el)} px: ${name(el)}`);
-    // A radio button's target is its label.
+    // A radio button's target is its label; a region focusable only to scroll it by keys is none.
+    const style = getComputedStyle(el);
+    const scrolls = ['auto', 'scroll'].includes(style.overflowX) || ['auto', 'scroll'].includes(style.overflowY);
     const target = el.matches('input[type="radio"]') ? el.closest('label') ?? el : el;
     const interactive = el.matches('button, select, textarea, input:not([type="hidden"]), summary, [tabindex="0"], #cmp-table th, #cmp-table tbody tr');
-    if (interactive) {
+    if (interactive && !(scrolls && el.matches('[tabindex="0"]:not(button, input, select, textarea, summary)'))) {
       const r = target.getBoundingClientRect();
       if (r.width < 44 - 0.5 || r.height < 44 - 0.5) found.push(`target ${Math.round(r.width)} × ${Math.round(r.height)}: ${name(el)}`);
     }
     // Cut: wider than its box, unless the box scrolls (a read-only field shows a link to copy).
-    const style = getComputedStyle(el);
-    const scrolls = ['auto', 'scroll'].includes(style.overflowX);
     const box = style.display !== 'inline' && style.display !== 'contents';
-    if ((ownText || el.matches('input:not([readonly]), textarea')) && box && !scrolls && el.scrollWidth > el.clientWidth + 1) {
+    const scrollsSideways = ['auto', 'scroll'].includes(style.overflowX);
+    if ((ownText || el.matches('input:not([readonly]), textarea')) && box && !scrollsSideways && el.scrollWidth > el.clientWidth + 1) {
       found.push(`cut ${el.clientWidth} < ${el.scrollWidth}: ${name(el)}`);
     }
     // A list is cut where it is narrower than its widest entry needs.

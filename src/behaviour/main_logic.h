@@ -28,6 +28,7 @@
 #include "behaviour/command.h"
 #include "behaviour/design_sizes.h"
 #include "behaviour/main_view.h"
+#include "behaviour/repeated_write.h"
 #include "behaviour/user_dialogs.h"
 #include "calc/calc_state.h"
 #include "calc/geometry.h"
@@ -297,7 +298,7 @@ private:
     CatalogueFiles* m_catalogueFiles = &m_systemFiles;
     RoomSettings m_room;
     std::string m_roomFile;  // none: the room is not kept
-    bool m_roomFileFailing = false;
+    RepeatedWrite m_roomWrites;
     std::string m_settingsFile;  // none: the precision is not kept
 };
 

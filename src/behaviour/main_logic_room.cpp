@@ -17,9 +17,7 @@ bool MainLogic::setRoom(const RoomSettings& room) {
     m_room = room;
     if (!m_roomFile.empty()) {
         const Failure err = writeRoomFile(m_roomFile, m_room);
-        // Said once, not at every key typed, until a write succeeds again.
-        if (err && !m_roomFileFailing) reportError(*err);
-        m_roomFileFailing = err.has_value();
+        if (m_roomWrites.says(err.has_value())) reportError(*err);
     }
     // The figures shown elsewhere (tooltips, the compare window) follow the room.
     if (m_resultsListener && m_listenerHeld == 0) m_resultsListener();

@@ -123,8 +123,8 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("reportContent", &WebSession::reportContent)
         .function("reportDetails", &WebSession::reportDetails)
         .function("setReportDetails", &WebSession::setReportDetails)
-        .function("diskFullMessage", &WebSession::diskFullMessage)
-        .function("notKeptMessage", &WebSession::notKeptMessage)
+        .function("storageRefused", &WebSession::storageRefused)
+        .function("storageKept", &WebSession::storageKept)
         .function("texts", &WebSession::texts)
         .function("conventionPictures", &WebSession::conventionPictures);
 }

@@ -359,12 +359,15 @@ std::string WebSession::setReportDetails(const std::string& project, const std::
     return report(false);
 }
 
-std::string WebSession::notKeptMessage(const std::string& fileName, const std::string& error) const {
-    return m_words.notKept(logic().appPath() + fileName, error, logic());
+std::string WebSession::storageRefused(const std::string& fileName, bool full, const std::string& reason) {
+    if (fileName == RoomFileName && !m_roomStorage.says(true)) return {};
+    const std::string path = logic().appPath() + fileName;
+    if (!full) return m_words.notKept(path, reason, logic());
+    return m_words.paths(errorReportText(errors::fromErrno(ENOSPC, path)), logic());
 }
 
-std::string WebSession::diskFullMessage(const std::string& fileName) const {
-    return m_words.paths(errorReportText(errors::fromErrno(ENOSPC, logic().appPath() + fileName)), logic());
+void WebSession::storageKept(const std::string& fileName) {
+    if (fileName == RoomFileName) m_roomStorage.says(false);
 }
 
 std::string WebSession::texts() const { return webTexts(logic().texts()); }

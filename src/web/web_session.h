@@ -7,6 +7,7 @@
 #include "behaviour/headless_view.h"
 #include "behaviour/main_logic.h"
 #include "behaviour/model_entry.h"
+#include "behaviour/repeated_write.h"
 #include "behaviour/room_entry.h"
 #include "behaviour/session.h"
 #include "web/browser_words.h"
@@ -109,11 +110,13 @@ public:
     // that is not two numbers, the second not below the first.
     std::string fit(const std::string& from, const std::string& to);
 
-    // The desktop's report for a full disk when writing the data folder's file of that name: the
-    // page's message when the browser's storage is full.
-    std::string diskFullMessage(const std::string& fileName) const;
-    // The page's report of a data folder file the browser's storage refused for another reason.
-    std::string notKeptMessage(const std::string& fileName, const std::string& error) const;
+    // The browser's storage refused the data folder's file of that name (full: over its quota, else
+    // for the browser's reason): a full storage reported as the desktop's full disk, another refusal
+    // in the page's words with the reason; the room file's once, until it is kept again, as the
+    // desktop says a failed write of it. "" for nothing to say.
+    std::string storageRefused(const std::string& fileName, bool full, const std::string& reason);
+    // The file kept: its next refusal is said again.
+    void storageKept(const std::string& fileName);
     // The details block of the printed page.
     std::string printDetails(const std::string& shortDate);
     // File > Print report...: the report as the window's ("title", "heading", "sections" of
@@ -138,6 +141,7 @@ private:
     Session m_session;
     CompareRange m_range;
     std::optional<DistanceRange> m_shownRange;
+    RepeatedWrite m_roomStorage;  // the room file kept in the browser's storage
     bool m_gainTaken = true;
     std::string m_roomRefusal;
     BrowserWords m_words;

@@ -265,12 +265,12 @@ TEST_F(WebSessionTest, MessagesNameFilesAsABrowserUserKnowsThem) {
     const std::string noModels = field(m_web.installCatalogue(empty), "messages");
     EXPECT_NE(noModels.find("empty.ini"), std::string::npos) << noModels;
     EXPECT_EQ(noModels.find(m_dir.path()), std::string::npos) << noModels;
-    EXPECT_EQ(m_web.diskFullMessage("Room.ini"), "Err : 61\r\nDisk full: the room's settings");
-    EXPECT_EQ(m_web.diskFullMessage("ModelInfo.ini"), "Err : 61\r\nDisk full: the model catalogue");
-    EXPECT_EQ(m_web.diskFullMessage("Settings.ini"), "Err : 61\r\nDisk full: the settings");
-    EXPECT_EQ(m_web.diskFullMessage("ModelSources.ini"), "Err : 61\r\nDisk full: the models' sources");
-    EXPECT_EQ(m_web.notKeptMessage("Room.ini", "refused"),
-              "The browser's storage could not keep the room's settings: refused");
+    EXPECT_EQ(m_web.storageRefused("ModelInfo.ini", false, "refused"),
+              "The browser's storage could not keep the model catalogue: refused");
+    EXPECT_EQ(m_web.storageRefused("Room.ini", true, ""), "Err : 61\r\nDisk full: the room's settings");
+    EXPECT_EQ(m_web.storageRefused("ModelInfo.ini", true, ""), "Err : 61\r\nDisk full: the model catalogue");
+    EXPECT_EQ(m_web.storageRefused("Settings.ini", true, ""), "Err : 61\r\nDisk full: the settings");
+    EXPECT_EQ(m_web.storageRefused("ModelSources.ini", true, ""), "Err : 61\r\nDisk full: the models' sources");
     TempDir emptyFolder;
     emptyFolder.addShippedData();
     emptyFolder.write("ModelInfo.ini", "Model,WMin\r\n");
@@ -304,7 +304,22 @@ TEST_F(WebSessionTest, MessagesNameFilesAsABrowserUserKnowsThem) {
     m_web.answerRemoveModel(false);
     m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
     m_web.takeChangedFile("Language.ini");
-    EXPECT_EQ(m_web.diskFullMessage("OLD.ini"), "Err : 61\r\nDisk full: der bisherige Katalog");
+    EXPECT_EQ(m_web.storageRefused("OLD.ini", true, ""), "Err : 61\r\nDisk full: der bisherige Katalog");
+}
+
+// A file the browser's storage refused: a full storage as the desktop's full disk. The room file,
+// written at every key, is said once until it is kept again, whatever the reason; the catalogue at
+// each refusal.
+TEST_F(WebSessionTest, AFileTheStorageRefusedIsReportedAsTheDesktopsFailedWrite) {
+    const std::string full = "Err : 61\r\nDisk full: ";
+    EXPECT_EQ(m_web.storageRefused("Room.ini", true, "QuotaExceededError"), full + "the room's settings");
+    EXPECT_EQ(m_web.storageRefused("Room.ini", true, "QuotaExceededError"), "");
+    EXPECT_EQ(m_web.storageRefused("Room.ini", false, "AbortError"), "");
+    m_web.storageKept("Room.ini");
+    EXPECT_EQ(m_web.storageRefused("Room.ini", false, "AbortError"),
+              "The browser's storage could not keep the room's settings: AbortError");
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(m_web.storageRefused("ModelInfo.ini", true, ""), full + "the model catalogue");
 }
 
 // A stored catalogue the start refuses: its message, then the shipped one installed the usual way.

@@ -63,21 +63,15 @@ export async function takeOthers() {
   for (const name of taken) show(session.takeChangedFile(name));
 }
 
-// The room file whose storing failed: said once, as the desktop's, until it is stored again.
-const failingFiles = new Set();
-
 // After a gesture: the files it changed into storage. When the storage is full the page does as
 // the desktop on a full disk: a replaced catalogue is put back (the one before stays in use), and
-// the desktop's message names the file; storage keeps what it had.
+// the session reports the refused file as the desktop; storage keeps what it had.
 export async function keepDataFolder(before) {
   const { written, refused } = await keepChanged(before, dataFiles());
-  for (const name of written) failingFiles.delete(name);
+  for (const name of written) session.storageKept(name);
   for (const { name, error } of refused) {
-    if (!isQuotaError(error)) {
-      message(session.notKeptMessage(name, String(error?.message ?? error)));
-      continue;
-    }
-    if (name === 'ModelInfo.ini' && before['ModelInfo.ini']) {
+    const full = isQuotaError(error);
+    if (full && name === 'ModelInfo.ini' && before['ModelInfo.ini']) {
       ensureFolder(PickedFolder);
       writeFile(PickedFolder + '~kept.ini', before['ModelInfo.ini']);
       show(session.installCatalogue(PickedFolder + '~kept.ini'));
@@ -85,8 +79,7 @@ export async function keepDataFolder(before) {
       if (before['OLD.ini']) writeFile(DataFolder + 'OLD.ini', before['OLD.ini']);
       else removeFile(DataFolder + 'OLD.ini');
     }
-    if (failingFiles.has(name)) continue;
-    if (name === 'Room.ini') failingFiles.add(name);
-    message(session.diskFullMessage(name));
+    const report = session.storageRefused(name, full, String(error?.message ?? error));
+    if (report) message(report);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "behaviour/main_logic.h"
 #include "behaviour/print_details.h"
+#include "report/report_document.h"
 
 namespace pdc {
 
@@ -42,23 +43,6 @@ inline constexpr OptionalText About{"rptAbout", "Calculated with"};
 inline constexpr OptionalText Program{"rptProgram", "Program"};
 inline constexpr OptionalText CatalogueLine{"rptCatalogueLine", "Catalogue line"};
 }  // namespace report_texts
-
-// A part of the report under its heading.
-struct ReportSection {
-    std::string heading;
-    std::vector<DetailLine> lines;
-};
-
-// The report as a document: a title, the lines under it (the names, the note, the date), its
-// sections in order, where the two diagrams go (after the section of that index), and the file
-// name it suggests. Every front end renders this list and adds only the pictures.
-struct ReportContent {
-    std::string title;
-    std::vector<DetailLine> heading;
-    std::vector<ReportSection> sections;
-    std::size_t diagramsAfter = 0;
-    std::string fileName;  // without an extension
-};
 
 // shortDate is the language's short date for the page, isoDate ("2027-01-02") for the file name.
 ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate);

@@ -1,7 +1,6 @@
 #include "web/web_session.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <string_view>
@@ -31,7 +30,7 @@
 #include "files/settings_file.h"
 #include "language/language_style.h"
 #include "report/fit_columns.h"
-#include "report/json_writer.h"
+#include "report/page_json.h"
 #include "report/view_state_json.h"
 #include "web/link_code.h"
 #include "web/web_texts.h"
@@ -54,7 +53,7 @@ std::optional<Box> boxOf(int number) {
 WebSession::WebSession() : m_range(m_session.logic().state().unitIndex) {}
 
 std::string WebSession::shippedFiles() const {
-    return jsonArray(shippedFileNames(), [](const std::string& name) { return jsonString(name); });
+    return textListJson(shippedFileNames());
 }
 
 bool WebSession::seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder,
@@ -205,29 +204,7 @@ std::string WebSession::addModel(const ModelEntryForm& form) {
 std::string WebSession::modelToEdit() {
     const auto edited = m_session.logic().modelToEdit();
     if (!edited) return "null";
-    const ModelEntryForm& f = edited->form;
-    const auto index = [](auto e) { return jsonNumber(static_cast<int>(e)); };
-    const std::string tables = jsonArray(f.tables, [](const ModelEntryTable& t) {
-        return JsonObject().text("aspect", t.aspect).text("rows", t.rows).done();
-    });
-    const std::string form = JsonObject()
-                                 .text("name", f.name)
-                                 .text("panel", f.panel)
-                                 .text("lumens", f.lumens)
-                                 .raw("source", index(f.source))
-                                 .raw("tables", tables)
-                                 .raw("distanceUnit", index(f.distanceUnit))
-                                 .raw("sizeUnit", index(f.sizeUnit))
-                                 .text("wideThrow", f.wideThrow)
-                                 .text("teleThrow", f.teleThrow)
-                                 .text("minDiagonal", f.minDiagonal)
-                                 .text("maxDiagonal", f.maxDiagonal)
-                                 .raw("offsets", index(f.offsets))
-                                 .text("offsetPercent1", f.offsetPercent1)
-                                 .text("offsetPercent2", f.offsetPercent2)
-                                 .raw("convention", f.convention ? index(*f.convention) : "-1")
-                                 .done();
-    return JsonObject().text("name", edited->name).flag("sourceKept", edited->sourceKept).raw("form", form).done();
+    return modelToEditJson(edited->name, edited->sourceKept, edited->form);
 }
 
 std::string WebSession::editModel(const std::string& name, const ModelEntryForm& form) {
@@ -328,29 +305,12 @@ std::string WebSession::printDetails(const std::string& shortDate) {
 
 std::string WebSession::reportContent(const std::string& shortDate, const std::string& isoDate) const {
     const ReportContent content = pdc::reportContent(logic(), shortDate, isoDate);
-    return JsonObject()
-        .text("title", content.title)
-        .raw("heading", detailsJson(content.heading))
-        .raw("sections", jsonArray(content.sections,
-                                   [](const ReportSection& section) {
-                                       return JsonObject()
-                                           .text("heading", section.heading)
-                                           .raw("lines", detailsJson(section.lines))
-                                           .done();
-                                   }))
-        .number("diagramsAfter", static_cast<double>(content.diagramsAfter))
-        .text("fileName", content.fileName)
-        .done();
+    return reportContentJson(content);
 }
 
 std::string WebSession::reportDetails() const {
     const ReportDetails& d = logic().reportDetails();
-    return JsonObject()
-        .text("project", d.project)
-        .text("customer", d.customer)
-        .text("room", d.room)
-        .text("note", d.note)
-        .done();
+    return reportDetailsJson(d.project, d.customer, d.room, d.note);
 }
 
 std::string WebSession::setReportDetails(const std::string& project, const std::string& customer,
@@ -373,7 +333,7 @@ void WebSession::storageKept(const std::string& fileName) {
 std::string WebSession::texts() const { return webTexts(logic().texts()); }
 
 std::string WebSession::conventionPictures() const {
-    return jsonArray(std::array{conventionPicture(true), conventionPicture(false)}, sketchJson);
+    return sketchListJson({conventionPicture(true), conventionPicture(false)});
 }
 
 std::string WebSession::report(bool full) {

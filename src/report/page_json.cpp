@@ -1,0 +1,61 @@
+#include "report/page_json.h"
+
+#include "report/json_writer.h"
+#include "report/view_state_json.h"
+
+namespace pdc {
+
+std::string textListJson(const std::vector<std::string>& texts) {
+    return jsonArray(texts, [](const std::string& text) { return jsonString(text); });
+}
+
+std::string sketchListJson(const std::vector<Sketch>& sketches) { return jsonArray(sketches, sketchJson); }
+
+std::string modelToEditJson(std::string_view name, bool sourceKept, const ModelEntryForm& f) {
+    // The choices by their numbers, as the page's selects hold them.
+    const auto index = [](auto e) { return jsonNumber(static_cast<int>(e)); };
+    const std::string tables = jsonArray(f.tables, [](const ModelEntryTable& t) {
+        return JsonObject().text("aspect", t.aspect).text("rows", t.rows).done();
+    });
+    const std::string form = JsonObject()
+                                 .text("name", f.name)
+                                 .text("panel", f.panel)
+                                 .text("lumens", f.lumens)
+                                 .raw("source", index(f.source))
+                                 .raw("tables", tables)
+                                 .raw("distanceUnit", index(f.distanceUnit))
+                                 .raw("sizeUnit", index(f.sizeUnit))
+                                 .text("wideThrow", f.wideThrow)
+                                 .text("teleThrow", f.teleThrow)
+                                 .text("minDiagonal", f.minDiagonal)
+                                 .text("maxDiagonal", f.maxDiagonal)
+                                 .raw("offsets", index(f.offsets))
+                                 .text("offsetPercent1", f.offsetPercent1)
+                                 .text("offsetPercent2", f.offsetPercent2)
+                                 .raw("convention", f.convention ? index(*f.convention) : "-1")
+                                 .done();
+    return JsonObject().text("name", name).flag("sourceKept", sourceKept).raw("form", form).done();
+}
+
+std::string reportContentJson(const ReportContent& content) {
+    return JsonObject()
+        .text("title", content.title)
+        .raw("heading", detailsJson(content.heading))
+        .raw("sections", jsonArray(content.sections,
+                                   [](const ReportSection& section) {
+                                       return JsonObject()
+                                           .text("heading", section.heading)
+                                           .raw("lines", detailsJson(section.lines))
+                                           .done();
+                                   }))
+        .number("diagramsAfter", static_cast<double>(content.diagramsAfter))
+        .text("fileName", content.fileName)
+        .done();
+}
+
+std::string reportDetailsJson(std::string_view project, std::string_view customer, std::string_view room,
+                              std::string_view note) {
+    return JsonObject().text("project", project).text("customer", customer).text("room", room).text("note", note).done();
+}
+
+}  // namespace pdc

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagrams/sketch.h"
+#include "report/model_entry_form.h"
+#include "report/report_document.h"
+
+namespace pdc {
+
+// The page's answers besides the state, as JSON.
+
+// Texts as a JSON array of strings (the shipped files' names).
+std::string textListJson(const std::vector<std::string>& texts);
+// Sketches as a JSON array, each as sketchJson writes it.
+std::string sketchListJson(const std::vector<Sketch>& sketches);
+// The model Edit model opens: its name, whether its fields were kept as typed, and the fields.
+std::string modelToEditJson(std::string_view name, bool sourceKept, const ModelEntryForm& form);
+// The report as a document: its title, heading lines, sections, where the diagrams go, its file name.
+std::string reportContentJson(const ReportContent& content);
+// What the report says about whom it is for.
+std::string reportDetailsJson(std::string_view project, std::string_view customer, std::string_view room,
+                              std::string_view note);
+
+}  // namespace pdc

@@ -5,6 +5,27 @@
 
 namespace pdc {
 
+namespace {
+// Named texts as one JSON object, in their order.
+std::string namedTextsJson(const std::vector<std::pair<std::string, std::string>>& texts) {
+    JsonObject object;
+    for (const auto& [name, text] : texts) object.text(name, text);
+    return object.done();
+}
+}  // namespace
+
+std::string pageTextsJson(const PageTextSet& t) {
+    return JsonObject()
+        .text("baseCaption", t.baseCaption)
+        .text("about", t.about)
+        .raw("contents", textListJson(t.contents))
+        .raw("menus", textListJson(t.menus))
+        .raw("captions", namedTextsJson(t.captions))
+        .raw("boxCaptions", textListJson(t.boxCaptions))
+        .raw("optional", namedTextsJson(t.optional))
+        .done();
+}
+
 std::string textListJson(const std::vector<std::string>& texts) {
     return jsonArray(texts, [](const std::string& text) { return jsonString(text); });
 }

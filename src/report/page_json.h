@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "diagrams/sketch.h"
@@ -11,6 +12,19 @@
 namespace pdc {
 
 // The page's answers besides the state, as JSON.
+
+// The language's texts the page shows: the menus and the controls' captions (by the page's names)
+// in their order, and the later features' texts by key.
+struct PageTextSet {
+    std::string baseCaption;
+    std::string about;
+    std::vector<std::string> contents;
+    std::vector<std::string> menus;
+    std::vector<std::pair<std::string, std::string>> captions;
+    std::vector<std::string> boxCaptions;
+    std::vector<std::pair<std::string, std::string>> optional;
+};
+std::string pageTextsJson(const PageTextSet& texts);
 
 // Texts as a JSON array of strings (the shipped files' names).
 std::string textListJson(const std::vector<std::string>& texts);

@@ -14,7 +14,7 @@
 #include "behaviour/value_tips.h"
 #include "common/version.h"
 #include "language/language_file.h"
-#include "report/json_writer.h"
+#include "report/page_json.h"
 
 namespace pdc::web {
 
@@ -151,38 +151,20 @@ constexpr std::pair<Caption, const char*> CaptionNames[] = {
 };
 static_assert(std::size(CaptionNames) == std::tuple_size_v<decltype(TextStore::controlCaptions)>);
 
-template <std::size_t N>
-std::string stringArray(const std::array<std::string, N>& items) {
-    std::string out = "[";
-    for (const std::string& item : items) out += (out.size() > 1 ? ", " : "") + jsonString(item);
-    return out + "]";
-}
 }  // namespace
 
 std::string webTexts(const TextStore& t) {
-    std::string optional = "{";
-    for (const OptionalText& text : PageTexts) {
-        optional += (optional.size() > 1 ? ", " : "") + jsonString(text.key) + ": " + jsonString(t.text(text));
-    }
-    const std::string about = std::string(version::ProgramTitle) + "\n" +
-                              version::versionText(version::Major, version::Minor, version::Revision) + ", " +
-                              version::ReleaseDate;
-    std::string captions = "{";
-    for (const auto& [slot, name] : CaptionNames) {
-        captions += (captions.size() > 1 ? ", " : "") + jsonString(name) + ": " + jsonString(t.caption(slot));
-    }
+    PageTextSet texts;
+    texts.baseCaption = t.baseCaption;
+    texts.about = std::string(version::ProgramTitle) + "\n" +
+                  version::versionText(version::Major, version::Minor, version::Revision) + ", " + version::ReleaseDate;
+    for (const ContentRule& rule : ContentRules) texts.contents.push_back(contentName(rule.content, t));
+    texts.menus.assign(t.menuCaptions.begin(), t.menuCaptions.end());
+    for (const auto& [slot, name] : CaptionNames) texts.captions.emplace_back(name, t.caption(slot));
     // The value boxes' captions in the boxes' order, as the page numbers its boxes.
-    std::string boxCaptions = "[";
-    for (Box box : AllBoxes)
-        boxCaptions += (boxCaptions.size() > 1 ? ", " : "") + jsonString(t.caption(captionOf(box)));
-    std::string contents = "[";
-    for (const ContentRule& rule : ContentRules) {
-        contents += (contents.size() > 1 ? ", " : "") + jsonString(contentName(rule.content, t));
-    }
-    return "{\"baseCaption\": " + jsonString(t.baseCaption) + ", \"about\": " + jsonString(about) +
-           ", \"contents\": " + contents + "]" + ", \"menus\": " + stringArray(t.menuCaptions) +
-           ", \"captions\": " + captions + "}, \"boxCaptions\": " + boxCaptions + "]" + ", \"optional\": " + optional +
-           "}}";
+    for (Box box : AllBoxes) texts.boxCaptions.push_back(t.caption(captionOf(box)));
+    for (const OptionalText& text : PageTexts) texts.optional.emplace_back(text.key, t.text(text));
+    return pageTextsJson(texts);
 }
 
 }  // namespace pdc::web

@@ -76,7 +76,12 @@ std::string reportContentJson(const ReportContent& content) {
 
 std::string reportDetailsJson(std::string_view project, std::string_view customer, std::string_view room,
                               std::string_view note) {
-    return JsonObject().text("project", project).text("customer", customer).text("room", room).text("note", note).done();
+    return JsonObject()
+        .text("project", project)
+        .text("customer", customer)
+        .text("room", room)
+        .text("note", note)
+        .done();
 }
 
 }  // namespace pdc

@@ -52,9 +52,7 @@ std::optional<Box> boxOf(int number) {
 
 WebSession::WebSession() : m_range(m_session.logic().state().unitIndex) {}
 
-std::string WebSession::shippedFiles() const {
-    return textListJson(shippedFileNames());
-}
+std::string WebSession::shippedFiles() const { return textListJson(shippedFileNames()); }
 
 bool WebSession::seedDataFolder(const std::string& shippedFolder, const std::string& dataFolder,
                                 const std::string& browserLanguages) const {

@@ -19,7 +19,7 @@ std::string pageTextsJson(const PageTextSet& t) {
         .text("baseCaption", t.baseCaption)
         .text("about", t.about)
         .raw("contents", textListJson(t.contents))
-        .raw("menus", textListJson(t.menus))
+        .raw("menus", namedTextsJson(t.menus))
         .raw("captions", namedTextsJson(t.captions))
         .raw("boxCaptions", textListJson(t.boxCaptions))
         .raw("optional", namedTextsJson(t.optional))

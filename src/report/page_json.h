@@ -13,13 +13,13 @@ namespace pdc {
 
 // The page's answers besides the state, as JSON.
 
-// The language's texts the page shows: the menus and the controls' captions (by the page's names)
-// in their order, and the later features' texts by key.
+// The language's texts the page shows: the menus by their language keys, the controls' captions
+// by the page's names, and the later features' texts by key.
 struct PageTextSet {
     std::string baseCaption;
     std::string about;
     std::vector<std::string> contents;
-    std::vector<std::string> menus;
+    std::vector<std::pair<std::string, std::string>> menus;
     std::vector<std::pair<std::string, std::string>> captions;
     std::vector<std::string> boxCaptions;
     std::vector<std::pair<std::string, std::string>> optional;

@@ -14,6 +14,7 @@
 #include "behaviour/value_tips.h"
 #include "common/version.h"
 #include "language/language_file.h"
+#include "language/language_keys.h"
 #include "report/page_json.h"
 
 namespace pdc::web {
@@ -159,7 +160,8 @@ std::string webTexts(const TextStore& t) {
     texts.about = std::string(version::ProgramTitle) + "\n" +
                   version::versionText(version::Major, version::Minor, version::Revision) + ", " + version::ReleaseDate;
     for (const ContentRule& rule : ContentRules) texts.contents.push_back(contentName(rule.content, t));
-    texts.menus.assign(t.menuCaptions.begin(), t.menuCaptions.end());
+    for (std::size_t i = 0; i < t.menuCaptions.size(); ++i)
+        texts.menus.emplace_back(LanguageKeys[FirstMenuKey + i], t.menuCaptions[i]);
     for (const auto& [slot, name] : CaptionNames) texts.captions.emplace_back(name, t.caption(slot));
     // The value boxes' captions in the boxes' order, as the page numbers its boxes.
     for (Box box : AllBoxes) texts.boxCaptions.push_back(t.caption(captionOf(box)));

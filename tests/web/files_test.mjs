@@ -112,10 +112,10 @@ async function message(page) {
 const start = native(['--diagonal', '100', '--aspect', '16:9', '--save', '@/out.cf']);
 const { page, downloaded } = await open(true);
 await page.evaluate((bytes) => window.openHandle('mine.cf', bytes), [...start]);
-await menu(page, 0, '[data-action="open"]');
+await menu(page, 'mnuFile', '[data-action="open"]');
 await page.waitForFunction(() => document.title.includes('[mine]'));
 await enter(page, 1, '120');
-await menu(page, 0, '[data-action="save"]');
+await menu(page, 'mnuFile', '[data-action="save"]');
 await page.waitForFunction(() => window.writes === 1);
 writeFileSync(join(work, 'mine.cf'), start);
 const expected = native(['--open', join(work, 'mine.cf'), '--diagonal', '120', '--save', '@/out.cf']);
@@ -124,7 +124,7 @@ check(sameBytes(await writtenBytes(page, 'mine.cf'), expected) && downloaded.len
   String((await writtenBytes(page, 'mine.cf'))?.toString('latin1')));
 
 await page.evaluate(() => (window.saveName = 'other.cf'));
-await menu(page, 0, '[data-action="save-as"]');
+await menu(page, 'mnuFile', '[data-action="save-as"]');
 await page.waitForFunction(() => window.writes === 2);
 check((await page.evaluate(() => window.suggested)) === 'mine.cf' && sameBytes(await writtenBytes(page, 'other.cf'), expected) &&
   (await page.title()).includes('[other]'),
@@ -132,7 +132,7 @@ check((await page.evaluate(() => window.suggested)) === 'mine.cf' && sameBytes(a
 
 // A write the browser refuses: said, and the calculation downloaded instead.
 await page.evaluate(() => (window.refuseWrites = true));
-await menu(page, 0, '[data-action="save"]');
+await menu(page, 'mnuFile', '[data-action="save"]');
 const refused = await message(page);
 const fallback = await nthDownload(downloaded, 1);
 check(refused.startsWith('"other.cf" could not be written (The disk is full)') && fallback.name === 'other.cf' && sameBytes(fallback.bytes, expected),
@@ -142,13 +142,13 @@ await page.close();
 // ---- Without them: Save downloads under the calculation's name.
 const plain = await open(false);
 await enter(plain.page, 1, '100');
-await menu(plain.page, 0, '[data-action="save-as"]');
+await menu(plain.page, 'mnuFile', '[data-action="save-as"]');
 await plain.page.waitForSelector('#name-dialog[open]');
 await plain.page.$eval('#file-name', (e) => (e.value = 'hall'));
 await plain.page.click('#name-dialog button[value="ok"]');
 const first = await nthDownload(plain.downloaded, 1);
 await enter(plain.page, 1, '130');
-await menu(plain.page, 0, '[data-action="save"]');
+await menu(plain.page, 'mnuFile', '[data-action="save"]');
 const again = await nthDownload(plain.downloaded, 2);
 check(first.name === 'hall.cf' && again.name === 'hall.cf' && sameBytes(first.bytes, native(['--diagonal', '100', '--save', '@/out.cf'])) &&
   sameBytes(again.bytes, native(['--diagonal', '100', '--diagonal', '130', '--save', '@/out.cf'])),
@@ -156,21 +156,21 @@ check(first.name === 'hall.cf' && again.name === 'hall.cf' && sameBytes(first.by
 
 // The messages in a browser's words: the picked file by its name, the catalogue by what it is.
 writeFileSync(join(work, 'huge.cf'), Buffer.alloc(1024 * 1024 + 1, 'x'));
-const [chooser] = await Promise.all([plain.page.waitForFileChooser(), menu(plain.page, 0, '[data-action="open"]')]);
+const [chooser] = await Promise.all([plain.page.waitForFileChooser(), menu(plain.page, 'mnuFile', '[data-action="open"]')]);
 await chooser.accept([join(work, 'huge.cf')]);
 const huge = await message(plain.page);
 check(huge.includes(': huge.cf') && !huge.includes('/picked/'), 'a file too large is named by its name', huge);
 const fromFile = Buffer.from(start.toString('latin1').replace(/^"[^"]*"/, '"From a file"'), 'latin1');
 writeFileSync(join(work, 'from a file.cf'), fromFile);
-const [fileChooser] = await Promise.all([plain.page.waitForFileChooser(), menu(plain.page, 0, '[data-action="open"]')]);
+const [fileChooser] = await Promise.all([plain.page.waitForFileChooser(), menu(plain.page, 'mnuFile', '[data-action="open"]')]);
 await fileChooser.accept([join(work, 'from a file.cf')]);
 await plain.page.waitForFunction(() => document.getElementById('model').selectedOptions[0]?.textContent === 'From a file');
-await menu(plain.page, 6, '[data-action="remove-model"]');
+await menu(plain.page, 'mnuOption', '[data-action="remove-model"]');
 const notInFile = await message(plain.page);
 check(notInFile === '"From a file" is not a line of the model catalogue (it came from a calculation file), so there is nothing to remove.',
   'Remove model names the model catalogue, not its file', notInFile);
 await plain.page.select('#model', '0');
-await menu(plain.page, 6, '[data-action="remove-model"]');
+await menu(plain.page, 'mnuOption', '[data-action="remove-model"]');
 await plain.page.waitForSelector('#confirm-dialog[open]');
 const question = await plain.page.$eval('#confirm-text', (e) => e.textContent);
 check(question.endsWith('The previous catalogue is kept.') && !question.includes('OLD.ini'), 'its question says the previous catalogue is kept', question);

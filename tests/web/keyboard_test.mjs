@@ -86,7 +86,7 @@ const dialogs = [];
 for (const [menu, entry, dialog] of [['Option', 'Compare models', 'compare-dialog'], ['Option', 'Room', 'room-dialog'], ['About', 'About', 'about-dialog']]) {
   await page.focus('#txt-1');
   await press('Tab');
-  await page.focus(`.menu-title[data-menu="${menu === 'Option' ? 6 : 8}"]`);
+  await page.focus(`.menu-title[data-menu="${menu === 'Option' ? 'mnuOption' : 'mnuAbout'}"]`);
   await press('Enter');
   await downTo(entry);
   await press('Enter');
@@ -101,7 +101,7 @@ check(dialogs.every(([, inside, open, at], i) => inside && !open && at === ['Opt
   'Compare, Room and About open with the focus inside, and Esc closes them with the focus back on the menu', JSON.stringify(dialogs));
 
 // The compare table: headers sort on Enter and Space, rows picked with Enter, arrows between them.
-await page.focus('.menu-title[data-menu="6"]');
+await page.focus('.menu-title[data-menu="mnuOption"]');
 await press('Enter');
 await downTo('Compare models');
 await press('Enter');

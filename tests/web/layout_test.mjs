@@ -63,16 +63,16 @@ function faults(scope) {
 
 // Each dialog by the gesture that opens it, and how it is left.
 const Dialogs = [
-  ['compare', async (page) => openByMenu(page, 6, 'compare'), '#compare-dialog'],
-  ['room', async (page) => openByMenu(page, 6, 'room'), '#room-dialog'],
-  ['add-model', async (page) => openByMenu(page, 6, 'add-model'), '#model-dialog'],
-  ['remove-model', async (page) => openByMenu(page, 6, 'remove-model'), '#confirm-dialog'],
-  ['about', async (page) => openByMenu(page, 8, 'about'), '#about-dialog'],
-  ['report-details', async (page) => openByMenu(page, 0, 'report-details'), '#report-dialog'],
-  ['copy-link', async (page) => openByMenu(page, 0, 'copy-link'), '#link-dialog'],
+  ['compare', async (page) => openByMenu(page, 'mnuOption', 'compare'), '#compare-dialog'],
+  ['room', async (page) => openByMenu(page, 'mnuOption', 'room'), '#room-dialog'],
+  ['add-model', async (page) => openByMenu(page, 'mnuOption', 'add-model'), '#model-dialog'],
+  ['remove-model', async (page) => openByMenu(page, 'mnuOption', 'remove-model'), '#confirm-dialog'],
+  ['about', async (page) => openByMenu(page, 'mnuAbout', 'about'), '#about-dialog'],
+  ['report-details', async (page) => openByMenu(page, 'mnuFile', 'report-details'), '#report-dialog'],
+  ['copy-link', async (page) => openByMenu(page, 'mnuFile', 'copy-link'), '#link-dialog'],
   ['aspect', async (page) => {
     await page.evaluate(() => document.querySelectorAll('.menu.open, .submenu.open').forEach((m) => m.classList.remove('open')));
-    await page.click('.menu-title[data-menu="6"]');
+    await page.click('.menu-title[data-menu="mnuOption"]');
     await page.click('.submenu-title[data-text="mnuOptionAspect"]');
     await page.waitForSelector('#aspect-menu button:last-child', { visible: true });
     await page.click('#aspect-menu button:last-child');

@@ -57,7 +57,7 @@ const start = await shown(first);
 await first.select('#model', '3');
 await first.click('#opt-0-2');
 await first.click('#opt-2-1');
-await menu(first, 6, '#aspect-menu button:nth-child(3)');
+await menu(first, 'mnuOption', '#aspect-menu button:nth-child(3)');
 await enter(first, 0, '420');
 const calculation = await shown(first);
 check(!same(calculation, start), 'a calculation of its own: model, unit, position, ratio and distance', JSON.stringify(calculation));
@@ -83,7 +83,7 @@ await second.close();
 
 // File → Copy link: the link on the clipboard and in the dialog.
 await first.bringToFront();
-await menu(first, 0, '[data-action="copy-link"]');
+await menu(first, 'mnuFile', '[data-action="copy-link"]');
 await first.waitForSelector('#link-dialog[open]');
 const dialogLink = await first.$eval('#link-url', (e) => e.value);
 const clipboard = await first.evaluate(() => navigator.clipboard.readText());

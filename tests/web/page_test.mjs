@@ -188,7 +188,7 @@ sameAsNative(await shown(page), native(['--json']).json, 'the first figures are 
 await page.click('#txt-1', { clickCount: 3 });
 await page.keyboard.type('150');
 await page.$eval('#txt-1', (e) => e.setSelectionRange(1, 1));
-await menu(page, 6, '#aspect-menu button:nth-child(3)');
+await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
 const held = await page.evaluate(() => [document.activeElement.id, document.getElementById('txt-1').selectionStart]);
 const recalculated = JSON.parse(native(['--aspect', '16:9', '--json']).json);
 const heldShown = await shown(page);
@@ -208,12 +208,12 @@ await page.keyboard.press('Tab');
 sameAsNative(await shown(page), native(['--diagonal', '100', '--width', '90', '--json']).json, 'Tab out of the width box enters it');
 await typeAndEnter(page, 1, '100');
 
-await menu(page, 6, '#aspect-menu button:nth-child(3)');
+await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
 sameAsNative(await shown(page), native(['--diagonal', '100', '--width', '90', '--diagonal', '100', '--aspect', '16:9', '--json']).json, 'Aspect ratio 16 : 9 from the menu');
 check((await page.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9', 'the aspect preview says 16 : 9');
 
 // Other…: a refused ratio is said and asked again; a good one is taken.
-await menu(page, 6, '#aspect-menu button:last-child');
+await menu(page, 'mnuOption', '#aspect-menu button:last-child');
 await page.waitForSelector('#aspect-dialog[open]');
 await page.$eval('#aspect-width', (e) => (e.value = '9'));
 await page.$eval('#aspect-height', (e) => (e.value = '1'));
@@ -230,14 +230,14 @@ await page.waitForFunction(() => document.getElementById('aspect-caption').textC
 check(true, 'Other… 2.4 : 1 is taken after the refusal');
 const checkedAspect = () => page.$$eval('#aspect-menu [aria-checked="true"]', (e) => e.map((x) => x.textContent));
 const otherChecked = await checkedAspect();
-await menu(page, 6, '#aspect-menu button:nth-child(3)');
+await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
 const nineChecked = await checkedAspect();
 check(JSON.stringify([otherChecked, nineChecked]) === JSON.stringify([['Other…'], ['16 : 9']]),
   'the Aspect ratio menu checks the ratio in use, Other… for one it lacks', JSON.stringify([otherChecked, nineChecked]));
 
 // Option → Precision: one decimal keeps a typed decimal as projcalc --precision does, the choice
 // kept in the page's storage; whole units show the boxes as before.
-await menu(page, 6, '#precision-menu button:nth-child(2)');
+await menu(page, 'mnuOption', '#precision-menu button:nth-child(2)');
 await settled(page);
 await typeAndEnter(page, 1, '100.5');
 sameAsNative(await shown(page), native(['--aspect', '16:9', '--precision', '1', '--diagonal', '100.5', '--json']).json, 'One decimal keeps a typed 100.5');
@@ -247,13 +247,13 @@ const precisionChecked = await page.$$eval('#precision-menu [aria-checked="true"
 const roundingTip = await page.$eval('#txt-1', (e) => e.dataset.tip);
 check(precisionKept === 'precision=1\r\n' && JSON.stringify(precisionChecked) === '["One decimal"]' && roundingTip.includes('\nShown rounded up to steps of 0.1 in.'),
   'the precision is checked, kept in storage, and the tip says how the box is rounded', JSON.stringify([precisionKept, precisionChecked, roundingTip]));
-await menu(page, 6, '#precision-menu button:nth-child(1)');
+await menu(page, 'mnuOption', '#precision-menu button:nth-child(1)');
 await settled(page);
 check((await shown(page)).values.every((v) => /^\d+$/.test(v)), 'Whole units shows whole numbers again', JSON.stringify((await shown(page)).values));
 await typeAndEnter(page, 1, '100');
 
 // Compare: a row per model, sorting, a distance range, picking a model.
-await menu(page, 6, '[data-action="compare"]');
+await menu(page, 'mnuOption', '[data-action="compare"]');
 await page.waitForSelector('#compare-dialog[open] tbody tr');
 const models = await page.$$eval('#model option', (o) => o.map((x) => x.textContent));
 const rows = await page.$$eval('#cmp-table tbody tr', (r) => r.map((x) => x.cells[x.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent));
@@ -297,8 +297,8 @@ await page.click('#cmp-close');
 // (the file holds state that earlier gestures leave, as the window's does).
 await fresh(page);
 await typeAndEnter(page, 1, '100');
-await menu(page, 6, '#aspect-menu button:nth-child(3)');
-await menu(page, 0, '[data-action="save-as"]');
+await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
+await menu(page, 'mnuFile', '[data-action="save-as"]');
 await page.waitForSelector('#name-dialog[open]');
 await page.$eval('#file-name', (e) => (e.value = 'room one'));
 await page.click('#name-dialog button[value="ok"]');
@@ -321,7 +321,7 @@ check(csv && csv.startsWith('\uFEFF') && csv.split('\r\n').some((line) => line.s
 
 // Open the saved file back, then a broken one: the window's message, the figures kept.
 const openFile = async (path, item) => {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), menu(page, item === 'open' ? 0 : 6, `[data-action="${item}"]`)]);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), menu(page, item === 'open' ? 'mnuFile' : 'mnuOption', `[data-action="${item}"]`)]);
   await chooser.accept([path]);
 };
 await page.select('#model', '1');
@@ -369,7 +369,7 @@ check(JSON.stringify(await page.$$eval('#model option', (o) => o.map((x) => x.te
 
 // The room: a refused value says why and changes nothing; a light taken reaches the tooltips
 // and is kept for the next visit.
-await menu(page, 6, '[data-action="room"]');
+await menu(page, 'mnuOption', '[data-action="room"]');
 await page.waitForSelector('#room-dialog[open]');
 const roomValue = async (field, text) => {
   await page.click(`#room-${field}`, { clickCount: 3 });
@@ -406,7 +406,7 @@ await ready(page);
 check((await page.$eval('#room-1', (e) => e.value)) === '300', 'the room is kept for the next visit');
 
 // Add a model...: the fit shown while typing; Add appends it to the catalogue and selects it.
-await menu(page, 6, '[data-action="add-model"]');
+await menu(page, 'mnuOption', '[data-action="add-model"]');
 await page.waitForSelector('#model-dialog[open]');
 await page.type('#m-name', 'Own projector');
 await page.select('#m-source', await page.$eval('#m-source', (e) => e.options[1].value));
@@ -424,7 +424,7 @@ check((await page.$$eval('#model option', (o) => o.length)) === models.length + 
 // Edit model...: the fields as typed; offsets given, then another convention: each time the line
 // is replaced where it stood.
 const editWith = async (change) => {
-  await menu(page, 6, '[data-action="edit-model"]');
+  await menu(page, 'mnuOption', '[data-action="edit-model"]');
   await page.waitForSelector('#model-dialog[open]');
   await change();
   await page.click('#m-add');
@@ -438,7 +438,7 @@ await editWith(async () => {
   await page.type('#m-percent1', '10');
   await page.click('#m-convention button[data-convention="1"]');
 });
-await menu(page, 6, '[data-action="edit-model"]');
+await menu(page, 'mnuOption', '[data-action="edit-model"]');
 await page.waitForSelector('#model-dialog[open]');
 const withOffsets = await page.$eval('#m-line', (e) => e.textContent);
 check(withOffsets !== fitted && (await page.$eval('#m-percent1', (e) => e.value)) === '10', 'the offsets came in', withOffsets);
@@ -450,7 +450,7 @@ await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length + 1);
 check((await page.$eval('#model', (e) => e.selectedOptions[0].textContent)) === 'Own projector' &&
   (await page.$eval('#model', (e) => e.options[e.options.length - 1].textContent)) === 'Own projector', 'Replace keeps the model in its place, selected');
-await menu(page, 6, '[data-action="edit-model"]');
+await menu(page, 'mnuOption', '[data-action="edit-model"]');
 await page.waitForSelector('#model-dialog[open]');
 check((await page.$eval('#m-line', (e) => e.textContent)) === refitted &&
   (await page.$eval('#m-convention button[data-convention="0"]', (e) => e.getAttribute('aria-checked'))) === 'true', 'the replaced source is kept');
@@ -458,19 +458,19 @@ await page.keyboard.press('Escape');
 await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 check(!(await page.$eval('#confirm-dialog', (e) => e.open)), 'Esc with nothing changed closes without a question');
 // Add's form is as it was left before Edit.
-await menu(page, 6, '[data-action="add-model"]');
+await menu(page, 'mnuOption', '[data-action="add-model"]');
 await page.waitForSelector('#model-dialog[open]');
 check((await page.$eval('#m-title', (e) => e.textContent)) === 'Add a model' && (await page.$eval('#m-add', (e) => e.textContent)) === 'Add', 'Add is Add again');
 await page.keyboard.press('Escape');
 await page.waitForSelector('#confirm-dialog[open]');
 await page.click('#confirm-dialog button[value="yes"]');
 await page.waitForFunction(() => !document.getElementById('model-dialog').open);
-await menu(page, 6, '[data-action="restore"]');
+await menu(page, 'mnuOption', '[data-action="restore"]');
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
 
 // A manual's two tables with the lens centre's height: no convention, no Add; the wrong picture
 // refused naming the right one; the right one fits.
-await menu(page, 6, '[data-action="add-model"]');
+await menu(page, 'mnuOption', '[data-action="add-model"]');
 await page.waitForSelector('#model-dialog[open]');
 await page.$eval('#m-name', (e) => (e.value = ''));
 await page.type('#m-name', 'Two tables');
@@ -504,22 +504,22 @@ await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 // Remove model...: the behaviour's question, No keeps the model, Yes takes it out.
 await page.select('#model', '1');
 const removed = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
-await menu(page, 6, '[data-action="remove-model"]');
+await menu(page, 'mnuOption', '[data-action="remove-model"]');
 await page.waitForSelector('#confirm-dialog[open]');
 check((await page.$eval('#confirm-text', (e) => e.textContent)).includes(`"${removed}"`), 'Remove model asks about the selected model');
 await page.click('#confirm-dialog button[value="no"]');
 check((await page.$$eval('#model option', (o) => o.length)) === models.length, 'No keeps it');
-await menu(page, 6, '[data-action="remove-model"]');
+await menu(page, 'mnuOption', '[data-action="remove-model"]');
 await page.waitForSelector('#confirm-dialog[open]');
 await page.click('#confirm-dialog button[value="yes"]');
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n - 1, {}, models.length);
 check(!(await page.$$eval('#model option', (o) => o.map((x) => x.textContent))).includes(removed), 'Yes takes it out of the catalogue');
-await menu(page, 6, '[data-action="restore"]');
+await menu(page, 'mnuOption', '[data-action="restore"]');
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
 
 // Print: the browser's print with the details block the desktop prints under the window.
 await page.evaluate(() => (window.print = () => (document.body.dataset.printed = 'true')));
-await menu(page, 0, '[data-action="print"]');
+await menu(page, 'mnuFile', '[data-action="print"]');
 const details = await page.$$eval('#details tr', (rows) => rows.map((r) => r.textContent));
 check(
   (await page.evaluate(() => document.body.dataset.printed)) === 'true' && details.length > 5,
@@ -528,11 +528,11 @@ check(
 );
 
 // A language from the menu, kept for the next visit.
-await menu(page, 6, '[data-language="de"]');
+await menu(page, 'mnuOption', '[data-language="de"]');
 await settled(page);
 check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');
 // A decimal comma in the compare cells and the range boxes; a comma typed reads.
-await menu(page, 6, '[data-action="compare"]');
+await menu(page, 'mnuOption', '[data-action="compare"]');
 await page.waitForSelector('#compare-dialog[open] tbody tr');
 await page.$eval('#cmp-from', (e) => { e.value = '100,5'; e.dispatchEvent(new Event('input')); });
 await page.$eval('#cmp-to', (e) => { e.value = '200'; e.dispatchEvent(new Event('input')); });
@@ -549,7 +549,7 @@ await page.screenshot({ path: join(shots, 'desktop-1280x800.png') });
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
 check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'the language is kept over a reload');
-await menu(page, 6, '[data-language="en"]');
+await menu(page, 'mnuOption', '[data-language="en"]');
 await settled(page);
 
 // Offline: the server stopped, the page reloads from its service worker's cache.
@@ -592,7 +592,7 @@ check(layout.overlaps.length === 0, 'on a phone nothing overlaps', layout.overla
 check(layout.scrollWidth <= 360 && layout.outside.length === 0, 'on a phone nothing is cut off at the sides', JSON.stringify(layout));
 check(layout.diagramsAbove && layout.optionsBelow, 'on a phone the diagrams are above, the boxes and options below');
 // The menus by touch: a submenu opens on a tap.
-await phone.tap('.menu-title[data-menu="6"]');
+await phone.tap('.menu-title[data-menu="mnuOption"]');
 await phone.tap('.submenu-title[data-text="mnuOptionAspect"]');
 await phone.screenshot({ path: join(shots, 'phone-360x740-menu.png') });
 await phone.tap('#aspect-menu button:nth-child(3)');
@@ -631,7 +631,7 @@ const modelNames = (tab) => tab.$$eval('#model option', (o) => o.map((x) => x.te
 // The Add a model dialog filled in; Add is left to the caller.
 const fillModel = async (tab, name) => {
   await tab.bringToFront();
-  await menu(tab, 6, '[data-action="add-model"]');
+  await menu(tab, 'mnuOption', '[data-action="add-model"]');
   await tab.waitForSelector('#model-dialog[open]');
   await tab.$$eval('#m-name, #m-wide, #m-min, #m-max', (boxes) => boxes.forEach((box) => (box.value = '')));
   await tab.type('#m-name', name);
@@ -642,7 +642,7 @@ const fillModel = async (tab, name) => {
 };
 const setRoomLight = async (tab, lux) => {
   await tab.bringToFront();
-  await menu(tab, 6, '[data-action="room"]');
+  await menu(tab, 'mnuOption', '[data-action="room"]');
   await tab.waitForSelector('#room-dialog[open]');
   await tab.click('#room-1', { clickCount: 3 });
   await tab.keyboard.type(lux);
@@ -666,7 +666,7 @@ check(bTook && JSON.stringify(await shown(tabB)) === JSON.stringify(ownB), 'a ta
   JSON.stringify([await modelNames(tabB), await shown(tabB), ownB]));
 await setRoomLight(tabB, '250');
 await tabB.bringToFront();
-await menu(tabB, 6, '[data-language="de"]');
+await menu(tabB, 'mnuOption', '[data-language="de"]');
 await settled(tabB);
 const aTook = await follows(tabA, () => document.getElementById('lbl-1').textContent === 'Bilddiagonale' && document.getElementById('room-1').value === '250');
 check(aTook && (await modelNames(tabA)).includes('Tab A model'), 'the first tab takes the other\'s room and language, its own model kept',
@@ -721,7 +721,7 @@ const messagesOn = async (tab) => {
   return tab.evaluate(() => window.shownMessages.splice(0));
 };
 await fillStorage(tabC, true);
-await menu(tabC, 6, '[data-action="room"]');
+await menu(tabC, 'mnuOption', '[data-action="room"]');
 await tabC.waitForSelector('#room-dialog[open]');
 await tabC.click('#room-1', { clickCount: 3 });
 await tabC.keyboard.type('260');
@@ -735,7 +735,7 @@ await tabC.click('#room-close');
 await fillStorage(tabC, false);
 await setRoomLight(tabC, '270');
 await fillStorage(tabC, true);
-await menu(tabC, 6, '[data-action="compare"]');
+await menu(tabC, 'mnuOption', '[data-action="compare"]');
 await tabC.waitForSelector('#compare-dialog[open] tbody tr');
 await tabC.click('#cmp-gain', { clickCount: 3 });
 await tabC.keyboard.type('1.5');
@@ -775,7 +775,7 @@ check(refused.text.startsWith('Err : 380') && refused.offered && refused.inert &
   ['open', 'save', 'catalogue', 'add-model', 'room'].every((a) => refused.disabled.includes(a)) && refused.moved,
   'a refused stored catalogue: its message offers the restore, only Restore shipped catalogue stays usable', JSON.stringify(refused));
 await tabC.click('#message-dialog button[value="ok"]');
-await menu(tabC, 6, '[data-action="restore"]');
+await menu(tabC, 'mnuOption', '[data-action="restore"]');
 await settled(tabC);
 await typeAndEnter(tabC, 1, '100');
 const restoredItem = await stored(tabC, 'ModelInfo.ini');

@@ -37,7 +37,7 @@ check(detail(fresh.text, 'Model') === firstModel && detail(fresh.text, 'Date') !
 
 // File → Print (cancelled), then a new model and diagonal, then the browser's print.
 await page.evaluate(() => (window.print = () => {}));
-await page.click('.menu-title[data-menu="0"]');
+await page.click('.menu-title[data-menu="mnuFile"]');
 await page.click('[data-action="print"]');
 await page.select('#model', '2');
 const model = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
@@ -58,13 +58,13 @@ spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', 
 
 // File → Report details…, then File → Print report…: the report as a document, not the window;
 // the browser's own print afterwards prints the window again.
-await page.click('.menu-title[data-menu="0"]');
+await page.click('.menu-title[data-menu="mnuFile"]');
 await page.click('[data-action="report-details"]');
 await page.waitForSelector('#report-dialog[open]');
 await page.type('#report-project', 'Aula');
 await page.type('#report-customer', 'City');
 await page.click('#report-dialog button[value="ok"]');
-await page.click('.menu-title[data-menu="0"]');
+await page.click('.menu-title[data-menu="mnuFile"]');
 await page.click('[data-action="print-report"]');
 const named = await page.evaluate(() => document.title);
 const report = await browserPrint();

@@ -25,7 +25,7 @@ function setPlace(element, box) {
 function applyTexts(t, languages) {
   setTexts(t);
   document.documentElement.lang = languages?.find((l) => l.name === t.optional.LanguageName)?.code ?? 'en';
-  for (const el of document.querySelectorAll('[data-menu]')) showCaption(el, t.menus[Number(el.dataset.menu)]);
+  for (const el of document.querySelectorAll('[data-menu]')) showCaption(el, t.menus[el.dataset.menu]);
   for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
   for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
   OptionGroups.forEach((group, g) => {

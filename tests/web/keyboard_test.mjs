@@ -77,6 +77,8 @@ await press('Enter');
 check(submenuOpen === 'true' && backOnTitle === 'Aspect ratio' && ratio === '16 : 9' &&
   (await page.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9',
   'a submenu opens on the right arrow, closes on the left, and Enter picks its entry', JSON.stringify([submenuOpen, firstRatio, backOnTitle, ratio]));
+// The focus goes back a task after the choice.
+await page.waitForFunction(() => !document.activeElement?.closest('.menu-items'), { timeout: 2000 }).catch(() => {});
 check((await openMenus()) === 0 && (await focused()) === 'Option', 'after a choice the menus close and the focus is back on the title', await focused());
 await press('Enter', 'Tab');
 check((await openMenus()) === 0 && (await focused()) !== 'body', 'Tab out of an open menu closes it', await focused());
@@ -207,6 +209,8 @@ for (const place of entries) {
   await press('Enter');
   const picker = await chooser;
   if (picker) await picker.cancel();
+  // The focus leaves the menu a task after the choice.
+  await page.waitForFunction(() => !document.activeElement?.closest('.menu-items'), { timeout: 2000 }).catch(() => {});
   const dialog = await openDialogId();
   const inside = dialog && await page.evaluate((d) => document.getElementById(d).contains(document.activeElement), dialog);
   // Each dialog answered as its user would: a name typed, a ratio typed, a question declined,

@@ -23,7 +23,7 @@ inline std::size_t aspectChoiceOf(const AspectTerms& terms) {
 
 // The menu's and the "Other…" dialog's texts.
 inline constexpr OptionalText AspectMenuText{"mnuOptionAspect", "&Aspect ratio"};
-inline constexpr OptionalText AspectOtherText{"mnuOptionAspectOther", "Other\u2026"};
+inline constexpr OptionalText AspectOtherText{"mnuOptionAspectOther", "&Other\u2026"};
 inline constexpr OptionalText AspectDialogTitle{"dlgAspectTitle", "Aspect ratio"};
 inline constexpr OptionalText AspectDialogWidth{"dlgAspectWidth", "Width"};
 inline constexpr OptionalText AspectDialogHeight{"dlgAspectHeight", "Height"};

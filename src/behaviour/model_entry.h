@@ -37,8 +37,8 @@ inline constexpr int SampleScreenCount = 5;
 
 // The texts the two catalogue entries add, with their English defaults.
 namespace model_texts {
-inline constexpr OptionalText AddMenu{"mnuOptionAddModel", "Add a model\u2026"};
-inline constexpr OptionalText RemoveMenu{"mnuOptionRemoveModel", "Remove model\u2026"};
+inline constexpr OptionalText AddMenu{"mnuOptionAddModel", "A&dd a model\u2026"};
+inline constexpr OptionalText RemoveMenu{"mnuOptionRemoveModel", "Re&move model\u2026"};
 inline constexpr OptionalText Title{"addTitle", "Add a model"};
 inline constexpr OptionalText Name{"addName", "Name"};
 inline constexpr OptionalText Panel{"addPanel", "Panel ratio"};
@@ -78,7 +78,7 @@ inline constexpr OptionalText NotInFile{"msgModelNotInFile",
                                         "\"%1\" is not a line of ModelInfo.ini (it came from a calculation file), so "
                                         "there is nothing to remove."};
 inline constexpr OptionalText Refused{"msgModelRefused", "The model can't be added: %1"};
-inline constexpr OptionalText EditMenu{"mnuOptionEditModel", "Edit model\u2026"};
+inline constexpr OptionalText EditMenu{"mnuOptionEditModel", "&Edit model\u2026"};
 inline constexpr OptionalText EditTitle{"editTitle", "Edit model"};
 inline constexpr OptionalText Replace{"editReplace", "Replace"};
 inline constexpr OptionalText NoSourceKept{

@@ -14,9 +14,9 @@ struct PrecisionChoice {
 };
 inline constexpr OptionalText PrecisionMenuText{"mnuOptionPrecision", "&Precision"};
 inline constexpr std::array<PrecisionChoice, 3> PrecisionChoices{
-    PrecisionChoice{Precision::Whole, {"mnuPrecisionWhole", "Whole units"}},
-    PrecisionChoice{Precision::OneDecimal, {"mnuPrecisionOne", "One decimal"}},
-    PrecisionChoice{Precision::TwoDecimals, {"mnuPrecisionTwo", "Two decimals"}}};
+    PrecisionChoice{Precision::Whole, {"mnuPrecisionWhole", "&Whole units"}},
+    PrecisionChoice{Precision::OneDecimal, {"mnuPrecisionOne", "&One decimal"}},
+    PrecisionChoice{Precision::TwoDecimals, {"mnuPrecisionTwo", "&Two decimals"}}};
 
 // A value box's tooltip: how its figure is rounded, and why.
 inline constexpr OptionalText RoundedUpTip{"tipRoundedUp", "Shown rounded up to steps of %1."};

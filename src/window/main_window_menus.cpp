@@ -6,8 +6,10 @@
 #include <QMenuBar>
 
 #include "behaviour/aspect_choices.h"
+#include "behaviour/menu_texts.h"
 #include "behaviour/model_entry.h"
 #include "behaviour/precision_choices.h"
+#include "behaviour/room_texts.h"
 #include "printing/print_module.h"
 #include "window/about_window.h"
 #include "window/compare_window.h"
@@ -44,14 +46,14 @@ void MainWindow::buildMenus() {
     mnuFileQuit = nmuFile->addAction(QStringLiteral("&Quit"));
     mnuOption = menuBar()->addMenu(QStringLiteral("&Option"));
     mnuOptionModelInfo = mnuOption->addAction(QStringLiteral("Select model info file..."));
-    mnuOptionRestore = mnuOption->addAction(QStringLiteral("Restore shipped catalogue"));
+    mnuOptionRestore = mnuOption->addAction(qtText(RestoreMenuText.englishDefault));
     mnuOptionAddModel = mnuOption->addAction(qtText(model_texts::AddMenu.englishDefault));
     mnuOptionEditModel = mnuOption->addAction(qtText(model_texts::EditMenu.englishDefault));
     mnuOptionRemoveModel = mnuOption->addAction(qtText(model_texts::RemoveMenu.englishDefault));
     buildAspectMenu();
     buildPrecisionMenu();
-    mnuOptionCompare = mnuOption->addAction(QStringLiteral("Compare models\u2026"));
-    mnuOptionRoom = mnuOption->addAction(QStringLiteral("&Room\u2026"));
+    mnuOptionCompare = mnuOption->addAction(qtText(CompareMenuText.englishDefault));
+    mnuOptionRoom = mnuOption->addAction(qtText(room_texts::Menu.englishDefault));
     m_languageSeparator = mnuOption->addSeparator();
     mnuOptionLanguage = mnuOption->addMenu(QStringLiteral("&Language"));
     mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
@@ -121,7 +123,7 @@ void MainWindow::buildAspectMenu() {
         mnuOptionAspectChoice.push_back(a);
     }
     mnuOptionAspect->addSeparator();
-    QAction* other = mnuOptionAspect->addAction(QStringLiteral("Other\u2026"));
+    QAction* other = mnuOptionAspect->addAction(qtText(AspectOtherText.englishDefault));
     connect(other, &QAction::triggered, this, [this] { m_logic.send(command::OtherAspect{}); });
     mnuOptionAspectChoice.push_back(other);
     for (QAction* a : mnuOptionAspectChoice) {

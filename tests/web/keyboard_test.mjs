@@ -253,6 +253,46 @@ check(done.length >= 15 && wrong.length === 0 && astray.length === 0,
 check((await page.$eval('#aspect-caption', (e) => e.textContent)) === '2.4 : 1' && (await models()) === modelsBefore,
   'by keyboard the other ratio is typed and taken, and declining Remove model keeps the model');
 
+// Compare models and Add a model by their letters; then, in each language, every menu's entries
+// carry access keys of their own (only the specified entry without one, the ratios and the
+// languages go without).
+const byLetter = [];
+for (const [letter, dialog] of [['c', 'compare-dialog'], ['d', 'model-dialog']]) {
+  await page.focus('#txt-1');
+  await chord(['Alt'], 'o');
+  await press(letter);
+  await page.waitForSelector(`#${dialog}[open]`, { timeout: 3000 }).catch(() => {});
+  byLetter.push(await page.$eval(`#${dialog}`, (e) => e.open));
+  await press('Escape');
+  await untilClosed(dialog);
+}
+check(byLetter.every(Boolean), 'Alt+O then C opens Compare models, then D Add a model', JSON.stringify(byLetter));
+const keyFaults = () => page.evaluate(() => {
+  const found = [];
+  const lists = [[...document.querySelectorAll('.menu-title')], ...[...document.querySelectorAll('.menu-items')].map((list) =>
+    [...list.children].flatMap((c) => (c.matches('.submenu') ? [c.querySelector('.submenu-title')] : c.matches('button') ? [c] : [])))];
+  const aspects = [...document.querySelectorAll('#aspect-menu button')];
+  for (const items of lists) {
+    const taken = new Map();
+    for (const item of items) {
+      const keyless = item.matches('[data-action="catalogue"], #language-menu button') || (aspects.includes(item) && item !== aspects.at(-1));
+      const key = item.dataset.key;
+      if (!key && !keyless) found.push(`no key: ${item.textContent}`);
+      else if (key && taken.has(key)) found.push(`${taken.get(key)} and ${item.textContent}: ${key}`);
+      if (key) taken.set(key, item.textContent);
+    }
+  }
+  return found;
+});
+const keysByLanguage = {};
+for (const code of ['de', 'fr', 'es', 'en']) {
+  await page.$eval(`#language-menu button[data-language="${code}"]`, (e) => e.click());
+  await page.waitForFunction((c) => document.documentElement.lang === c, { timeout: 3000 }, code).catch(() => {});
+  keysByLanguage[code] = await keyFaults();
+}
+check(Object.values(keysByLanguage).every((f) => f.length === 0) && (await page.evaluate(() => document.documentElement.lang)) === 'en',
+  'in every language each menu\'s entries have access keys of their own', JSON.stringify(keysByLanguage));
+
 check(problems.length === 0, 'no page error', problems.join('; '));
 
 await browser.close();

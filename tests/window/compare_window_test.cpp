@@ -85,12 +85,13 @@ private slots:
     void menusKeepTheirOrderAndHaveTheStandardKeys() {
         QStringList option;
         for (QAction* a : w()->mnuOption->actions()) option << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(option, (QStringList{
-                             QStringLiteral("Select model info file..."), QStringLiteral("Restore shipped catalogue"),
-                             QStringLiteral("Add a model\u2026"), QStringLiteral("Edit model\u2026"),
-                             QStringLiteral("Remove model\u2026"), QStringLiteral("-"), QStringLiteral("&Aspect ratio"),
-                             QStringLiteral("&Precision"), QStringLiteral("Compare models\u2026"),
-                             QStringLiteral("&Room\u2026"), QStringLiteral("-"), QStringLiteral("&Language")}));
+        QCOMPARE(
+            option,
+            (QStringList{QStringLiteral("Select model info file..."), QStringLiteral("Restore &shipped catalogue"),
+                         QStringLiteral("A&dd a model\u2026"), QStringLiteral("&Edit model\u2026"),
+                         QStringLiteral("Re&move model\u2026"), QStringLiteral("-"), QStringLiteral("&Aspect ratio"),
+                         QStringLiteral("&Precision"), QStringLiteral("&Compare models\u2026"),
+                         QStringLiteral("&Room\u2026"), QStringLiteral("-"), QStringLiteral("&Language")}));
         struct Keys {
             QAction* action;
             QKeySequence::StandardKey standard;

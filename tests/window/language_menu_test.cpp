@@ -3,12 +3,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "behaviour/headless_view.h"
+#include "language/ini_reader.h"
+#include "language/language_keys.h"
 #include "support/temp_dir.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
@@ -17,6 +21,16 @@
 namespace pdc {
 
 // Option -> Language on the real window, with the four shipped files in a folder of their own.
+// The letter after a lone "&", lower case; none for a caption without one.
+QChar accessKeyOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
 class LanguageMenuTest : public QObject {
     Q_OBJECT
 
@@ -163,6 +177,51 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QCOMPARE(checkedEntries(), QStringList{"English"});
         QCOMPARE(m_w->lblModel->text(), QStringLiteral("Model"));
+    }
+
+    // In every language, and on an older file that has only the specified keys, each menu's
+    // entries have access keys of their own; only the specified entry without one, the ratios and
+    // the languages go without.
+    void everyMenuEntryHasAnAccessKeyOfItsOwn() {
+        const auto faults = [](MainWindow& w) {
+            QSet<QAction*> keyless{w.mnuOptionModelInfo};
+            for (QAction* a : w.mnuOptionLanguage->actions()) keyless << a;
+            for (std::size_t i = 0; i + 1 < w.mnuOptionAspectChoice.size(); ++i) keyless << w.mnuOptionAspectChoice[i];
+            QStringList found;
+            std::function<void(const QList<QAction*>&, const QString&)> walk = [&](const QList<QAction*>& entries,
+                                                                                   const QString& where) {
+                QMap<QChar, QString> taken;
+                for (QAction* a : entries) {
+                    if (a->isSeparator() || !a->isVisible()) continue;
+                    const QChar key = accessKeyOf(a->text());
+                    if (key.isNull()) {
+                        if (!keyless.contains(a)) found << where + ": no key in " + a->text();
+                    } else if (taken.contains(key)) {
+                        found << where + ": " + taken[key] + " and " + a->text();
+                    } else {
+                        taken[key] = a->text();
+                    }
+                    if (a->menu()) walk(a->menu()->actions(), where + "/" + a->text());
+                }
+            };
+            walk(w.menuBar()->actions(), QStringLiteral("menu bar"));
+            return found;
+        };
+        for (const char* language : {"English", "Deutsch", "Français", "Español"}) {
+            entry(QString::fromUtf8(language))->trigger();
+            QVERIFY2(faults(*m_w).isEmpty(), qPrintable(QString::fromUtf8(language) + ": " + faults(*m_w).join("; ")));
+        }
+        std::string specifiedOnly = "[Language]\r\n";
+        const IniSection english(testing::readFile(testing::shippedFile("Language.ini")), "Language");
+        for (std::string_view key : LanguageKeys)
+            specifiedOnly += std::string(key) + "=" + english.value(std::string(key)) + "\r\n";
+        testing::TempDir older;
+        older.addShippedData();
+        older.write("Language.ini", specifiedOnly);
+        MainWindow w(*m_dialogs);
+        QVERIFY(w.startUp(older.path()));
+        QCOMPARE(w.mnuOptionCompare->text(), QStringLiteral("&Compare models\u2026"));
+        QVERIFY2(faults(w).isEmpty(), qPrintable(faults(w).join("; ")));
     }
 
     void noShippedLanguagesNoMenu() {

@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(m_w->mnuOptionAspectChoice[3]->text(), QStringLiteral("16 : 10"));
         QCOMPARE(m_w->mnuOptionAspectChoice[4]->text(), QStringLiteral("1.85 : 1"));
         QCOMPARE(m_w->mnuOptionAspectChoice[5]->text(), QStringLiteral("2.35 : 1"));
-        QCOMPARE(m_w->mnuOptionAspectChoice[7]->text(), QStringLiteral("Other\u2026"));
+        QCOMPARE(m_w->mnuOptionAspectChoice[7]->text(), QStringLiteral("&Other\u2026"));
         emit m_w->mnuOptionAspect->aboutToShow();
         QVERIFY(m_w->mnuOptionAspectChoice[0]->isChecked());
 

@@ -1,6 +1,6 @@
 // The menu bar: menus opened by a click or a tap, the entries' actions, the aspect ratio and
 // language entries as the behaviour lists them.
-import { $, plain, session, texts } from './page.js';
+import { $, session, showCaption, texts } from './page.js';
 import { act, restoreShipped } from './render.js';
 import { openDialog } from './dialogs.js';
 import { openCalculation, printPage, save, saveAs } from './files.js';
@@ -18,11 +18,11 @@ export function closeMenus() {
 export function showAspectChoices(choices) {
   const menu = $('aspect-menu');
   if (menu.childElementCount > 0) return;
-  [...choices, plain(texts.optional.mnuOptionAspectOther)].forEach((caption, entry) => {
+  [...choices, texts.optional.mnuOptionAspectOther].forEach((caption, entry) => {
     const button = document.createElement('button');
     button.type = 'button';
     button.setAttribute('role', 'menuitemradio');
-    button.textContent = caption;
+    showCaption(button, caption);
     button.addEventListener('click', () => {
       closeMenus();
       act(() => session.chooseAspectEntry(entry));
@@ -32,7 +32,7 @@ export function showAspectChoices(choices) {
 }
 
 export function showAspectText(t) {
-  if ($('aspect-menu').lastElementChild) $('aspect-menu').lastElementChild.textContent = plain(t.optional.mnuOptionAspectOther);
+  if ($('aspect-menu').lastElementChild) showCaption($('aspect-menu').lastElementChild, t.optional.mnuOptionAspectOther);
 }
 
 export function showLanguages(languages) {

@@ -1,6 +1,6 @@
 // Option → Precision: its entries as the behaviour lists them, in the language in use, and the
 // check on the one in use.
-import { $, session } from './page.js';
+import { $, session, showCaption } from './page.js';
 import { act } from './render.js';
 import { closeMenus } from './menus.js';
 
@@ -21,7 +21,7 @@ export function showPrecision(state) {
         }),
       );
     }
-    state.precisionChoices.forEach((caption, entry) => (menu.children[entry].textContent = caption));
+    state.precisionChoices.forEach((caption, entry) => showCaption(menu.children[entry], caption));
   }
   [...menu.children].forEach((entry, i) => entry.setAttribute('aria-checked', String(i === state.precision)));
 }

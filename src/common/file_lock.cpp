@@ -53,17 +53,31 @@ Holder holderOf(const std::string& path) {
     return h;
 }
 
-// Moves the ended holder's lock file aside and deletes it; a live holder's file moved aside by a
-// race with another taker goes back.
-void takeOver(const std::string& path, const Holder& ended) {
-    const std::string self = processStamp();
-    const std::string aside = path + "." + self.substr(0, self.find(' ')) + ".ended";
-    if (::rename(path.c_str(), aside.c_str()) != 0) return;
-    const Holder moved = holderOf(aside);
-    if (moved.present && (moved.stamp != ended.stamp || !moved.ended)) {
-        if (::link(aside.c_str(), path.c_str()) != 0 && errno != EEXIST) ::rename(aside.c_str(), path.c_str());
+// Removes the ended holder's lock file; false when another taker is at it or it is gone. Takers of
+// one lock file go one at a time, through a mark named by its inode made beside it (O_EXCL), and
+// each looks again under the mark that the file there is still the ended holder's: a late taker
+// must never remove the lock that a new holder made since. (Node gives no link and no fstat of the
+// open file, so moving it aside first and putting a live one back can't be made safe.)
+bool takeOver(const std::string& path, const Holder& ended) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    const std::string mark = path + "." + std::to_string(st.st_ino) + ".ended";
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        // A taker holds its mark for a moment only: one this old was left by a taker that died.
+        struct stat markSt {};
+        if (errno == EEXIST && ::lstat(mark.c_str(), &markSt) == 0 && oldEnough(markSt)) ::unlink(mark.c_str());
+        return false;
     }
-    ::unlink(aside.c_str());
+    ::close(fd);
+    const Holder now = holderOf(path);
+    struct stat nowSt {};
+    const bool same =
+        now.ended && now.stamp == ended.stamp && ::stat(path.c_str(), &nowSt) == 0 && nowSt.st_ino == st.st_ino;
+    // Onto the mark: the lock file goes with it.
+    const bool removed = same && ::rename(path.c_str(), mark.c_str()) == 0;
+    ::unlink(mark.c_str());
+    return removed;
 }
 }  // namespace
 
@@ -93,10 +107,7 @@ Failure FileLock::acquire(const std::string& file, int waitMilliseconds) {
         }
         if (errno != EEXIST) return errors::fileFailure(errno, path);
         holder = holderOf(path);
-        if (holder.ended) {
-            takeOver(path, holder);
-            continue;
-        }
+        if (holder.ended && takeOver(path, holder)) continue;
         if (holder.present && std::chrono::steady_clock::now() >= deadline) break;
         pauseFor(holder.present ? 5 + static_cast<int>(jitter() % 20) : 0);
     }

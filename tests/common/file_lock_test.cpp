@@ -96,6 +96,30 @@ TEST(FileLock, OnlyALockWhoseHolderEndedIsTakenOver) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "nothing else left";
 }
 
+// Takers of an ended holder's lock file go one at a time, each under its mark beside the file: one
+// at work is waited for, one that died with its mark left is not waited for long.
+TEST(FileLock, AnEndedLockIsTakenOverByOneTakerAtATime) {
+    testing::TempDir dir;
+    const std::string file = dir.file("ModelInfo.ini");
+    const std::string ended = std::to_string(testing::endedProcessId()) + "\n";
+    dir.write("ModelInfo.ini.lock", ended);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("ModelInfo.ini.lock").c_str(), &st), 0);
+    const std::string mark = "ModelInfo.ini.lock." + std::to_string(st.st_ino) + ".ended";
+    dir.write(mark, "");
+    FileLock lock;
+    const Failure busy = lock.acquire(file, 200);
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->number, 70);
+    EXPECT_EQ(dir.read("ModelInfo.ini.lock"), ended);
+
+    const timespec old[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+    ::utimensat(AT_FDCWD, dir.file(mark).c_str(), old, 0);
+    ASSERT_FALSE(lock.acquire(file, 1000));
+    lock.release();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 0) << "nothing left";
+}
+
 TEST(FileLock, AFolderThatCantHoldTheLockFileIsAFileError) {
     testing::TempDir dir;
     FileLock lock;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace pdc {
 
 // The room window's typed values; the seats and the heights are in the display unit.
 enum class RoomField { Gain, AmbientLux, NearestSeat, FarthestSeat, ScreenBottom, Ceiling, HeadHeight };
+// Their names for the page, in that order.
+inline constexpr std::array<const char*, 7> RoomFieldNames{"gain",         "ambientLux", "nearestSeat", "farthestSeat",
+                                                           "screenBottom", "ceiling",    "headHeight"};
 
 // A value as its box shows it, in the language's number style; "" for one not given.
 std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit, const NumberStyle& numbers = {});

@@ -19,6 +19,8 @@ inline constexpr std::array<const char*, 2> PositionWords{"top", "bottom"};
 // The main window's option groups, in the order of their frames.
 enum class OptionGroup { Units = 0, Zoom = 1, Position = 2, Aspect = 3 };
 inline constexpr int OptionGroupCount = 4;
+// Their names for the page, in that order.
+inline constexpr std::array<const char*, OptionGroupCount> OptionGroupNames{"units", "zoom", "position", "aspect"};
 // The index of a group none of whose buttons is checked.
 inline constexpr int NoOption = -1;
 
@@ -32,6 +34,8 @@ constexpr int numberOf(Mode mode) {
 enum class Box { Distance = 0, Diagonal = 1, Width = 2, Height = 3 };
 inline constexpr std::array<Box, 4> AllBoxes{Box::Distance, Box::Diagonal, Box::Width, Box::Height};
 constexpr std::size_t boxIndex(Box box) { return static_cast<std::size_t>(box); }
+// Their names for the page, in that order.
+inline constexpr std::array<const char*, 4> BoxNames{"distance", "diagonal", "width", "height"};
 
 // One item per value box, taken by the box's name; a plain array for everything else.
 template <typename T>

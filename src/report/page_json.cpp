@@ -12,6 +12,11 @@ std::string namedTextsJson(const std::vector<std::pair<std::string, std::string>
     for (const auto& [name, text] : texts) object.text(name, text);
     return object.done();
 }
+std::string namedCaptionsJson(const std::vector<NamedCaption>& controls) {
+    return jsonArray(controls, [](const NamedCaption& c) {
+        return JsonObject().text("name", c.name).text("caption", c.caption).done();
+    });
+}
 }  // namespace
 
 std::string pageTextsJson(const PageTextSet& t) {
@@ -21,7 +26,13 @@ std::string pageTextsJson(const PageTextSet& t) {
         .raw("contents", textListJson(t.contents))
         .raw("menus", namedTextsJson(t.menus))
         .raw("captions", namedTextsJson(t.captions))
-        .raw("boxCaptions", textListJson(t.boxCaptions))
+        .raw("boxes", namedCaptionsJson(t.boxes))
+        .raw("optionGroups",
+             jsonArray(t.optionGroups,
+                       [](const NamedOptionGroup& g) {
+                           return JsonObject().text("name", g.name).raw("buttons", namedCaptionsJson(g.buttons)).done();
+                       }))
+        .raw("roomFields", textListJson(t.roomFields))
         .raw("optional", namedTextsJson(t.optional))
         .done();
 }

@@ -13,15 +13,29 @@ namespace pdc {
 
 // The page's answers besides the state, as JSON.
 
+// A control of the page by its name, with its caption.
+struct NamedCaption {
+    std::string name;
+    std::string caption;
+};
+// An option group by its name, with its buttons in their order.
+struct NamedOptionGroup {
+    std::string name;
+    std::vector<NamedCaption> buttons;
+};
+
 // The language's texts the page shows: the menus by their language keys, the controls' captions
-// by the page's names, and the later features' texts by key.
+// by the page's names, and the later features' texts by key; and the controls the page builds, by
+// name in the behaviour's order, which the state's lists of them follow.
 struct PageTextSet {
     std::string baseCaption;
     std::string about;
     std::vector<std::string> contents;
     std::vector<std::pair<std::string, std::string>> menus;
     std::vector<std::pair<std::string, std::string>> captions;
-    std::vector<std::string> boxCaptions;
+    std::vector<NamedCaption> boxes;
+    std::vector<NamedOptionGroup> optionGroups;
+    std::vector<std::string> roomFields;
     std::vector<std::pair<std::string, std::string>> optional;
 };
 std::string pageTextsJson(const PageTextSet& texts);

@@ -1,6 +1,7 @@
 // The page's interface to the behaviour (embind): one session class, every call returning JSON.
 #include <emscripten/bind.h>
 
+#include "web/option_names.h"
 #include "web/web_session.h"
 
 namespace {
@@ -13,10 +14,19 @@ void setConvention(pdc::ModelEntryForm& f, int c) {
         f.convention = static_cast<pdc::OffsetConvention>(c);
     }
 }
-// An option button by the choice it stands for.
-template <typename Choice>
-std::string clickOption(pdc::web::WebSession& session, Choice choice) {
-    return session.clickOption(pdc::OptionButton(choice));
+// A gesture on a value box, by the box's name.
+template <std::string (pdc::web::WebSession::*Gesture)(int)>
+std::string onBox(pdc::web::WebSession& session, pdc::Box box) {
+    return (session.*Gesture)(static_cast<int>(pdc::boxIndex(box)));
+}
+std::string typeText(pdc::web::WebSession& session, pdc::Box box, const std::string& text) {
+    return session.typeText(static_cast<int>(pdc::boxIndex(box)), text);
+}
+// An option button by its group and its name in the page's texts; a name the group lacks changes
+// nothing.
+std::string clickOption(pdc::web::WebSession& session, pdc::OptionGroup group, const std::string& name) {
+    const auto button = pdc::web::optionNamed(group, name);
+    return button ? session.clickOption(*button) : session.state();
 }
 }  // namespace
 
@@ -39,25 +49,16 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
     emscripten::enum_<pdc::OffsetConvention>("OffsetConvention")
         .value("FromAxis", pdc::OffsetConvention::FromAxis)
         .value("AboveBottomEdge", pdc::OffsetConvention::AboveBottomEdge);
-    emscripten::enum_<pdc::Unit>("Unit")
-        .value("Inches", pdc::Unit::Inches)
-        .value("Feet", pdc::Unit::Feet)
-        .value("Centimeters", pdc::Unit::Centimeters);
-    emscripten::enum_<pdc::ZoomEnd>("ZoomEnd").value("Wide", pdc::ZoomEnd::Wide).value("Tele", pdc::ZoomEnd::Tele);
-    emscripten::enum_<pdc::ScreenPosition>("ScreenPosition")
-        .value("Top", pdc::ScreenPosition::Top)
-        .value("Bottom", pdc::ScreenPosition::Bottom);
-    emscripten::enum_<pdc::AspectOption>("AspectOption")
-        .value("FourThree", pdc::AspectOption::FourThree)
-        .value("FiveFour", pdc::AspectOption::FiveFour);
-    emscripten::enum_<pdc::RoomField>("RoomField")
-        .value("Gain", pdc::RoomField::Gain)
-        .value("AmbientLux", pdc::RoomField::AmbientLux)
-        .value("NearestSeat", pdc::RoomField::NearestSeat)
-        .value("FarthestSeat", pdc::RoomField::FarthestSeat)
-        .value("ScreenBottom", pdc::RoomField::ScreenBottom)
-        .value("Ceiling", pdc::RoomField::Ceiling)
-        .value("HeadHeight", pdc::RoomField::HeadHeight);
+    // The page's names of the value boxes, the option groups and the room's fields, as its texts
+    // give them.
+    auto boxes = emscripten::enum_<pdc::Box>("Box");
+    for (pdc::Box box : pdc::AllBoxes) boxes.value(pdc::BoxNames[pdc::boxIndex(box)], box);
+    auto groups = emscripten::enum_<pdc::OptionGroup>("OptionGroup");
+    for (std::size_t g = 0; g < pdc::OptionGroupNames.size(); ++g)
+        groups.value(pdc::OptionGroupNames[g], static_cast<pdc::OptionGroup>(g));
+    auto fields = emscripten::enum_<pdc::RoomField>("RoomField");
+    for (std::size_t f = 0; f < pdc::RoomFieldNames.size(); ++f)
+        fields.value(pdc::RoomFieldNames[f], static_cast<pdc::RoomField>(f));
     emscripten::value_object<pdc::ModelEntryTable>("ModelEntryTable")
         .field("aspect", &pdc::ModelEntryTable::aspect)
         .field("rows", &pdc::ModelEntryTable::rows);
@@ -84,16 +85,13 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("shippedFiles", &WebSession::shippedFiles)
         .function("seedDataFolder", &WebSession::seedDataFolder)
         .function("state", &WebSession::state)
-        .function("focusBox", &WebSession::focusBox)
-        .function("typeText", &WebSession::typeText)
-        .function("pressEnter", &WebSession::pressEnter)
-        .function("clickEnterButton", &WebSession::clickEnterButton)
-        .function("leaveBox", &WebSession::leaveBox)
+        .function("focusBox", &onBox<&WebSession::focusBox>)
+        .function("typeText", &typeText)
+        .function("pressEnter", &onBox<&WebSession::pressEnter>)
+        .function("clickEnterButton", &onBox<&WebSession::clickEnterButton>)
+        .function("leaveBox", &onBox<&WebSession::leaveBox>)
         .function("pickModel", &WebSession::pickModel)
-        .function("clickUnit", &clickOption<pdc::Unit>)
-        .function("clickZoom", &clickOption<pdc::ZoomEnd>)
-        .function("clickPosition", &clickOption<pdc::ScreenPosition>)
-        .function("clickAspectOption", &clickOption<pdc::AspectOption>)
+        .function("clickOption", &clickOption)
         .function("chooseAspectEntry", &WebSession::chooseAspectEntry)
         .function("answerOtherAspect", &WebSession::answerOtherAspect)
         .function("choosePrecision", &WebSession::choosePrecision)

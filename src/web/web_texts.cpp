@@ -10,12 +10,14 @@
 #include "behaviour/precision_choices.h"
 #include "behaviour/print_details.h"
 #include "behaviour/report_content.h"
+#include "behaviour/room_entry.h"
 #include "behaviour/room_texts.h"
 #include "behaviour/value_tips.h"
 #include "common/version.h"
 #include "language/language_file.h"
 #include "language/language_keys.h"
 #include "report/page_json.h"
+#include "web/option_names.h"
 
 namespace pdc::web {
 
@@ -163,8 +165,13 @@ std::string webTexts(const TextStore& t) {
     for (std::size_t i = 0; i < t.menuCaptions.size(); ++i)
         texts.menus.emplace_back(LanguageKeys[FirstMenuKey + i], t.menuCaptions[i]);
     for (const auto& [slot, name] : CaptionNames) texts.captions.emplace_back(name, t.caption(slot));
-    // The value boxes' captions in the boxes' order, as the page numbers its boxes.
-    for (Box box : AllBoxes) texts.boxCaptions.push_back(t.caption(captionOf(box)));
+    for (Box box : AllBoxes) texts.boxes.push_back({BoxNames[boxIndex(box)], t.caption(captionOf(box))});
+    for (std::size_t g = 0; g < OptionGroupNames.size(); ++g) {
+        NamedOptionGroup& group = texts.optionGroups.emplace_back(NamedOptionGroup{OptionGroupNames[g], {}});
+        for (const NamedOption& option : namedOptions(static_cast<OptionGroup>(g)))
+            group.buttons.push_back({option.name, optionCaption(option.button, t)});
+    }
+    texts.roomFields.assign(RoomFieldNames.begin(), RoomFieldNames.end());
     for (const OptionalText& text : PageTexts) texts.optional.emplace_back(text.key, t.text(text));
     return pageTextsJson(texts);
 }

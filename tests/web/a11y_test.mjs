@@ -64,7 +64,7 @@ const States = [
   ['add a model', (page) => choose(page, 'add-model').then(() => page.waitForSelector('#model-dialog[open]'))],
   ['a message', async (page) => {
     // A diagonal far above the model's largest: the range message.
-    await page.click('#txt-1', { clickCount: 3 });
+    await page.click('#box-diagonal', { clickCount: 3 });
     await page.keyboard.type('100000');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#message-dialog[open]');
@@ -107,22 +107,22 @@ const windowBox = await box(desk, '#window');
 const panelBox = await box(desk, '#results');
 check(panelBox.left >= windowBox.right && panelBox.right <= 1280 && Math.abs((windowBox.left + panelBox.right) / 2 - 640) < 20,
   'on a desktop the results panel stands beside the window, both centred', JSON.stringify([windowBox, panelBox]));
-await desk.click('#txt-1', { clickCount: 3 });
+await desk.click('#box-diagonal', { clickCount: 3 });
 await desk.keyboard.type('150');
 await desk.keyboard.press('Enter');
 const shown = await figures(desk);
-const distanceTip = await desk.$eval('#txt-0', (e) => e.dataset.tip);
+const distanceTip = await desk.$eval('#box-distance', (e) => e.dataset.tip);
 check(shown.length >= 5 && distanceTip.includes(`${shown[0][0]} ${shown[0][1]}`) &&
   ['Brightness', 'Contrast', 'Seats for a 30', 'Screens at this distance'].every((label) => shown.some(([l]) => l.startsWith(label))),
   'the panel lists the throw ratio as the distance tip gives it, the brightness, contrast, seats and screens at the distance', JSON.stringify(shown));
 // A ceiling and a screen height in the Room bring the mounting into the panel.
 await choose(desk, 'room');
-for (const [field, value] of [['#room-4', '40'], ['#room-5', '120']]) {
+for (const [field, value] of [['#room-screenBottom', '40'], ['#room-ceiling', '120']]) {
   await desk.click(field, { clickCount: 3 });
   await desk.keyboard.type(value);
   await desk.keyboard.press('Enter');
 }
-await desk.waitForFunction(() => document.getElementById('txt-0').dataset.tip.includes('Lens centre above the floor'), { timeout: 3000 }).catch(() => {});
+await desk.waitForFunction(() => document.getElementById('box-distance').dataset.tip.includes('Lens centre above the floor'), { timeout: 3000 }).catch(() => {});
 await closeDialogs(desk);
 const mounted = await figures(desk);
 check(mounted.some(([l]) => l.startsWith('Lens centre above the floor')), 'with the room\'s heights the panel lists the mounting', JSON.stringify(mounted));
@@ -182,8 +182,8 @@ const cues = await desk.evaluate(() => {
   return out;
 });
 await closeDialogs(desk);
-await desk.focus('#txt-0');
-cues.boxFocus = await desk.$eval('#txt-0', (e) => window.focusContrast(e));
+await desk.focus('#box-distance');
+cues.boxFocus = await desk.$eval('#box-distance', (e) => window.focusContrast(e));
 await desk.keyboard.down('Alt');
 await desk.keyboard.press('o');
 await desk.keyboard.up('Alt');
@@ -191,11 +191,11 @@ await desk.keyboard.press('Escape');
 cues.titleFocus = await desk.evaluate(() => window.focusContrast(document.activeElement));
 const faint = Object.entries(cues).filter(([, r]) => !(r >= 4.5));
 check(faint.length === 0, 'the fitting mark, a refusal\'s red and the focus ring stand at 4.5 : 1 or more against their backgrounds', JSON.stringify(cues));
-const inches = [await name(desk, '#txt-0'), await name(desk, '#offset0')];
-await desk.click('#opt-0-2');
+const inches = [await name(desk, '#box-distance'), await name(desk, '#offset0')];
+await desk.click('#opt-units-cm');
 // The second offset is hidden for a model with one: its name as its labels give it.
 const labelled = (selector) => desk.$eval(selector, (e) => e.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
-const centimeters = [await name(desk, '#txt-1'), await labelled('#offset1')];
+const centimeters = [await name(desk, '#box-diagonal'), await labelled('#offset1')];
 check(/Distance.*inches/s.test(inches[0]) && /Offset.*inches/s.test(inches[1]) && /Diagonal.*centimeters/s.test(centimeters[0]) &&
   /Offset.*second offset.*centimeters/s.test(centimeters[1]), 'the value boxes and offsets are named with their caption and unit', JSON.stringify([inches, centimeters]));
 
@@ -211,7 +211,7 @@ await desk.click('#results summary');
 await desk.close();
 
 const phone = await openPage({ width: 360, height: 740, isMobile: true, hasTouch: true });
-const under = [await box(phone, '#draw2'), await box(phone, '#results'), await box(phone, '#txt-0')];
+const under = [await box(phone, '#draw2'), await box(phone, '#results'), await box(phone, '#box-distance')];
 check(under[1].top >= under[0].bottom && under[1].bottom <= under[2].top, 'on a phone the panel comes under the diagrams, above the boxes', JSON.stringify(under));
 await phone.close();
 

@@ -11,7 +11,7 @@ const { check } = checks;
 const { work, url, browser, server } = await openSite('dialogs');
 
 // Each dialog by its menu entry, and a line of its text (12 px, as the window's captions).
-const Dialogs = [['compare', 'mnuOption', 'compare-dialog', '#cmp-range-caption'], ['room', 'mnuOption', 'room-dialog', 'label[for="room-0"]'],
+const Dialogs = [['compare', 'mnuOption', 'compare-dialog', '#cmp-range-caption'], ['room', 'mnuOption', 'room-dialog', 'label[for="room-gain"]'],
   ['add-model', 'mnuOption', 'model-dialog', 'label[for="m-name"]'], ['about', 'mnuAbout', 'about-dialog', '#about-dialog button']];
 
 // Where the dialog is, whether its last part can be scrolled into view inside it, and its text

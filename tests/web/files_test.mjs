@@ -88,7 +88,7 @@ async function menu(page, title, item) {
 }
 
 async function enter(page, box, text) {
-  await page.click(`#txt-${box}`, { clickCount: 3 });
+  await page.click(`#box-${box}`, { clickCount: 3 });
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
@@ -114,7 +114,7 @@ const { page, downloaded } = await open(true);
 await page.evaluate((bytes) => window.openHandle('mine.cf', bytes), [...start]);
 await menu(page, 'mnuFile', '[data-action="open"]');
 await page.waitForFunction(() => document.title.includes('[mine]'));
-await enter(page, 1, '120');
+await enter(page, 'diagonal', '120');
 await menu(page, 'mnuFile', '[data-action="save"]');
 await page.waitForFunction(() => window.writes === 1);
 writeFileSync(join(work, 'mine.cf'), start);
@@ -141,13 +141,13 @@ await page.close();
 
 // ---- Without them: Save downloads under the calculation's name.
 const plain = await open(false);
-await enter(plain.page, 1, '100');
+await enter(plain.page, 'diagonal', '100');
 await menu(plain.page, 'mnuFile', '[data-action="save-as"]');
 await plain.page.waitForSelector('#name-dialog[open]');
 await plain.page.$eval('#file-name', (e) => (e.value = 'hall'));
 await plain.page.click('#name-dialog button[value="ok"]');
 const first = await nthDownload(plain.downloaded, 1);
-await enter(plain.page, 1, '130');
+await enter(plain.page, 'diagonal', '130');
 await menu(plain.page, 'mnuFile', '[data-action="save"]');
 const again = await nthDownload(plain.downloaded, 2);
 check(first.name === 'hall.cf' && again.name === 'hall.cf' && sameBytes(first.bytes, native(['--diagonal', '100', '--save', '@/out.cf'])) &&

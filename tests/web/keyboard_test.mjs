@@ -86,7 +86,7 @@ check((await openMenus()) === 0 && (await focused()) !== 'body', 'Tab out of an 
 // Dialogs: Esc closes each one, the focus back where it was.
 const dialogs = [];
 for (const [menu, entry, dialog] of [['Option', 'Compare models', 'compare-dialog'], ['Option', 'Room', 'room-dialog'], ['About', 'About', 'about-dialog']]) {
-  await page.focus('#txt-1');
+  await page.focus('#box-diagonal');
   await press('Tab');
   await page.focus(`.menu-title[data-menu="${menu === 'Option' ? 'mnuOption' : 'mnuAbout'}"]`);
   await press('Enter');
@@ -128,12 +128,12 @@ check(second === `tr ${names[1]}` && picked === names[1] && (await focused()) ==
 await press('Escape');
 
 // The window's shortcuts, from a box.
-await page.focus('#txt-1');
+await page.focus('#box-diagonal');
 await chord(['Control'], 's');
 await page.waitForSelector('#name-dialog[open]', { timeout: 3000 }).catch(() => {});
 const named = await page.$eval('#name-dialog', (e) => e.open);
 await press('Escape');
-check(named && (await focused()) === 'txt-1', 'Ctrl+S saves (the name asked for an untitled calculation); Esc gives the focus back to the box',
+check(named && (await focused()) === 'box-diagonal', 'Ctrl+S saves (the name asked for an untitled calculation); Esc gives the focus back to the box',
   JSON.stringify([named, await focused()]));
 const chooser = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => false);
 await chord(['Control'], 'o');
@@ -144,7 +144,7 @@ check((await page.evaluate(() => document.body.dataset.printed)) === 'true' && (
 
 // The menus' access keys, from a box: Alt and a title's letter opens its menu on its first entry,
 // an entry's letter picks it (a submenu's opens it); a letter no entry has does nothing.
-await page.focus('#txt-1');
+await page.focus('#box-diagonal');
 await chord(['Alt'], 'o');
 const altOpened = [await openMenus(), await focused()];
 await page.screenshot({ path: join(root, 'build-web/screenshots/keyboard-access-key.png'), clip: { x: 0, y: 0, width: 700, height: 400 } });
@@ -155,7 +155,7 @@ const languages = await focused();
 await chord(['Alt'], 'a');
 const about = [await openMenus(), await focused()];
 await press('Escape');
-await page.focus('#txt-1');
+await page.focus('#box-diagonal');
 await chord(['Alt'], 'o');
 await press('r');
 await page.waitForSelector('#room-dialog[open]', { timeout: 3000 }).catch(() => {});
@@ -164,10 +164,10 @@ await press('Escape');
 await page.waitForFunction(() => !document.getElementById('room-dialog').contains(document.activeElement), { timeout: 1000 }).catch(() => {});
 check(JSON.stringify(altOpened) === JSON.stringify([1, 'Select model info file...']) &&
   JSON.stringify(unknownLetter) === JSON.stringify(altOpened) && languages === 'English' &&
-  JSON.stringify(about) === JSON.stringify([1, 'About']) && room && (await focused()) === 'txt-1',
+  JSON.stringify(about) === JSON.stringify([1, 'About']) && room && (await focused()) === 'box-diagonal',
   'Alt+O opens Option, L its Language submenu, Alt+A moves to About, Alt+O then R opens Room; Esc gives the focus back to the box',
   JSON.stringify([altOpened, unknownLetter, languages, about, room, await focused()]));
-await page.focus('#txt-1');
+await page.focus('#box-diagonal');
 const opens = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => false);
 await chord(['Alt'], 'f');
 await press('o');
@@ -197,7 +197,7 @@ const models = () => page.$$eval('#model option', (o) => o.length);
 const modelsBefore = await models();
 for (const place of entries) {
   const entry = { ...place, ...(await entryAt(place)) };
-  await page.focus('#txt-1');
+  await page.focus('#box-diagonal');
   const chooser = page.waitForFileChooser({ timeout: 700 }).catch(() => null);
   await chord(['Alt'], entry.key);
   for (let i = 0; i < entry.at; i++) await press('ArrowDown');
@@ -246,7 +246,7 @@ const Expected = { 'Open Calculate': 'file chooser', 'Save Calculate': 'name-dia
   'Select model info file...': 'file chooser', 'Add a model…': 'model-dialog', 'Remove model…': 'confirm-dialog',
   'Other…': 'aspect-dialog', 'Compare models…': 'compare-dialog', 'Room…': 'room-dialog', About: 'about-dialog', Deutsch: 'de', Français: 'fr', Español: 'es', English: 'en' };
 const wrong = Object.entries(Expected).filter(([entry, outcome]) => !(entry in outcomes) || outcomes[entry] !== outcome);
-const astray = done.filter((d) => d.reached !== d.entry || !d.inside || d.after !== '' || d.menus !== 0 || d.focus !== 'txt-1');
+const astray = done.filter((d) => d.reached !== d.entry || !d.inside || d.after !== '' || d.menus !== 0 || d.focus !== 'box-diagonal');
 check(done.length >= 15 && wrong.length === 0 && astray.length === 0,
   `every menu entry (${done.length}) is reached and chosen by keyboard, its dialog answered by keys, the focus back in the box after it`,
   JSON.stringify({ wrong, astray }));
@@ -258,7 +258,7 @@ check((await page.$eval('#aspect-caption', (e) => e.textContent)) === '2.4 : 1' 
 // languages go without).
 const byLetter = [];
 for (const [letter, dialog] of [['c', 'compare-dialog'], ['d', 'model-dialog']]) {
-  await page.focus('#txt-1');
+  await page.focus('#box-diagonal');
   await chord(['Alt'], 'o');
   await press(letter);
   await page.waitForSelector(`#${dialog}[open]`, { timeout: 3000 }).catch(() => {});

@@ -23,7 +23,7 @@ const shown = (page) =>
   page.evaluate(() => ({
     model: document.getElementById('model').selectedOptions[0]?.textContent,
     models: document.getElementById('model').options.length,
-    values: [0, 1, 2, 3].map((i) => document.getElementById(`txt-${i}`).value),
+    values: ['distance', 'diagonal', 'width', 'height'].map((box) => document.getElementById(`box-${box}`).value),
     offsets: [0, 1].map((i) => document.getElementById(`offset${i}`).textContent),
     checked: [...document.querySelectorAll('#client input[type="radio"]:checked')].map((r) => r.id),
     aspect: document.getElementById('aspect-caption').textContent,
@@ -31,7 +31,7 @@ const shown = (page) =>
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 async function enter(page, box, text) {
-  await page.click(`#txt-${box}`, { clickCount: 3 });
+  await page.click(`#box-${box}`, { clickCount: 3 });
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
@@ -55,10 +55,10 @@ await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write', 
 const first = await open(context);
 const start = await shown(first);
 await first.select('#model', '3');
-await first.click('#opt-0-2');
-await first.click('#opt-2-1');
+await first.click('#opt-units-cm');
+await first.click('#opt-position-bottom');
 await menu(first, 'mnuOption', '#aspect-menu button:nth-child(3)');
-await enter(first, 0, '420');
+await enter(first, 'distance', '420');
 const calculation = await shown(first);
 check(!same(calculation, start), 'a calculation of its own: model, unit, position, ratio and distance', JSON.stringify(calculation));
 
@@ -70,7 +70,7 @@ check(same(await shown(first), calculation), 'a reload shows the same calculatio
 const second = await open(context);
 check(same(await shown(second), calculation), 'the next visit starts with the last calculation kept');
 await second.select('#model', '1');
-await enter(second, 1, '150');
+await enter(second, 'diagonal', '150');
 const secondOwn = await shown(second);
 await first.bringToFront();
 await first.reload();

@@ -98,7 +98,7 @@ async function fresh(page, options = { waitUntil: 'networkidle0' }) {
 
 const shown = (page) =>
   page.evaluate(() => ({
-    values: [0, 1, 2, 3].map((i) => document.getElementById(`txt-${i}`).value),
+    values: ['distance', 'diagonal', 'width', 'height'].map((box) => document.getElementById(`box-${box}`).value),
     offsets: [0, 1].map((i) => document.getElementById(`offset${i}`).textContent),
     second: !document.getElementById('offset1').hidden,
     title: document.title,
@@ -106,7 +106,7 @@ const shown = (page) =>
   }));
 
 async function typeAndEnter(page, box, text) {
-  await page.click(`#txt-${box}`, { clickCount: 3 });
+  await page.click(`#box-${box}`, { clickCount: 3 });
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
 }
@@ -185,28 +185,28 @@ sameAsNative(await shown(page), native(['--json']).json, 'the first figures are 
 
 // A number typed and not entered stays typed through a menu choice, with its focus and cursor
 // (tests/data/gestures.txt replays the sequences of gestures on the page, the window and projcalc's session).
-await page.click('#txt-1', { clickCount: 3 });
+await page.click('#box-diagonal', { clickCount: 3 });
 await page.keyboard.type('150');
-await page.$eval('#txt-1', (e) => e.setSelectionRange(1, 1));
+await page.$eval('#box-diagonal', (e) => e.setSelectionRange(1, 1));
 await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
-const held = await page.evaluate(() => [document.activeElement.id, document.getElementById('txt-1').selectionStart]);
+const held = await page.evaluate(() => [document.activeElement.id, document.getElementById('box-diagonal').selectionStart]);
 const recalculated = JSON.parse(native(['--aspect', '16:9', '--json']).json);
 const heldShown = await shown(page);
-check(JSON.stringify([held, heldShown.values]) === JSON.stringify([['txt-1', 1], [recalculated.distance, '150', recalculated.width, recalculated.height]]),
+check(JSON.stringify([held, heldShown.values]) === JSON.stringify([['box-diagonal', 1], [recalculated.distance, '150', recalculated.width, recalculated.height]]),
   'a number typed and not entered keeps its text, focus and cursor through a menu choice; the others show the recalculation',
   JSON.stringify([held, heldShown.values]));
 await fresh(page);
 
-await typeAndEnter(page, 1, '100');
+await typeAndEnter(page, 'diagonal', '100');
 sameAsNative(await shown(page), native(['--diagonal', '100', '--json']).json, '100 typed into the diagonal box and Enter: projcalc\'s four values and offsets');
-check(await page.evaluate(() => document.activeElement.id === 'txt-1'), 'the box keeps the focus after Enter');
+check(await page.evaluate(() => document.activeElement.id === 'box-diagonal'), 'the box keeps the focus after Enter');
 
 // Tab moves on and enters what was typed, as leaving the box does in the window.
-await page.click('#txt-2', { clickCount: 3 });
+await page.click('#box-width', { clickCount: 3 });
 await page.keyboard.type('90');
 await page.keyboard.press('Tab');
 sameAsNative(await shown(page), native(['--diagonal', '100', '--width', '90', '--json']).json, 'Tab out of the width box enters it');
-await typeAndEnter(page, 1, '100');
+await typeAndEnter(page, 'diagonal', '100');
 
 await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
 sameAsNative(await shown(page), native(['--diagonal', '100', '--width', '90', '--diagonal', '100', '--aspect', '16:9', '--json']).json, 'Aspect ratio 16 : 9 from the menu');
@@ -239,18 +239,18 @@ check(JSON.stringify([otherChecked, nineChecked]) === JSON.stringify([['Other…
 // kept in the page's storage; whole units show the boxes as before.
 await menu(page, 'mnuOption', '#precision-menu button:nth-child(2)');
 await settled(page);
-await typeAndEnter(page, 1, '100.5');
+await typeAndEnter(page, 'diagonal', '100.5');
 sameAsNative(await shown(page), native(['--aspect', '16:9', '--precision', '1', '--diagonal', '100.5', '--json']).json, 'One decimal keeps a typed 100.5');
 await settled(page);
 const precisionKept = (await stored(page, 'Settings.ini'))?.['Settings.ini'];
 const precisionChecked = await page.$$eval('#precision-menu [aria-checked="true"]', (e) => e.map((x) => x.textContent));
-const roundingTip = await page.$eval('#txt-1', (e) => e.dataset.tip);
+const roundingTip = await page.$eval('#box-diagonal', (e) => e.dataset.tip);
 check(precisionKept === 'precision=1\r\n' && JSON.stringify(precisionChecked) === '["One decimal"]' && roundingTip.includes('\nShown rounded up to steps of 0.1 in.'),
   'the precision is checked, kept in storage, and the tip says how the box is rounded', JSON.stringify([precisionKept, precisionChecked, roundingTip]));
 await menu(page, 'mnuOption', '#precision-menu button:nth-child(1)');
 await settled(page);
 check((await shown(page)).values.every((v) => /^\d+$/.test(v)), 'Whole units shows whole numbers again', JSON.stringify((await shown(page)).values));
-await typeAndEnter(page, 1, '100');
+await typeAndEnter(page, 'diagonal', '100');
 
 // Compare: a row per model, sorting, a distance range, picking a model.
 await menu(page, 'mnuOption', '[data-action="compare"]');
@@ -281,12 +281,12 @@ check(JSON.stringify(faults.slice(0, 3)) === JSON.stringify([['from is not a num
 // The range is a length: a new unit converts the boxes to one decimal and keeps the marking.
 const marked = () => page.$$eval('#cmp-table tbody tr.fits', (r) => r.map((x) => x.cells[x.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent).sort());
 const inInches = await marked();
-await page.click('#opt-0-2');
+await page.click('#opt-units-cm');
 const inCm = await page.evaluate(() => [...['cmp-from', 'cmp-to'].map((id) => document.getElementById(id).value),
-  document.getElementById('cmp-range-unit').textContent, document.getElementById('opt-0-2').checked]);
+  document.getElementById('cmp-range-unit').textContent, document.getElementById('opt-units-cm').checked]);
 check(JSON.stringify(inCm) === JSON.stringify(['254.0', '508.0', 'cm', true]) && JSON.stringify(await marked()) === JSON.stringify(inInches) && inInches.length > 0,
   'a unit change converts the distance range and keeps the same models marked', JSON.stringify([inCm, inInches, await marked()]));
-await page.click('#opt-0-0');
+await page.click('#opt-units-in');
 const pick = sorted[sorted.length - 1];
 await page.evaluate((name) => [...document.querySelectorAll('#cmp-table tbody tr')].find((r) => r.cells[r.closest('table').querySelector('th[data-key="model"]').cellIndex].textContent === name).click(), pick);
 check((await shown(page)).model === pick, 'a row picked becomes the main window\'s model', pick);
@@ -296,7 +296,7 @@ await page.click('#cmp-close');
 // Save as: the download is the bytes projcalc saves for the same gestures, from a new start
 // (the file holds state that earlier gestures leave, as the window's does).
 await fresh(page);
-await typeAndEnter(page, 1, '100');
+await typeAndEnter(page, 'diagonal', '100');
 await menu(page, 'mnuOption', '#aspect-menu button:nth-child(3)');
 await menu(page, 'mnuFile', '[data-action="save-as"]');
 await page.waitForSelector('#name-dialog[open]');
@@ -378,32 +378,32 @@ const roomValue = async (field, text) => {
   await settled(page);
   return page.$eval('#room-refusal', (e) => e.textContent);
 };
-check((await roomValue(1, '-5')) === 'The ambient light must be from 0 to 1000000 lux.', 'a light below 0 lux is refused with the room window\'s message');
-check((await roomValue(1, '300')) === '' && (await page.$eval('#room-summary', (e) => e.textContent)).includes('300 lux'), 'a light of 300 lux is taken');
-check((await roomValue(3, '100')) === '' && (await roomValue(2, '200')) === "The farthest seat can't be nearer than the nearest.", 'seats in the wrong order are refused');
-await roomValue(2, '50');
-check((await page.$eval('#txt-1', (e) => e.dataset.tip)).includes('Contrast in the room'), 'the diagonal box\'s tip gives the contrast in that light');
+check((await roomValue('ambientLux', '-5')) === 'The ambient light must be from 0 to 1000000 lux.', 'a light below 0 lux is refused with the room window\'s message');
+check((await roomValue('ambientLux', '300')) === '' && (await page.$eval('#room-summary', (e) => e.textContent)).includes('300 lux'), 'a light of 300 lux is taken');
+check((await roomValue('farthestSeat', '100')) === '' && (await roomValue('nearestSeat', '200')) === "The farthest seat can't be nearer than the nearest.", 'seats in the wrong order are refused');
+await roomValue('nearestSeat', '50');
+check((await page.$eval('#box-diagonal', (e) => e.dataset.tip)).includes('Contrast in the room'), 'the diagonal box\'s tip gives the contrast in that light');
 const roomResults = () => page.$eval('#room-results', (e) => e.textContent);
 const contrastLine = (text) => text.split('\n').find((l) => l.startsWith("Contrast in the room's light: "));
 check(contrastLine(await roomResults()) !== undefined && (await roomResults()).includes('Illuminance of the image: '),
   'the room dialog shows the illuminance and the contrast in the window\'s words', await roomResults());
 const contrastAt300 = contrastLine(await roomResults());
-await roomValue(1, '30');
+await roomValue('ambientLux', '30');
 check(contrastLine(await roomResults()) !== contrastAt300, 'the dialog\'s contrast follows the light typed', contrastLine(await roomResults()));
-await roomValue(1, '300');
+await roomValue('ambientLux', '300');
 check(await page.$eval('#room-sketch', (e) => e.hidden), 'no sketch of the room before the screen\'s height is given');
-check((await roomValue(4, '36')) === '' && (await roomValue(5, '132')) === '', 'the screen\'s bottom edge and the ceiling are taken');
-check((await roomValue(5, '4000')) === 'A height must be above 0 and at most 100 m.', 'a ceiling beyond 100 m is refused');
-await roomValue(5, '132');
+check((await roomValue('screenBottom', '36')) === '' && (await roomValue('ceiling', '132')) === '', 'the screen\'s bottom edge and the ceiling are taken');
+check((await roomValue('ceiling', '4000')) === 'A height must be above 0 and at most 100 m.', 'a ceiling beyond 100 m is refused');
+await roomValue('ceiling', '132');
 check((await roomResults()).includes('Lens centre above the floor: '), 'the dialog shows the mounting', await roomResults());
-check(!(await page.$eval('#room-sketch', (e) => e.hidden)) && (await page.$eval('#txt-0', (e) => e.dataset.tip)).includes('Lens centre above the floor: '),
+check(!(await page.$eval('#room-sketch', (e) => e.hidden)) && (await page.$eval('#box-distance', (e) => e.dataset.tip)).includes('Lens centre above the floor: '),
   'the room is sketched and the distance box\'s tip says where the lens goes');
 await page.$eval('#room-dialog', (e) => e.scrollIntoView());
 await (await page.$('#room-dialog')).screenshot({ path: join(shots, 'room-sketch.png') });
 await page.click('#room-close');
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
-check((await page.$eval('#room-1', (e) => e.value)) === '300', 'the room is kept for the next visit');
+check((await page.$eval('#room-ambientLux', (e) => e.value)) === '300', 'the room is kept for the next visit');
 
 // Add a model...: the fit shown while typing; Add appends it to the catalogue and selects it.
 await menu(page, 'mnuOption', '[data-action="add-model"]');
@@ -530,25 +530,25 @@ check(
 // A language from the menu, kept for the next visit.
 await menu(page, 'mnuOption', '[data-language="de"]');
 await settled(page);
-check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');
+check((await page.$eval('#lbl-diagonal', (e) => e.textContent)) === 'Bilddiagonale', 'Deutsch from the Language menu');
 // A decimal comma in the compare cells and the range boxes; a comma typed reads.
 await menu(page, 'mnuOption', '[data-action="compare"]');
 await page.waitForSelector('#compare-dialog[open] tbody tr');
 await page.$eval('#cmp-from', (e) => { e.value = '100,5'; e.dispatchEvent(new Event('input')); });
 await page.$eval('#cmp-to', (e) => { e.value = '200'; e.dispatchEvent(new Event('input')); });
-await page.click('#opt-0-2');
+await page.click('#opt-units-cm');
 const german = await page.evaluate(() => ({
   boxes: [document.getElementById('cmp-from').value, document.getElementById('cmp-to').value],
   cells: [...document.querySelectorAll('#cmp-table tbody td')].map((c) => c.textContent).join(' '),
 }));
 check(JSON.stringify(german.boxes) === JSON.stringify(['255,3', '508,0']) && /\d,\d/.test(german.cells) && !/\d\.\d/.test(german.cells),
   'in German the compare cells and range boxes show a decimal comma', JSON.stringify(german));
-await page.click('#opt-0-0');
+await page.click('#opt-units-in');
 await page.click('#cmp-close');
 await page.screenshot({ path: join(shots, 'desktop-1280x800.png') });
 await page.reload({ waitUntil: 'networkidle0' });
 await ready(page);
-check((await page.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale', 'the language is kept over a reload');
+check((await page.$eval('#lbl-diagonal', (e) => e.textContent)) === 'Bilddiagonale', 'the language is kept over a reload');
 await menu(page, 'mnuOption', '[data-language="en"]');
 await settled(page);
 
@@ -557,7 +557,7 @@ await page.evaluate(() => navigator.serviceWorker.ready);
 server.kill();
 await new Promise((r) => server.once('exit', r));
 check((await fresh(page, { waitUntil: 'load' })) === 'true', 'the page reloads and starts with the server stopped');
-await typeAndEnter(page, 1, '120');
+await typeAndEnter(page, 'diagonal', '120');
 sameAsNative(await shown(page), native(['--diagonal', '120', '--json']).json, 'offline, Enter still gives projcalc\'s figures');
 ({ server, url } = await startServer());
 origin = new URL(url).origin;
@@ -571,7 +571,7 @@ await phone.screenshot({ path: join(shots, 'phone-360x740.png') });
 await phone.screenshot({ path: join(shots, 'phone-360x740-full.png'), fullPage: true });
 const layout = await phone.evaluate(() => {
   const rect = (el) => el.getBoundingClientRect();
-  const parts = ['draw1', 'draw2', 'txt-0', 'txt-1', 'txt-2', 'txt-3', 'offset0', 'fra-units', 'fra-zoom', 'fra-position', 'fra-aspect', 'model']
+  const parts = ['draw1', 'draw2', 'box-distance', 'box-diagonal', 'box-width', 'box-height', 'offset0', 'fra-units', 'fra-zoom', 'fra-position', 'fra-aspect', 'model']
     .map((id) => ({ id, r: rect(document.getElementById(id)) }));
   const overlaps = [];
   for (const a of parts) for (const b of parts) {
@@ -579,7 +579,7 @@ const layout = await phone.evaluate(() => {
   }
   const d1 = rect(document.getElementById('draw1'));
   const d2 = rect(document.getElementById('draw2'));
-  const box = rect(document.getElementById('txt-0'));
+  const box = rect(document.getElementById('box-distance'));
   return {
     overlaps,
     scrollWidth: document.scrollingElement.scrollWidth,
@@ -597,10 +597,10 @@ await phone.tap('.submenu-title[data-text="mnuOptionAspect"]');
 await phone.screenshot({ path: join(shots, 'phone-360x740-menu.png') });
 await phone.tap('#aspect-menu button:nth-child(3)');
 check((await phone.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9', 'on a phone the aspect menu works by touch');
-await phone.tap('#opt-3-0');
-await phone.tap('#txt-1');
-await phone.evaluate(() => (document.getElementById('txt-1').value = ''));
-await phone.type('#txt-1', '100');
+await phone.tap('#opt-aspect-4\\:3');
+await phone.tap('#box-diagonal');
+await phone.evaluate(() => (document.getElementById('box-diagonal').value = ''));
+await phone.type('#box-diagonal', '100');
 await phone.keyboard.press('Enter');
 sameAsNative(await shown(phone), native(['--diagonal', '100', '--json']).json, 'on a phone Enter in the diagonal box gives projcalc\'s figures');
 await phone.close();
@@ -644,7 +644,7 @@ const setRoomLight = async (tab, lux) => {
   await tab.bringToFront();
   await menu(tab, 'mnuOption', '[data-action="room"]');
   await tab.waitForSelector('#room-dialog[open]');
-  await tab.click('#room-1', { clickCount: 3 });
+  await tab.click('#room-ambientLux', { clickCount: 3 });
   await tab.keyboard.type(lux);
   await tab.keyboard.press('Enter');
   await settled(tab);
@@ -655,7 +655,7 @@ const follows = (tab, test, ...args) => tab.waitForFunction(test, { timeout: 500
 const listed = (name) => [...document.querySelectorAll('#model option')].some((o) => o.textContent === name);
 
 const tabB = await openTab();
-await typeAndEnter(tabB, 1, '120');
+await typeAndEnter(tabB, 'diagonal', '120');
 const ownB = await shown(tabB);
 const tabA = await openTab();
 await fillModel(tabA, 'Tab A model');
@@ -668,9 +668,9 @@ await setRoomLight(tabB, '250');
 await tabB.bringToFront();
 await menu(tabB, 'mnuOption', '[data-language="de"]');
 await settled(tabB);
-const aTook = await follows(tabA, () => document.getElementById('lbl-1').textContent === 'Bilddiagonale' && document.getElementById('room-1').value === '250');
+const aTook = await follows(tabA, () => document.getElementById('lbl-diagonal').textContent === 'Bilddiagonale' && document.getElementById('room-ambientLux').value === '250');
 check(aTook && (await modelNames(tabA)).includes('Tab A model'), 'the first tab takes the other\'s room and language, its own model kept',
-  JSON.stringify([await tabA.$eval('#lbl-1', (e) => e.textContent), await tabA.$eval('#room-1', (e) => e.value)]));
+  JSON.stringify([await tabA.$eval('#lbl-diagonal', (e) => e.textContent), await tabA.$eval('#room-ambientLux', (e) => e.value)]));
 // Both add a model while neither has the other's: the lock held, both Adds wait for it; let go,
 // each adds to what the other stored. (Clicked in the front tab: a background tab's dialog
 // doesn't close until it is drawn.)
@@ -692,7 +692,7 @@ await Promise.all([settled(tabA), settled(tabB)]);
 const tabC = await openTab();
 const all = await modelNames(tabC);
 check(waited && bothAdded.every(Boolean) && ['Tab A model', 'At once A', 'At once B'].every((m) => all.includes(m)) &&
-  (await tabC.$eval('#room-1', (e) => e.value)) === '250' && (await tabC.$eval('#lbl-1', (e) => e.textContent)) === 'Bilddiagonale',
+  (await tabC.$eval('#room-ambientLux', (e) => e.value)) === '250' && (await tabC.$eval('#lbl-diagonal', (e) => e.textContent)) === 'Bilddiagonale',
   'a tab opened after both has every model, the room and the language', JSON.stringify(all));
 const catalogueItem = await stored(tabC, 'ModelInfo.ini');
 check(catalogueItem && catalogueItem['OLD.ini'] && !catalogueItem['OLD.ini'].includes('At once B') !== !catalogueItem['OLD.ini'].includes('At once A'),
@@ -723,10 +723,10 @@ const messagesOn = async (tab) => {
 await fillStorage(tabC, true);
 await menu(tabC, 'mnuOption', '[data-action="room"]');
 await tabC.waitForSelector('#room-dialog[open]');
-await tabC.click('#room-1', { clickCount: 3 });
+await tabC.click('#room-ambientLux', { clickCount: 3 });
 await tabC.keyboard.type('260');
 await tabC.keyboard.press('Enter');
-await tabC.click('#room-3');
+await tabC.click('#room-farthestSeat');
 const roomMessages = await messagesOn(tabC);
 check(JSON.stringify(roomMessages) === JSON.stringify(['Err : 61\r\nDisk full: die Raumeinstellungen']) && (await shown(tabC)).model === modelC &&
   JSON.stringify(await stored(tabC, 'Room.ini')) === JSON.stringify(roomBefore),
@@ -777,10 +777,10 @@ check(refused.text.startsWith('Err : 380') && refused.offered && refused.inert &
 await tabC.click('#message-dialog button[value="ok"]');
 await menu(tabC, 'mnuOption', '[data-action="restore"]');
 await settled(tabC);
-await typeAndEnter(tabC, 1, '100');
+await typeAndEnter(tabC, 'diagonal', '100');
 const restoredItem = await stored(tabC, 'ModelInfo.ini');
 check(JSON.stringify(await modelNames(tabC)) === JSON.stringify(models) && restoredItem?.['OLD.ini'] === '' &&
-  !(await tabC.$eval('#client', (e) => e.inert)) && (await tabC.$eval('#room-1', (e) => e.value)) === '123',
+  !(await tabC.$eval('#client', (e) => e.inert)) && (await tabC.$eval('#room-ambientLux', (e) => e.value)) === '123',
   'Option → Restore shipped catalogue installs the shipped one and the page runs, the stored room kept');
 sameAsNative(await shown(tabC), native(['--diagonal', '100', '--json']).json, 'after the restore Enter gives projcalc\'s figures');
 await storeRecord(tabC, 'ModelInfo.ini', { 'ModelInfo.ini': 'Model\r\n' });

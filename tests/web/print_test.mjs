@@ -41,10 +41,10 @@ await page.click('.menu-title[data-menu="mnuFile"]');
 await page.click('[data-action="print"]');
 await page.select('#model', '2');
 const model = await page.$eval('#model', (e) => e.selectedOptions[0].textContent);
-await page.click('#txt-1', { clickCount: 3 });
+await page.click('#box-diagonal', { clickCount: 3 });
 await page.keyboard.type('150');
 await page.keyboard.press('Enter');
-await page.focus('#txt-1');
+await page.focus('#box-diagonal');
 const later = await browserPrint();
 const now = [detail(later.text, 'Model'), detail(later.text, 'Screen Size Diagonal')];
 check(now[0] === model && now[1]?.startsWith('150 inches'), 'after File → Print and a change, the browser\'s print has the details as they are now',
@@ -82,13 +82,13 @@ check(!after.text.includes('Catalogue line') && detail(after.text, 'Model') === 
 check(!(await page.evaluate(() => document.title)).startsWith('Aula - City '), 'the page\'s title is back after the print');
 
 // Another unit and language since: the details follow both.
-await page.click('#opt-0-2');
+await page.click('#opt-units-cm');
 await page.evaluate(() => document.querySelector('#language-menu [data-language="de"]').click());
 await page.waitForFunction(() => document.documentElement.lang === 'de');
 await page.evaluate(() => navigator.locks.request('projection-calculator.files', () => {}));
 const [modelWord, diagonalWord, unitWord] = await page.evaluate(() => [
-  document.getElementById('lbl-model').textContent, document.getElementById('lbl-1').textContent.replace(/\s+/g, ' ').trim(),
-  document.querySelector('#opt-0-2 + span').textContent]);
+  document.getElementById('lbl-model').textContent, document.getElementById('lbl-diagonal').textContent.replace(/\s+/g, ' ').trim(),
+  document.querySelector('#opt-units-cm + span').textContent]);
 const german = await browserPrint();
 const inGerman = [detail(german.text, modelWord), detail(german.text, diagonalWord)];
 check(inGerman[0] === model && inGerman[1]?.startsWith(`381 ${unitWord}`), 'after a unit and a language change the print\'s details are in that unit and language',

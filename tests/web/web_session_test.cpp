@@ -7,6 +7,7 @@
 #include "files/calculation_file.h"
 #include "support/temp_dir.h"
 #include "web/link_code.h"
+#include "web/option_names.h"
 #include "web/web_session.h"
 
 // The page's session against the headless driver that projcalc runs: the same gestures give the
@@ -197,6 +198,38 @@ TEST_F(WebSessionTest, AFileAnotherTabChangedIsTakenKeepingTheCalculation) {
     const std::string german = m_web.takeChangedFile("Language.ini");
     EXPECT_NE(german.find("\"Bilddiagonale\""), std::string::npos);
     EXPECT_EQ(field(german, "values"), field(gone, "values"));
+}
+
+// The page clicks an option button by the name its texts give it: the word of its choice.
+TEST(OptionNames, EachNameGivesItsChoicesButtonAndAnotherNone) {
+    const struct {
+        OptionGroup group;
+        const char* name;
+        OptionButton button;
+    } cases[] = {
+        {OptionGroup::Units, "cm", Unit::Centimeters},        {OptionGroup::Units, "in", Unit::Inches},
+        {OptionGroup::Zoom, "tele", ZoomEnd::Tele},           {OptionGroup::Position, "bottom", ScreenPosition::Bottom},
+        {OptionGroup::Aspect, "5:4", AspectOption::FiveFour},
+    };
+    for (const auto& c : cases) {
+        const auto button = web::optionNamed(c.group, c.name);
+        ASSERT_TRUE(button) << c.name;
+        EXPECT_EQ(button->group, c.button.group) << c.name;
+        EXPECT_EQ(button->index, c.button.index) << c.name;
+    }
+    EXPECT_FALSE(web::optionNamed(OptionGroup::Zoom, "cm"));
+    EXPECT_FALSE(web::optionNamed(OptionGroup::Units, "centimeters"));
+}
+
+TEST_F(WebSessionTest, TheTextsNameTheControlsInTheStatesOrder) {
+    const std::string texts = m_web.texts();
+    EXPECT_NE(texts.find(R"("boxes": [{"name": "distance", "caption": "Projection Distance"}, {"name": "diagonal")"),
+              std::string::npos);
+    EXPECT_NE(texts.find(R"({"name": "units", "buttons": [{"name": "in", "caption": "inches"}, {"name": "ft")"),
+              std::string::npos);
+    EXPECT_NE(texts.find(R"({"name": "aspect", "buttons": [{"name": "4:3", "caption": "4 : 3"})"), std::string::npos);
+    EXPECT_EQ(field(texts, "roomFields"),
+              R"(["gain", "ambientLux", "nearestSeat", "farthestSeat", "screenBottom", "ceiling", "headHeight"])");
 }
 
 TEST(LinkCode, AnyBytesComeBackAndOtherTextIsRefused) {

@@ -1,35 +1,29 @@
-// The main window's controls: the model list, the four value boxes with their Enter buttons, the
-// option frames' radio buttons, and the exact values' tips.
-import { $, M, session } from './page.js';
+// The main window's controls: the model list, the value boxes with their Enter buttons, the
+// option frames' radio buttons, and the exact values' tips. The boxes and the buttons are the ones
+// the texts name, in the behaviour's order, which the state's lists of them follow.
+import { $, M, lines, session } from './page.js';
 import { act } from './render.js';
 
-// Each group's buttons click the module's choice they stand for.
-export const OptionGroups = [
-  { frame: 'fra-units', captions: ['inches', 'feet', 'centimeters'], click: (i) => session.clickUnit([M.Unit.Inches, M.Unit.Feet, M.Unit.Centimeters][i]) },
-  { frame: 'fra-zoom', captions: ['wide', 'tele'], click: (i) => session.clickZoom([M.ZoomEnd.Wide, M.ZoomEnd.Tele][i]) },
-  { frame: 'fra-position', captions: ['top', 'bottom'], click: (i) => session.clickPosition([M.ScreenPosition.Top, M.ScreenPosition.Bottom][i]) },
-  { frame: 'fra-aspect', fixed: ['4 : 3', '5 : 4'], click: (i) => session.clickAspectOption([M.AspectOption.FourThree, M.AspectOption.FiveFour][i]) },
-];
-
-function buildValueBoxes() {
+function buildValueBoxes(boxes) {
   const values = $('values');
-  for (let i = 0; i < 4; i++) {
+  for (const { name } of boxes) {
+    const which = M.Box[name];
     const group = document.createElement('div');
     group.className = 'value';
     group.innerHTML =
-      `<label class="caption" id="lbl-${i}" for="txt-${i}"></label>` +
-      `<input class="box" id="txt-${i}" inputmode="decimal" autocomplete="off" spellcheck="false">` +
-      `<button type="button" class="enter" id="enter-${i}" hidden tabindex="-1">` +
+      `<label class="caption" id="lbl-${name}" for="box-${name}"></label>` +
+      `<input class="box" id="box-${name}" inputmode="decimal" autocomplete="off" spellcheck="false">` +
+      `<button type="button" class="enter" id="enter-${name}" hidden tabindex="-1">` +
       '<img src="enter-arrow.svg" alt="Enter" width="15" height="11"></button>';
     values.append(group);
     const box = group.querySelector('input');
-    box.addEventListener('focus', () => act(() => session.focusBox(i)));
-    box.addEventListener('input', () => act(() => session.typeText(i, box.value)));
+    box.addEventListener('focus', () => act(() => session.focusBox(which)));
+    box.addEventListener('input', () => act(() => session.typeText(which, box.value)));
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         event.preventDefault();
-        act(() => session.typeText(i, box.value));
-        act(() => session.pressEnter(i));
+        act(() => session.typeText(which, box.value));
+        act(() => session.pressEnter(which));
         box.select();
       }
     });
@@ -37,32 +31,32 @@ function buildValueBoxes() {
     // window taking it runs no entry.
     box.addEventListener('blur', (event) => {
       if (document.hasFocus() && event.relatedTarget && $('client').contains(event.relatedTarget)) {
-        act(() => session.leaveBox(i));
+        act(() => session.leaveBox(which));
       }
     });
     const enter = group.querySelector('button');
     enter.addEventListener('pointerdown', (event) => event.preventDefault());
-    enter.addEventListener('click', () => act(() => session.clickEnterButton(i)));
+    enter.addEventListener('click', () => act(() => session.clickEnterButton(which)));
   }
 }
 
-function buildOptions() {
-  OptionGroups.forEach((group, g) => {
-    const frame = $(group.frame);
+// Each group's buttons in its frame, fra-<group>; a button's value is its place, as the state's
+// checked index gives it.
+function buildOptions(groups) {
+  for (const { name: group, buttons } of groups) {
     const holder = document.createElement('div');
     holder.className = 'radios';
-    const count = group.captions ? group.captions.length : group.fixed.length;
-    for (let i = 0; i < count; i++) {
+    buttons.forEach(({ name }, i) => {
       const label = document.createElement('label');
       label.className = 'radio placed';
-      label.innerHTML = `<input type="radio" name="group-${g}" id="opt-${g}-${i}" value="${i}"><span></span>`;
-      label.querySelector('span').textContent = group.fixed ? group.fixed[i] : '';
+      const radio = Object.assign(document.createElement('input'), { type: 'radio', name: `group-${group}`, id: `opt-${group}-${name}`, value: String(i) });
+      label.append(radio, document.createElement('span'));
       // Not cancelled: a cancelled click puts the old check back after the state has been shown.
-      label.querySelector('input').addEventListener('click', () => act(() => group.click(i)));
+      radio.addEventListener('click', () => act(() => session.clickOption(M.OptionGroup[group], name)));
       holder.append(label);
-    }
-    frame.append(holder);
-  });
+    });
+    $(`fra-${group}`).append(holder);
+  }
 }
 
 // Exact values: on hover with a mouse, on a long press with a finger.
@@ -100,8 +94,20 @@ function buildTips() {
 }
 
 export function buildControls() {
-  buildValueBoxes();
-  buildOptions();
-  buildTips();
   $('model').addEventListener('change', () => act(() => session.pickModel($('model').selectedIndex)));
+}
+
+// The controls the first texts name; later texts only caption them.
+export function buildNamedControls(t) {
+  if ($('values').childElementCount) return;
+  buildValueBoxes(t.boxes);
+  buildOptions(t.optionGroups);
+  buildTips();
+}
+
+export function showControlTexts(t) {
+  for (const { name, caption } of t.boxes) $(`lbl-${name}`).textContent = lines(caption);
+  for (const { name: group, buttons } of t.optionGroups) {
+    for (const { name, caption } of buttons) $(`opt-${group}-${name}`).nextElementSibling.textContent = caption;
+  }
 }

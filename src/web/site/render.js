@@ -1,8 +1,8 @@
 // Showing the state: every call into the module returns the view's state, shown by show(); a
 // gesture is one call and its state shown, by act().
-import { $, lines, session, setTexts, setView, showCaption, view } from './page.js';
+import { $, lines, session, setTexts, setView, showCaption, texts, view } from './page.js';
 import { drawDrawing, prepare } from './diagrams.js';
-import { OptionGroups } from './controls.js';
+import { buildNamedControls, showControlTexts } from './controls.js';
 import { showAspectChoices, showAspectText, showLanguages } from './menus.js';
 import { showPrecision } from './precision_menu.js';
 import { askAspect, askConfirm, ended, message } from './dialogs.js';
@@ -24,17 +24,12 @@ function setPlace(element, box) {
 // The texts of the language in use; the page's language is its code where it is a shipped one.
 function applyTexts(t, languages) {
   setTexts(t);
+  buildNamedControls(t);
   document.documentElement.lang = languages?.find((l) => l.name === t.optional.LanguageName)?.code ?? 'en';
   for (const el of document.querySelectorAll('[data-menu]')) showCaption(el, t.menus[el.dataset.menu]);
   for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
   for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
-  OptionGroups.forEach((group, g) => {
-    if (!group.captions) return;
-    group.captions.forEach((c, i) => {
-      $(`opt-${g}-${i}`).nextElementSibling.textContent = t.captions[c];
-    });
-  });
-  t.boxCaptions.forEach((caption, i) => ($(`lbl-${i}`).textContent = lines(caption)));
+  showControlTexts(t);
   showAspectText(t);
   showCompareTexts(t);
   $('about-text').textContent = t.about;
@@ -56,28 +51,29 @@ export function show(json) {
   document.title = s.title;
   $('title').textContent = s.title;
   $('model').selectedIndex = s.listIndex;
-  for (let i = 0; i < 4; i++) {
-    const box = $(`txt-${i}`);
+  // The boxes' lists follow the texts' boxes; the tips are the boxes' then the offsets'.
+  texts.boxes.forEach(({ name }, i) => {
+    const box = $(`box-${name}`);
     if (box.value !== s.values[i]) box.value = s.values[i];
     box.dataset.tip = s.tips[i];
-    $(`enter-${i}`).hidden = !s.enterVisible[i];
+    $(`enter-${name}`).hidden = !s.enterVisible[i];
     if (s.selectAll === i) box.select();
     setPlace(box, s.isometric.txtValue[i]);
-    setPlace($(`enter-${i}`), s.isometric.cmdEnter[i]);
-    setPlace($(`lbl-${i}`), s.isometric.lblValue[i]);
-  }
-  for (let i = 0; i < 2; i++) {
-    $(`offset${i}`).textContent = s.offsets[i];
-    $(`offset${i}`).dataset.tip = s.tips[4 + i];
+    setPlace($(`enter-${name}`), s.isometric.cmdEnter[i]);
+    setPlace($(`lbl-${name}`), s.isometric.lblValue[i]);
+  });
+  s.offsets.forEach((text, i) => {
+    $(`offset${i}`).textContent = text;
+    $(`offset${i}`).dataset.tip = s.tips[s.values.length + i];
     setPlace($(`offset${i}`), s.side[`txtOffset${i}`]);
-  }
+  });
   $('offset1').hidden = $('kara').hidden = !s.side.secondOffsetVisible;
   setPlace($('kara'), s.side.imgKara);
   setPlace($('lbl-offset'), s.side.lblOffset);
   s.checked.forEach((index, g) => {
-    for (const radio of document.getElementsByName(`group-${g}`)) radio.checked = Number(radio.value) === index;
+    for (const radio of document.getElementsByName(`group-${texts.optionGroups[g].name}`)) radio.checked = Number(radio.value) === index;
   });
-  for (const radio of document.getElementsByName('group-1')) radio.disabled = !s.zoomEnabled;
+  for (const radio of document.getElementsByName('group-zoom')) radio.disabled = !s.zoomEnabled;
   setPlace($('aspect-box'), s.aspectBox);
   $('aspect-caption').textContent = s.aspectCaption;
   $('cmp-gain').classList.toggle('refused', !s.gainTaken);

@@ -2,7 +2,7 @@
 // angles, the screens at the distance, the mounting) listed in a panel for the keyboard, touch and
 // screen readers, in the behaviour's words; the boxes named with their unit; a refused box marked
 // for the accessibility tree as well as in red.
-import { $ } from './page.js';
+import { $, texts } from './page.js';
 
 // A change is told once the figures have settled, not on each keystroke of a typed gain.
 const SettleMs = 800;
@@ -47,7 +47,7 @@ function tell(figures, newWords) {
 // The value boxes and the offsets named with their caption and the display unit.
 function nameBoxes(unitName) {
   $('unit-name').textContent = unitName;
-  for (let i = 0; i < 4; i++) $(`txt-${i}`).setAttribute('aria-labelledby', `lbl-${i} unit-name`);
+  for (const { name } of texts.boxes) $(`box-${name}`).setAttribute('aria-labelledby', `lbl-${name} unit-name`);
   $('offset0').setAttribute('aria-labelledby', 'lbl-offset unit-name');
   $('offset1').setAttribute('aria-labelledby', 'lbl-offset second-offset-name unit-name');
 }

@@ -1,5 +1,5 @@
 // The room window: its boxes, the room's figures and its sketch; the core's sketches drawn.
-import { $, M, session } from './page.js';
+import { $, M, session, texts } from './page.js';
 import { act } from './render.js';
 import { openDialog } from './dialogs.js';
 
@@ -28,20 +28,22 @@ export function drawSketch(canvas, sketch) {
 }
 
 export function showRoomTexts(t) {
+  buildRoomFields(t);
   $('room-content').replaceChildren(...t.contents.map((name, i) => new Option(name, String(i))));
-  $('room-0').title = t.optional.cmpGainTip;
-  $('room-1').title = t.optional.roomLightTip;
-  $('room-2').title = $('room-3').title = t.optional.roomSeatTip;
-  $('room-4').title = $('room-5').title = $('room-6').title = t.optional.roomHeightTip;
+  $('room-gain').title = t.optional.cmpGainTip;
+  $('room-ambientLux').title = t.optional.roomLightTip;
+  $('room-nearestSeat').title = $('room-farthestSeat').title = t.optional.roomSeatTip;
+  $('room-screenBottom').title = $('room-ceiling').title = $('room-headHeight').title = t.optional.roomHeightTip;
 }
 
-// The room's boxes as the room window shows them; what is being typed stays.
+// The room's boxes as the room window shows them, room-<field> for each of the texts' room
+// fields, which the state's roomFields follow; what is being typed stays.
 export function showRoom(s) {
-  s.roomFields.forEach((text, i) => {
-    const box = $(`room-${i}`);
-    if (document.activeElement !== box && !box.classList.contains('refused')) box.value = text;
+  texts.roomFields.forEach((name, i) => {
+    const box = $(`room-${name}`);
+    if (document.activeElement !== box && !box.classList.contains('refused')) box.value = s.roomFields[i];
   });
-  if (document.activeElement !== $('cmp-gain') && s.gainTaken) $('cmp-gain').value = s.roomFields[0];
+  if (document.activeElement !== $('cmp-gain') && s.gainTaken) $('cmp-gain').value = s.roomFields[texts.roomFields.indexOf('gain')];
   $('room-content').selectedIndex = s.content;
   for (const unit of document.querySelectorAll('.room-unit')) unit.textContent = s.unitWord;
   $('room-refusal').textContent = s.roomRefusal;
@@ -53,14 +55,15 @@ export function showRoom(s) {
 
 export const openRoom = () => openDialog('room-dialog', { modeless: true });
 
-// The room boxes room-0 to room-6 in the order of the state's roomFields.
-const RoomFields = ['Gain', 'AmbientLux', 'NearestSeat', 'FarthestSeat', 'ScreenBottom', 'Ceiling', 'HeadHeight'];
-
-export function buildRoom() {
-  for (let i = 0; i < 7; i++) {
-    const box = $(`room-${i}`);
+// The room's boxes take what is typed once the first texts name them.
+let fieldsBuilt = false;
+function buildRoomFields(t) {
+  if (fieldsBuilt) return;
+  fieldsBuilt = true;
+  t.roomFields.forEach((name, i) => {
+    const box = $(`room-${name}`);
     const take = async () => {
-      const state = await act(() => session.editRoom(M.RoomField[RoomFields[i]], box.value), { keep: true });
+      const state = await act(() => session.editRoom(M.RoomField[name], box.value), { keep: true });
       box.classList.toggle('refused', state.roomRefusal !== '');
       if (!state.roomRefusal) box.value = state.roomFields[i];
     };
@@ -68,7 +71,10 @@ export function buildRoom() {
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') take();
     });
-  }
+  });
+}
+
+export function buildRoom() {
   $('room-content').addEventListener('change', () =>
     act(() => session.chooseContent($('room-content').selectedIndex), { keep: true }),
   );

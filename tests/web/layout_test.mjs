@@ -115,6 +115,15 @@ for (const language of Languages) {
       await page.evaluate(() => document.querySelectorAll('.open').forEach((m) => m.classList.remove('open')));
     }
     check(out.length === 0, `${where}: the page and its menus: text, targets and labels`, out.join('; '));
+    if (language === 'en') {
+      // A second tap closes a submenu: the :hover a tap leaves on its title must not keep it open.
+      await page.tap('.menu-title[data-menu="mnuOption"]');
+      await page.tap('.submenu-title[data-text="mnuOptionPrecision"]');
+      await page.tap('.submenu-title[data-text="mnuOptionPrecision"]');
+      const shown = await page.$eval('#precision-menu', (m) => getComputedStyle(m).display);
+      check(shown === 'none', `${where}: a second tap closes a submenu`, `still ${shown}`);
+      await page.evaluate(() => document.querySelectorAll('.open').forEach((m) => m.classList.remove('open')));
+    }
     for (const [part, open, selector] of Dialogs) {
       await open(page).catch((error) => {
         throw new Error(`${where}: opening ${part}: ${error.message}`);

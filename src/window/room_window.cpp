@@ -81,6 +81,8 @@ RoomWindow::RoomWindow(QWidget* owner, MainLogic& logic) : QWidget(owner, Qt::Wi
         }
     }
     grid->setColumnStretch(2, 1);
+    // Tab in the order the fields stand, the content list made after the boxes included.
+    for (std::size_t i = 1; i < ordered.size(); ++i) setTabOrder(ordered[i - 1], ordered[i]);
 
     cmdClose = new QPushButton(this);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -172,7 +174,21 @@ void RoomWindow::showResults() {
         lines += line.label + ": " + line.value;
     }
     lblResults->setText(fromText(lines));
+    fitResults();
     picRoom->setSketch(m_logic.roomSketch());
+}
+
+// A wrapped label's minimum height is guessed at another width, which cut the last lines off:
+// it is held at the height the text needs at the label's own width, so the window grows.
+void RoomWindow::fitResults() {
+    if (!isVisible()) return;
+    const int needed = lblResults->heightForWidth(lblResults->width());
+    if (needed > 0 && needed != lblResults->minimumHeight()) lblResults->setMinimumHeight(needed);
+}
+
+void RoomWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitResults();
 }
 
 void RoomWindow::showEvent(QShowEvent* event) {
@@ -181,6 +197,7 @@ void RoomWindow::showEvent(QShowEvent* event) {
     // Once: where the user moves it afterwards, it stays.
     if (!m_placed) placeBesideOwner();
     QWidget::showEvent(event);
+    fitResults();
 }
 
 void RoomWindow::placeBesideOwner() {

@@ -40,6 +40,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLineEdit* boxOf(RoomField field) const;
@@ -48,6 +49,7 @@ private:
     bool take(RoomField field);
     void showValues();
     void showResults();
+    void fitResults();
     // Beside the main window where a side holds it, else over it, on the screen.
     void placeBesideOwner();
     void applyTexts();

@@ -259,6 +259,25 @@ private slots:
         if (fullHd) QCOMPARE(room.left(), main.right() + 1);
     }
 
+    // The figures grow as the room's values are typed; the window grows with them, so that the
+    // last line ("Fits the room") is not cut off, and the content stays reachable by Tab.
+    void everyFigureStaysInSightAndTabFollowsTheFields() {
+        m_r->txtLight->setText(QStringLiteral("300"));
+        m_r->txtNearest->setText(QStringLiteral("60"));
+        m_r->txtFarthest->setText(QStringLiteral("200"));
+        m_r->txtScreenBottom->setText(QStringLiteral("36"));
+        m_r->txtCeiling->setText(QStringLiteral("132"));
+        m_r->txtHeadHeight->setText(QStringLiteral("47.24"));
+        QVERIFY(m_r->lblResults->text().section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("Fits the room: ")));
+        QTRY_VERIFY2(m_r->lblResults->height() >= m_r->lblResults->heightForWidth(m_r->lblResults->width()),
+                     qPrintable(QStringLiteral("%1 < %2")
+                                    .arg(m_r->lblResults->height())
+                                    .arg(m_r->lblResults->heightForWidth(m_r->lblResults->width()))));
+        QTRY_VERIFY(m_r->lblResults->geometry().bottom() < m_r->picRoom->geometry().top());
+        QCOMPARE(m_r->txtFarthest->nextInFocusChain(), static_cast<QWidget*>(m_r->cboContent));
+        QCOMPARE(m_r->cboContent->nextInFocusChain(), static_cast<QWidget*>(m_r->txtScreenBottom));
+    }
+
     void seatsAreInTheDisplayUnitAndTheOtherSeatIsCheckedAgain() {
         m_r->txtNearest->setText(QStringLiteral("120"));
         m_r->txtFarthest->setText(QStringLiteral("100"));  // nearer than the nearest: refused

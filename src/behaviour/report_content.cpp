@@ -76,7 +76,7 @@ std::string fileNameFromText(const std::string& text) {
     return out;
 }
 
-ReportSection roomResults(const MainLogic& logic) {
+ReportSection roomResults(const MainLogic& logic, WithMounting mounting) {
     const TextStore& texts = logic.texts();
     const Unit unit = logic.state().unitIndex;
     const NumberStyle numbers = numberStyleOf(texts);
@@ -95,7 +95,7 @@ ReportSection roomResults(const MainLogic& logic) {
     }
     for (const RoomLine& l : seatAngleLines(figures, texts)) results.lines.push_back({l.label, numbers.shown(l.value)});
     results.lines.push_back({text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
-    if (const auto mount = logic.mountFigures()) {
+    if (const auto mount = logic.mountFigures(); mount && mounting == WithMounting::Yes) {
         for (const RoomLine& l : mountLines(*mount, unit, texts))
             results.lines.push_back({l.label, numbers.shown(l.value)});
     }
@@ -181,7 +181,7 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
                             exactInAllUnits(room.headHeight.value_or(DefaultHeadHeight), unit, texts, numbers)});
     report.sections.push_back(std::move(inputs));
 
-    report.sections.push_back(roomResults(logic));
+    report.sections.push_back(roomResults(logic, WithMounting::No));
 
     ReportSection about{text(rt::About), {}};
     about.lines.push_back(

@@ -48,8 +48,10 @@ inline constexpr OptionalText CatalogueLine{"rptCatalogueLine", "Catalogue line"
 ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate);
 
 // The room's figures, as the report and the room window give them: illuminance, brightness and
-// contrast, the seats and their angles, the screens at the distance, the mounting.
-ReportSection roomResults(const MainLogic& logic);
+// contrast, the seats and their angles, the screens at the distance, the mounting (the report
+// gives that in a section of its own).
+enum class WithMounting : bool { No, Yes };
+ReportSection roomResults(const MainLogic& logic, WithMounting mounting = WithMounting::Yes);
 
 // A length from its exact figure: one decimal in the display unit, then in the other two units
 // with one decimal: "88.0 inches (7.3 Feet, 223.5 centimeters)".

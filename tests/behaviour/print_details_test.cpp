@@ -86,13 +86,12 @@ TEST_F(PrintDetailsTest, TheMountingInTheDetailsAndTheDistanceTip) {
     EXPECT_EQ(valueOf("Beam over the heads at the nearest seat"), "-20.24 inches, heads cast shadows");
     EXPECT_EQ(valueOf("Beam over the heads at the farthest seat"), "none, behind the projector");
     EXPECT_EQ(valueOf("Fits the room"), "yes");
-    // The exported report's figures of the room say it too.
-    bool inReport = false;
+    // The exported report says it too, once: under the mounting, not again with the room's figures.
+    int inReport = 0;
     for (const ReportSection& section : reportContent(*m_logic, "22/12/2026", "2026-12-22").sections) {
-        for (const auto& line : section.lines)
-            inReport = inReport || (line.label == "Fits the room" && line.value == "yes");
+        for (const auto& line : section.lines) inReport += line.label == "Fits the room" && line.value == "yes" ? 1 : 0;
     }
-    EXPECT_TRUE(inReport);
+    EXPECT_EQ(inReport, 1);
     const std::string tip = valueTips(*m_logic, NumberStyle{}).boxes[Box::Distance];
     EXPECT_NE(tip.find("\nLens centre above the floor: 6.00 inches\nCeiling to lens centre: 126.00 inches\n"
                        "Beam over the heads at the nearest seat: -20.24 inches, heads cast shadows\n"

@@ -398,6 +398,18 @@ await roomValue('ceiling', '132');
 check((await roomResults()).includes('Lens centre above the floor: '), 'the dialog shows the mounting', await roomResults());
 check(!(await page.$eval('#room-sketch', (e) => e.hidden)) && (await page.$eval('#box-distance', (e) => e.dataset.tip)).includes('Lens centre above the floor: '),
   'the room is sketched and the distance box\'s tip says where the lens goes');
+// A value is taken as it is typed, as in the window: no Enter, no leaving the box; Esc keeps it.
+const clearance = (text) => text.split('\n').find((l) => l.startsWith('Beam over the heads at the nearest seat: '));
+const headBefore = clearance(await roomResults());
+await page.click('#room-headHeight', { clickCount: 3 });
+await page.keyboard.type('30');
+await settled(page);
+const headTyped = clearance(await roomResults());
+await page.keyboard.press('Escape');
+await menu(page, 'mnuOption', '[data-action="room"]');
+await page.waitForSelector('#room-dialog[open]');
+check(headTyped !== undefined && headTyped !== headBefore && (await page.$eval('#room-headHeight', (e) => e.value)) === '30',
+  'a head height typed is taken at once and kept when Esc closes the dialog', JSON.stringify([headBefore, headTyped]));
 await page.$eval('#room-dialog', (e) => e.scrollIntoView());
 await (await page.$('#room-dialog')).screenshot({ path: join(shots, 'room-sketch.png') });
 await page.click('#room-close');

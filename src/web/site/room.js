@@ -62,14 +62,16 @@ function buildRoomFields(t) {
   fieldsBuilt = true;
   t.roomFields.forEach((name, i) => {
     const box = $(`room-${name}`);
-    const take = async () => {
+    // Taken as it is typed, as the room window does; the box shows the value as taken once it is left.
+    const take = async (tidy) => {
       const state = await act(() => session.editRoom(M.RoomField[name], box.value), { keep: true });
       box.classList.toggle('refused', state.roomRefusal !== '');
-      if (!state.roomRefusal) box.value = state.roomFields[i];
+      if (tidy && !state.roomRefusal) box.value = state.roomFields[i];
     };
-    box.addEventListener('change', take);
+    box.addEventListener('input', () => take(false));
+    box.addEventListener('change', () => take(true));
     box.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') take();
+      if (event.key === 'Enter') take(true);
     });
   });
 }

@@ -12,16 +12,18 @@ std::vector<ShippedLanguage> MainLogic::shippedLanguages() const {
     std::vector<ShippedLanguage> found;
     if (m_shippedFolder.empty()) return found;
     for (const ShippedLanguage& language : ShippedLanguages) {
-        if (fileExists(shippedLanguageFile(m_shippedFolder, language.code))) found.push_back(language);
+        if (fileExists(shippedLanguageFile(m_shippedFolder, language))) found.push_back(language);
     }
     return found;
 }
 
 Failure MainLogic::chooseLanguage(std::string_view code) {
-    const std::string shipped = shippedLanguageFile(m_shippedFolder, code);
+    // A code no shipped language has names no file: nothing is looked for.
+    const ShippedLanguage* listed = shippedLanguageOfCode(code);
+    const std::string shipped = listed ? shippedLanguageFile(m_shippedFolder, *listed) : std::string(code);
     Failure err;
     LanguageLoad language;
-    if (m_shippedFolder.empty() || !fileExists(shipped)) {
+    if (!listed || m_shippedFolder.empty() || !fileExists(shipped)) {
         err = errors::fileNotFound(shipped);
     } else {
         // Checked before it is installed: a broken file never becomes the one the next start reads.

@@ -15,8 +15,9 @@ constexpr std::size_t MaxShippedFileBytes = 16 * MiB;
 
 // The language file of the given language when it is shipped, the English one otherwise.
 std::filesystem::path seedSource(const std::filesystem::path& from, const char* name, std::string_view language) {
-    if (std::string_view(name) != "Language.ini" || language.empty()) return from / name;
-    const std::filesystem::path localised = shippedLanguageFile(from.string(), language);
+    const ShippedLanguage* shipped = shippedLanguageOfCode(language);
+    if (std::string_view(name) != "Language.ini" || !shipped) return from / name;
+    const std::filesystem::path localised = shippedLanguageFile(from.string(), *shipped);
     std::error_code ec;
     return std::filesystem::is_regular_file(localised, ec) ? localised : from / name;
 }
@@ -64,7 +65,7 @@ std::string shippedCatalogue(const std::string& shippedFolder) {
 
 std::vector<std::string> shippedFileNames() {
     std::vector<std::string> names{"ModelInfo.ini"};
-    for (const ShippedLanguage& language : ShippedLanguages) names.push_back(shippedLanguageFile("", language.code));
+    for (const ShippedLanguage& language : ShippedLanguages) names.emplace_back(language.file);
     return names;
 }
 

@@ -5,16 +5,22 @@
 
 namespace pdc {
 
-std::string shippedLanguageFile(const std::string& programFolder, std::string_view code) {
+std::string shippedLanguageFile(const std::string& programFolder, const ShippedLanguage& language) {
     std::string path = programFolder;
     if (!path.empty() && path.back() != '/') path += '/';
-    // English is the program's own Language.ini.
-    return path + (code == "en" ? std::string("Language.ini") : "Language." + std::string(code) + ".ini");
+    return path + std::string(language.file);
 }
 
 const ShippedLanguage* shippedLanguageNamed(std::string_view name) {
     for (const ShippedLanguage& language : ShippedLanguages) {
         if (language.name == name) return &language;
+    }
+    return nullptr;
+}
+
+const ShippedLanguage* shippedLanguageOfCode(std::string_view code) {
+    for (const ShippedLanguage& language : ShippedLanguages) {
+        if (language.code == code) return &language;
     }
     return nullptr;
 }
@@ -35,9 +41,7 @@ std::string firstShippedLanguage(std::string_view languages) {
         const std::size_t comma = std::min(languages.find(',', at), languages.size());
         const std::string code = languageOfLocale(languages.substr(at, comma - at));
         at = comma + 1;
-        for (const ShippedLanguage& language : ShippedLanguages) {
-            if (language.code == code) return code;
-        }
+        if (shippedLanguageOfCode(code)) return code;
     }
     return {};
 }

@@ -1,28 +1,21 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "files/shipped_language.h"
+#include "files/shipped_language_list.h"  // ShippedLanguages, from data/shipped_languages.txt
+
 namespace pdc {
 
-// A language the program ships a language file for, named in its own language.
-struct ShippedLanguage {
-    std::string_view code;  // ISO 639-1
-    std::string_view name;
-};
-
-// In the order the Language menu lists them.
-inline constexpr std::array<ShippedLanguage, 4> ShippedLanguages{
-    {{"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}}};
-
-// The shipped language of that name ("Deutsch"), or null.
+// The shipped language of that name ("Deutsch"), or of that code ("de"); or null.
 const ShippedLanguage* shippedLanguageNamed(std::string_view name);
+const ShippedLanguage* shippedLanguageOfCode(std::string_view code);
 
 // The shipped file of a language in the shipped folder: "Language.de.ini", and "Language.ini" for
 // English. The data folder's Language.ini, the one in use, is apart from them, so installing a
 // language never changes a shipped file.
-std::string shippedLanguageFile(const std::string& programFolder, std::string_view code);
+std::string shippedLanguageFile(const std::string& programFolder, const ShippedLanguage& language);
 
 // The language of a locale name ("de_DE.UTF-8" gives "de") or of a browser's language tag
 // ("de-AT"); empty for "C", "POSIX" or nothing.

@@ -56,7 +56,8 @@ out=$(asUser "$prefix/bin/projcalc" --model "New Model N1" --diagonal 100)
 echo "$out" | grep -qx "distance: 100" || fail "the next start did not read the user's catalogue: $out"
 
 # A new user whose locale is German starts in German; the shipped files stay as they were.
-for f in Language.ini Language.de.ini Language.fr.ini Language.es.ini; do
+for source in "$(dirname "$0")"/../../data/Language*.ini; do
+  f=$(basename "$source")
   [ -f "$app/shipped/$f" ] || fail "shipped/$f not installed"
 done
 source "$(dirname "$0")/ordinary_user.sh" "$work/german"

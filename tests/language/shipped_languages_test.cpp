@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@
 namespace pdc {
 namespace {
 
-std::string dataFile(std::string_view code) { return shippedLanguageFile(PDC_DATA_DIR, code); }
+std::string dataFile(std::string_view code) { return shippedLanguageFile(PDC_DATA_DIR, *shippedLanguageOfCode(code)); }
 
 // The keys of section Language, in file order.
 std::vector<std::string> keysOf(const std::string& text) {
@@ -62,6 +64,19 @@ TEST(ShippedLanguages, EachFileIsCompleteAndKeepsThePlaceholders) {
         EXPECT_EQ(load.texts.text(LanguageNameText), language.name);
         EXPECT_EQ(load.texts.uiFontName, "Liberation Sans");
     }
+}
+
+// A language file in data/ that the list lacks would be neither shipped nor offered.
+TEST(ShippedLanguages, EveryLanguageFileOfTheSourcesIsListed) {
+    std::vector<std::string> unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator(PDC_DATA_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("Language") || !name.ends_with(".ini")) continue;
+        const bool listed = std::any_of(ShippedLanguages.begin(), ShippedLanguages.end(),
+                                        [&](const ShippedLanguage& l) { return l.file == name; });
+        if (!listed) unlisted.push_back(name);
+    }
+    EXPECT_TRUE(unlisted.empty()) << unlisted.front() << " is not in data/shipped_languages.txt";
 }
 
 TEST(ShippedLanguages, OptionalKeysFallBackToEnglish) {

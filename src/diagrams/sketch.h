@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace pdc {
 
 // The inks of the small sketches, each front end's colour for it.
 enum class SketchInk { Floor, Ceiling, Screen, Image, Lens, Beam, Seat, Axis };
+// Their names for the page, in that order.
+inline constexpr std::array<const char*, 8> SketchInkNames{"floor", "ceiling", "screen", "image",
+                                                           "lens",  "beam",    "seat",   "axis"};
+constexpr const char* inkName(SketchInk ink) { return SketchInkNames[static_cast<std::size_t>(ink)]; }
 
 // A sketch as data, in pixels from its top left: every front end only renders the list.
 struct SketchLine {

@@ -139,7 +139,7 @@ const char* optionWord(const WindowControls& controls, OptionGroup group) {
 
 std::string sketchJson(const Sketch& sketch) {
     auto n = [](double v) { return jsonNumber(v); };
-    auto ink = [](SketchInk i) { return std::to_string(static_cast<int>(i)); };
+    auto ink = [](SketchInk i) { return jsonString(inkName(i)); };
     const std::string rects = jsonArray(sketch.rects, [&](const SketchRect& r) {
         return "[" + n(r.x) + ", " + n(r.y) + ", " + n(r.width) + ", " + n(r.height) + ", " + ink(r.ink) + ", " +
                flagJson(r.filled) + "]";

@@ -3,8 +3,17 @@ import { $, M, session, texts } from './page.js';
 import { act } from './render.js';
 import { openDialog } from './dialogs.js';
 
-// The inks of the core's sketches, in SketchInk's order, as the window paints them.
-const SketchInks = ['#404040', '#808080', '#000080', '#87ceeb', '#c00000', '#1e64c8', '#2e7d32', '#000000'];
+// The inks of the core's sketches by their names, as the window paints them.
+const SketchInks = {
+  floor: '#404040',
+  ceiling: '#808080',
+  screen: '#000080',
+  image: '#87ceeb',
+  lens: '#c00000',
+  beam: '#1e64c8',
+  seat: '#2e7d32',
+  axis: '#000000',
+};
 
 // A sketch as the core gives it: its rectangles, then its lines.
 export function drawSketch(canvas, sketch) {

@@ -143,6 +143,25 @@ for (const language of Languages) {
   }
 }
 
+// On a desktop the dialogs keep the window's small type, but no text or list is cut there either.
+for (const language of Languages) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument((code) => Object.defineProperty(navigator, 'languages', { get: () => [code] }), language);
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+  for (const [part, open, selector] of Dialogs.filter(([part]) => ['compare', 'room', 'add-model'].includes(part))) {
+    await open(page);
+    await page.waitForSelector(`${selector}[open]`);
+    const cut = (await page.evaluate(faults, selector)).filter((fault) => fault.startsWith('cut'));
+    check(cut.length === 0, `${language} desktop: ${part}: no text or list cut`, cut.join('; '));
+    await page.keyboard.press('Escape');
+    await page.waitForFunction((s) => !document.querySelector(s).open, {}, selector);
+  }
+  await context.close();
+}
+
 await browser.close();
 server.kill();
 rmSync(work, { recursive: true, force: true });

@@ -163,6 +163,7 @@ void RoomWindow::showValues() {
     lblMessage->clear();
     m_shownUnit = unit;
     m_shownRoom = room;
+    m_shownComma = numbers.decimalComma;
     m_showing = false;
     showResults();
 }
@@ -219,8 +220,10 @@ void RoomWindow::placeBesideOwner() {
 void RoomWindow::refresh() {
     if (!isVisible() || m_showing) return;
     applyTexts();
-    // What the user is typing stays; a new unit or a room changed elsewhere is shown.
-    if (m_logic.state().unitIndex != m_shownUnit || m_logic.room() != m_shownRoom) showValues();
+    // What the user is typing stays; a new unit, language's numbers or a room changed elsewhere is shown.
+    if (m_logic.state().unitIndex != m_shownUnit || m_logic.room() != m_shownRoom ||
+        numberStyleOf(m_logic.texts()).decimalComma != m_shownComma)
+        showValues();
     showResults();
 }
 

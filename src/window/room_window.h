@@ -59,6 +59,7 @@ private:
     std::array<QLabel*, 6> m_units{};  // lux, then the display unit of the seats and the heights
     Unit m_shownUnit = Unit::Inches;
     RoomSettings m_shownRoom;
+    bool m_shownComma = false;  // the language's decimal comma the boxes were shown with
     bool m_showing = false;
     bool m_placed = false;
 };

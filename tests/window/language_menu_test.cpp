@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "window/compare_window.h"
 #include "window/main_window.h"
+#include "window/room_window.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -116,6 +117,21 @@ private slots:
         QCOMPARE(m_w->lblModel->text(), QStringLiteral("Modelo"));
         QCOMPARE(testing::readFile(m_dir->file("Language.ini")),
                  testing::readFile(testing::shippedFile("Language.es.ini")));
+    }
+
+    // An open room window shows its values again in the new language's numbers.
+    void anOpenRoomWindowShowsItsValuesTheLanguagesWay() {
+        m_w->mnuOptionRoom->trigger();
+        RoomWindow* room = m_w->roomWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(room));
+        room->txtGain->setText(QStringLiteral("1.5"));
+        room->txtHeadHeight->setText(QStringLiteral("47.25"));
+        entry(QStringLiteral("Deutsch"))->trigger();
+        QCOMPARE(room->windowTitle(), QStringLiteral("Raum"));
+        QCOMPARE(room->txtGain->text(), QStringLiteral("1,5"));
+        QCOMPARE(room->txtHeadHeight->text(), QStringLiteral("47,25"));
+        entry(QStringLiteral("English"))->trigger();
+        QCOMPARE(room->txtGain->text(), QStringLiteral("1.5"));
     }
 
     void anOpenCompareWindowAndTheTooltipsFollow() {

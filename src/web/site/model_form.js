@@ -5,9 +5,15 @@ import { act } from './render.js';
 import { openDialog } from './dialogs.js';
 import { drawSketch } from './room.js';
 
+// A list's choice: its options' values are the names of the module's choices of that kind.
+const pick = (id, kind) => kind[$(id).value];
+function showPick(id, kind, value) {
+  const list = $(id);
+  list.value = [...list.options].find((option) => kind[option.value].value === value)?.value ?? list.options[0].value;
+}
+
 // The form for the module; its tables are the module's vector, to be deleted after the call.
 function modelForm() {
-  const pick = (id, values) => values[$(id).selectedIndex];
   const tables = new M.ModelEntryTables();
   tables.push_back({ aspect: $('m-table-aspect').value, rows: $('m-rows').value });
   for (const entry of document.querySelectorAll('.m-more-table')) {
@@ -17,15 +23,15 @@ function modelForm() {
     name: $('m-name').value,
     panel: $('m-panel').value,
     lumens: $('m-lumens').value,
-    source: pick('m-source', [M.ModelSource.ThrowTable, M.ModelSource.ThrowRatio]),
+    source: pick('m-source', M.ModelSource),
     tables,
-    distanceUnit: pick('m-distance-unit', [M.TableUnit.Inches, M.TableUnit.Feet, M.TableUnit.Meters, M.TableUnit.Centimeters, M.TableUnit.Millimeters]),
-    sizeUnit: pick('m-size-unit', [M.TableUnit.Inches, M.TableUnit.Centimeters]),
+    distanceUnit: pick('m-distance-unit', M.TableUnit),
+    sizeUnit: pick('m-size-unit', M.TableUnit),
     wideThrow: $('m-wide').value,
     teleThrow: $('m-tele').value,
     minDiagonal: $('m-min').value,
     maxDiagonal: $('m-max').value,
-    offsets: pick('m-offsets', [M.OffsetSource.None, M.OffsetSource.Percent, M.OffsetSource.TableColumn]),
+    offsets: pick('m-offsets', M.OffsetSource),
     offsetPercent1: $('m-percent1').value,
     offsetPercent2: $('m-percent2').value,
     convention: Number(document.querySelector('#m-convention [aria-checked="true"]')?.dataset.convention ?? -1),
@@ -36,7 +42,7 @@ function modelForm() {
 // when the form opened, to tell what the user has typed since.
 let edited = null;
 let opened = null;
-// The fields as plain values: the form's, enums by their place in their list.
+// The fields as plain values: the form's, enums as their numbers.
 function fieldsOf() {
   const f = modelForm();
   const tables = [];
@@ -49,10 +55,10 @@ function setFields(f) {
   for (const [id, value] of [['m-name', f.name], ['m-panel', f.panel], ['m-lumens', f.lumens], ['m-wide', f.wideThrow], ['m-tele', f.teleThrow], ['m-min', f.minDiagonal], ['m-max', f.maxDiagonal], ['m-percent1', f.offsetPercent1], ['m-percent2', f.offsetPercent2]]) {
     $(id).value = value;
   }
-  $('m-source').selectedIndex = f.source;
-  $('m-distance-unit').selectedIndex = f.distanceUnit;
-  $('m-size-unit').selectedIndex = f.sizeUnit === M.TableUnit.Centimeters.value ? 1 : 0;
-  $('m-offsets').selectedIndex = f.offsets;
+  showPick('m-source', M.ModelSource, f.source);
+  showPick('m-distance-unit', M.TableUnit, f.distanceUnit);
+  showPick('m-size-unit', M.TableUnit, f.sizeUnit);
+  showPick('m-offsets', M.OffsetSource, f.offsets);
   for (const button of document.querySelectorAll('#m-convention button')) button.setAttribute('aria-checked', String(Number(button.dataset.convention) === f.convention));
   $('m-table-aspect').value = f.tables[0]?.aspect ?? '4:3';
   $('m-rows').value = f.tables[0]?.rows ?? '';
@@ -83,8 +89,8 @@ async function closeIfAgreed() {
 // The fit as the fields stand, shown while the user types, as the window's.
 function showModelFit() {
   const dialog = $('model-dialog');
-  dialog.dataset.source = String($('m-source').selectedIndex);
-  dialog.dataset.offsets = String($('m-offsets').selectedIndex);
+  dialog.dataset.source = $('m-source').value;
+  dialog.dataset.offsets = $('m-offsets').value;
   const form = modelForm();
   const fit = JSON.parse(session.evaluateModel(form, edited?.name ?? ''));
   form.tables.delete();

@@ -22,7 +22,8 @@ bash scripts/setup.sh "${packages[@]}"
 
 # Emscripten's own tools need Debian's node modules (acorn) where node is not Debian's.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# The test and benchmark scripts' packages, exactly as locked; the browser is Debian's chromium.
+# The test and benchmark scripts' packages and the build's minifier (terser), exactly as locked;
+# the browser is Debian's chromium.
 export PUPPETEER_SKIP_DOWNLOAD=1
 lock=tests/web/package-lock.json
 stamp=tests/web/node_modules/.package-lock.json

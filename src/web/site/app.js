@@ -11,7 +11,7 @@ import { buildRoom } from './room.js';
 import { buildReport } from './report.js';
 import { buildModelDialog, drawConventionPictures } from './model_form.js';
 import { fetchShipped, seedDataFolder, takeOthers, writeShipped } from './data_folder.js';
-import { isKeptItem, underLock } from './storage.js';
+import { isKeptItem, openStorage, underLock } from './storage.js';
 import { startOffline } from './offline.js';
 import { startKeyboard } from './keyboard.js';
 import { startKept } from './link.js';
@@ -42,6 +42,7 @@ function instantiateWasm(imports, receive) {
 }
 
 async function boot() {
+  openStorage();
   buildControls();
   buildMenus();
   buildFiles();

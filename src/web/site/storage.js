@@ -52,6 +52,12 @@ function openFiles() {
   return database;
 }
 
+// The database opened while the module loads, so that the start finds it open; a failure is met
+// by the first read, which takes nothing stored.
+export function openStorage() {
+  openFiles().catch(() => {});
+}
+
 const finished = (transaction) =>
   new Promise((resolve, reject) => {
     transaction.oncomplete = () => resolve();

@@ -377,7 +377,7 @@ void ModelEntryWindow::refresh() {
 }
 
 void ModelEntryWindow::showRows(const ModelEntryReport& report) {
-    m_rows->setReport(report.rows);
+    m_rows->setReport(report.rows, !optFromRatio->isChecked());
     tblRows->resizeColumnsToContents();
 }
 

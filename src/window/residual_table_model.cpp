@@ -11,9 +11,10 @@ const QColor UnusableRow(255, 224, 224);
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
-void ResidualTableModel::setReport(Report report) {
+void ResidualTableModel::setReport(Report report, bool faults) {
     beginResetModel();
     m_report = std::move(report);
+    m_faults = faults;
     endResetModel();
 }
 
@@ -36,7 +37,7 @@ QVariant ResidualTableModel::data(const QModelIndex& index, int role) const {
             return cell.numeric ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::BackgroundRole:
-            return row.back().text.empty() ? QVariant() : QVariant(QBrush(UnusableRow));
+            return !m_faults || row.back().text.empty() ? QVariant() : QVariant(QBrush(UnusableRow));
         default:
             return {};
     }

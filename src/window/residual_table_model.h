@@ -12,7 +12,9 @@ class ResidualTableModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setReport(Report report);
+    // faults: the report's last column says why a row can't be used (a throw table's rows; the
+    // throw ratios' sample screens have none).
+    void setReport(Report report, bool faults);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -21,6 +23,7 @@ public:
 
 private:
     Report m_report;
+    bool m_faults = false;
 };
 
 }  // namespace pdc

@@ -152,6 +152,10 @@ private slots:
         add->txtRows->setPlainText(QStringLiteral("60 1.8\n80 abc\n100 3.0\n"));
         QCOMPARE(add->tblRows->model()->rowCount(), 3);
         QCOMPARE(cell(add, 1, ResidualColumn::Fault), QStringLiteral("not a number: \"abc\""));
+        // Only the unusable row is tinted.
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(add->tblRows->model()->index(row, 0).data(Qt::BackgroundRole).isValid(), row == 1);
+        }
         QVERIFY(add->lblProblem->text().contains(QStringLiteral("already lists a model named \"Both\"")));
         QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
         QCOMPARE(m_s->dialogs.boxes.size(), std::size_t{1});
@@ -221,6 +225,9 @@ private slots:
         QVERIFY2(add->lblProblem->text().isEmpty(), qPrintable(add->lblProblem->text()));
         QCOMPARE(add->tblRows->model()->rowCount(), SampleScreenCount);
         QCOMPARE(add->tblRows->model()->index(4, 1).data().toString(), QStringLiteral("6,64"));
+        // Sample screens are no unusable rows: none is tinted.
+        for (int row = 0; row < SampleScreenCount; ++row)
+            QVERIFY(!add->tblRows->model()->index(row, 0).data(Qt::BackgroundRole).isValid());
         QTest::keyClicks(add->txtTeleThrow, QStringLiteral("x"));
         QCOMPARE(add->lblProblem->text(), QStringLiteral("Projektionsverh\u00e4ltnis Tele: keine Zahl: \u201ex\u201c"));
         m_s->dialogs.confirmations.push_back(true);

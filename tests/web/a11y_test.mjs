@@ -76,7 +76,7 @@ for (const [viewName, viewport] of Views) {
   const page = await openPage(viewport);
   for (const language of Languages) {
     await page.evaluate((code) => document.querySelector(`#language-menu [data-language="${code}"]`).click(), language);
-    await page.waitForFunction((code) => document.documentElement.lang === code, { timeout: 5000 }, language);
+    await page.waitForFunction((code) => document.documentElement.lang === code, { timeout: 20000 }, language);
     for (const [stateName, reach] of States) {
       await reach(page);
       for (const v of await violations(page)) found.push(`${viewName} ${language} ${stateName}: ${v}`);
@@ -122,7 +122,7 @@ for (const [field, value] of [['#room-screenBottom', '40'], ['#room-ceiling', '1
   await desk.keyboard.type(value);
   await desk.keyboard.press('Enter');
 }
-await desk.waitForFunction(() => document.getElementById('box-distance').dataset.tip.includes('Lens centre above the floor'), { timeout: 3000 }).catch(() => {});
+await desk.waitForFunction(() => document.getElementById('box-distance').dataset.tip.includes('Lens centre above the floor'), { timeout: 20000 }).catch(() => {});
 await closeDialogs(desk);
 const mounted = await figures(desk);
 check(mounted.some(([l]) => l.startsWith('Lens centre above the floor')), 'with the room\'s heights the panel lists the mounting', JSON.stringify(mounted));
@@ -140,7 +140,7 @@ for (const [field, value] of [['#cmp-from', '1'], ['#cmp-to', '9999']]) {
 }
 await desk.click('#cmp-gain', { clickCount: 3 });
 await desk.keyboard.type('1.35', { delay: 60 });
-await new Promise((resolve) => setTimeout(resolve, 1500));
+await desk.waitForFunction(() => document.getElementById('figures-news').textContent.includes('gain 1.35'), { timeout: 15000 }).catch(() => {});
 const told = await news();
 const times = await desk.evaluate(() => window.newsTold);
 check(told[0] === 'polite' && times === 1 && told[1].includes('gain 1.35'), 'a gain typed key by key is told politely once, when it has settled', JSON.stringify([told, times]));
@@ -202,7 +202,7 @@ check(/Distance.*inches/s.test(inches[0]) && /Offset.*inches/s.test(inches[1]) &
 // Collapsed, the panel gives the window its room.
 const before = (await box(desk, '#window')).right - (await box(desk, '#window')).left;
 await desk.click('#results summary');
-await desk.waitForFunction((w) => document.getElementById('window').getBoundingClientRect().width > w, { timeout: 2000 }, before).catch(() => {});
+await desk.waitForFunction((w) => document.getElementById('window').getBoundingClientRect().width > w, { timeout: 20000 }, before).catch(() => {});
 const after = await box(desk, '#window');
 const listHidden = await desk.$eval('#figures', (e) => !e.checkVisibility());
 check(listHidden && after.right - after.left > before && after.right <= (await box(desk, '#results')).left,

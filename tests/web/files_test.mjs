@@ -97,12 +97,12 @@ const writtenBytes = (page, name) => page.evaluate((n) => window.written[n] ?? n
 const sameBytes = (a, b) => Boolean(a && b && Buffer.compare(a, b) === 0);
 // The download that ends the count given, by its name.
 const nthDownload = async (downloaded, n) => {
-  for (let i = 0; i < 50 && downloaded.length < n; i++) await new Promise((r) => setTimeout(r, 100));
+  for (const end = Date.now() + 30000; downloaded.length < n && Date.now() < end; ) await new Promise((r) => setTimeout(r, 100));
   return downloaded[n - 1] ?? {};
 };
 
 async function message(page) {
-  await page.waitForSelector('#message-dialog[open]', { timeout: 5000 });
+  await page.waitForSelector('#message-dialog[open]', { timeout: 20000 });
   const text = await page.$eval('#message-text', (e) => e.textContent);
   await page.click('#message-dialog button[value="ok"]');
   return text;

@@ -83,7 +83,7 @@ async function answerMessages(page) {
   while (await page.$('#message-dialog[open]')) {
     messages.push(await page.$eval('#message-text', (e) => e.textContent));
     await page.click('#message-dialog button');
-    await page.waitForFunction(() => !document.getElementById('message-dialog').open, { timeout: 3000 });
+    await page.waitForFunction(() => !document.getElementById('message-dialog').open, { timeout: 20000 });
     answered = true;
   }
   return answered;

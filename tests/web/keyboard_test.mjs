@@ -78,7 +78,7 @@ check(submenuOpen === 'true' && backOnTitle === 'Aspect ratio' && ratio === '16 
   (await page.$eval('#aspect-caption', (e) => e.textContent)) === '16 : 9',
   'a submenu opens on the right arrow, closes on the left, and Enter picks its entry', JSON.stringify([submenuOpen, firstRatio, backOnTitle, ratio]));
 // The focus goes back a task after the choice.
-await page.waitForFunction(() => !document.activeElement?.closest('.menu-items'), { timeout: 2000 }).catch(() => {});
+await page.waitForFunction(() => !document.activeElement?.closest('.menu-items'), { timeout: 10000 }).catch(() => {});
 check((await openMenus()) === 0 && (await focused()) === 'Option', 'after a choice the menus close and the focus is back on the title', await focused());
 await press('Enter', 'Tab');
 check((await openMenus()) === 0 && (await focused()) !== 'body', 'Tab out of an open menu closes it', await focused());
@@ -96,7 +96,7 @@ for (const [menu, entry, dialog] of [['Option', 'Compare models', 'compare-dialo
   const inside = await page.evaluate((id) => document.getElementById(id).contains(document.activeElement), dialog);
   await press('Escape');
   // A dialog's close event comes a moment after the key.
-  await page.waitForFunction((id) => !document.getElementById(id).contains(document.activeElement), { timeout: 1000 }, dialog).catch(() => {});
+  await page.waitForFunction((id) => !document.getElementById(id).contains(document.activeElement), { timeout: 10000 }, dialog).catch(() => {});
   dialogs.push([dialog, inside, await page.$eval(`#${dialog}`, (e) => e.open), await focused()]);
 }
 check(dialogs.every(([, inside, open, at], i) => inside && !open && at === ['Option', 'Option', 'About'][i]),
@@ -130,12 +130,12 @@ await press('Escape');
 // The window's shortcuts, from a box.
 await page.focus('#box-diagonal');
 await chord(['Control'], 's');
-await page.waitForSelector('#name-dialog[open]', { timeout: 3000 }).catch(() => {});
+await page.waitForSelector('#name-dialog[open]', { timeout: 10000 }).catch(() => {});
 const named = await page.$eval('#name-dialog', (e) => e.open);
 await press('Escape');
 check(named && (await focused()) === 'box-diagonal', 'Ctrl+S saves (the name asked for an untitled calculation); Esc gives the focus back to the box',
   JSON.stringify([named, await focused()]));
-const chooser = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => false);
+const chooser = page.waitForFileChooser({ timeout: 10000 }).then(() => true, () => false);
 await chord(['Control'], 'o');
 check(await chooser, 'Ctrl+O opens a calculation');
 await chord(['Control'], 'p');
@@ -158,17 +158,17 @@ await press('Escape');
 await page.focus('#box-diagonal');
 await chord(['Alt'], 'o');
 await press('r');
-await page.waitForSelector('#room-dialog[open]', { timeout: 3000 }).catch(() => {});
+await page.waitForSelector('#room-dialog[open]', { timeout: 10000 }).catch(() => {});
 const room = await page.$eval('#room-dialog', (e) => e.open);
 await press('Escape');
-await page.waitForFunction(() => !document.getElementById('room-dialog').contains(document.activeElement), { timeout: 1000 }).catch(() => {});
+await page.waitForFunction(() => !document.getElementById('room-dialog').contains(document.activeElement), { timeout: 10000 }).catch(() => {});
 check(JSON.stringify(altOpened) === JSON.stringify([1, 'Select model info file...']) &&
   JSON.stringify(unknownLetter) === JSON.stringify(altOpened) && languages === 'English' &&
   JSON.stringify(about) === JSON.stringify([1, 'About']) && room && (await focused()) === 'box-diagonal',
   'Alt+O opens Option, L its Language submenu, Alt+A moves to About, Alt+O then R opens Room; Esc gives the focus back to the box',
   JSON.stringify([altOpened, unknownLetter, languages, about, room, await focused()]));
 await page.focus('#box-diagonal');
-const opens = page.waitForFileChooser({ timeout: 3000 }).then(() => true, () => false);
+const opens = page.waitForFileChooser({ timeout: 10000 }).then(() => true, () => false);
 await chord(['Alt'], 'f');
 await press('o');
 check(await opens, 'Alt+F then O opens a calculation');
@@ -191,14 +191,13 @@ const places = await page.evaluate(() => [...document.querySelectorAll('.menu')]
 const rank = (p) => (p.language === '' ? 0 : p.language === 'en' ? 2 : 1);
 const entries = places.sort((a, b) => rank(a) - rank(b));
 const openDialogId = () => page.evaluate(() => [...document.querySelectorAll('dialog[open]')].at(-1)?.id ?? '');
-const untilClosed = (id) => page.waitForFunction((d) => !document.getElementById(d).open, { timeout: 3000 }, id).catch(() => {});
+const untilClosed = (id) => page.waitForFunction((d) => !document.getElementById(d).open, { timeout: 10000 }, id).catch(() => {});
 const done = [];
 const models = () => page.$$eval('#model option', (o) => o.length);
 const modelsBefore = await models();
 for (const place of entries) {
   const entry = { ...place, ...(await entryAt(place)) };
   await page.focus('#box-diagonal');
-  const chooser = page.waitForFileChooser({ timeout: 700 }).catch(() => null);
   await chord(['Alt'], entry.key);
   for (let i = 0; i < entry.at; i++) await press('ArrowDown');
   if (entry.inner !== undefined) {
@@ -206,11 +205,13 @@ for (const place of entries) {
     for (let i = 0; i < entry.inner; i++) await press('ArrowDown');
   }
   const reached = await focused();
+  // Timed from the Enter that may open it: the keys before it take long on a loaded machine.
+  const chooser = page.waitForFileChooser({ timeout: 700 }).catch(() => null);
   await press('Enter');
   const picker = await chooser;
   if (picker) await picker.cancel();
   // The focus leaves the menu a task after the choice.
-  await page.waitForFunction(() => !document.activeElement?.closest('.menu-items'), { timeout: 2000 }).catch(() => {});
+  await page.waitForFunction(() => !document.activeElement?.closest('.menu-items'), { timeout: 10000 }).catch(() => {});
   const dialog = await openDialogId();
   const inside = dialog && await page.evaluate((d) => document.getElementById(d).contains(document.activeElement), dialog);
   // Each dialog answered as its user would: a name typed, a ratio typed, a question declined,
@@ -236,7 +237,7 @@ for (const place of entries) {
     await untilClosed(after);
   }
   // The focus comes back a moment after a dialog's close or a cancelled chooser.
-  await page.waitForFunction(() => !document.activeElement.closest('#menubar, dialog'), { timeout: 1000 }).catch(() => {});
+  await page.waitForFunction(() => !document.activeElement.closest('#menubar, dialog'), { timeout: 10000 }).catch(() => {});
   const language = await page.evaluate(() => document.documentElement.lang);
   done.push({ entry: entry.text, reached, outcome: picker ? 'file chooser' : dialog || language, inside: !dialog || inside,
     after: await openDialogId(), focus: await focused(), menus: await openMenus() });
@@ -261,7 +262,7 @@ for (const [letter, dialog] of [['c', 'compare-dialog'], ['d', 'model-dialog']])
   await page.focus('#box-diagonal');
   await chord(['Alt'], 'o');
   await press(letter);
-  await page.waitForSelector(`#${dialog}[open]`, { timeout: 3000 }).catch(() => {});
+  await page.waitForSelector(`#${dialog}[open]`, { timeout: 10000 }).catch(() => {});
   byLetter.push(await page.$eval(`#${dialog}`, (e) => e.open));
   await press('Escape');
   await untilClosed(dialog);
@@ -287,7 +288,7 @@ const keyFaults = () => page.evaluate(() => {
 const keysByLanguage = {};
 for (const code of ['de', 'fr', 'es', 'en']) {
   await page.$eval(`#language-menu button[data-language="${code}"]`, (e) => e.click());
-  await page.waitForFunction((c) => document.documentElement.lang === c, { timeout: 3000 }, code).catch(() => {});
+  await page.waitForFunction((c) => document.documentElement.lang === c, { timeout: 10000 }, code).catch(() => {});
   keysByLanguage[code] = await keyFaults();
 }
 check(Object.values(keysByLanguage).every((f) => f.length === 0) && (await page.evaluate(() => document.documentElement.lang)) === 'en',

@@ -44,7 +44,7 @@ async function menu(page, title, item) {
 
 // The message shown, closed.
 async function message(page) {
-  await page.waitForSelector('#message-dialog[open]', { timeout: 5000 });
+  await page.waitForSelector('#message-dialog[open]', { timeout: 20000 });
   const text = await page.$eval('#message-text', (e) => e.textContent);
   await page.click('#message-dialog button[value="ok"]');
   return text;

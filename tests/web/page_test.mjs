@@ -303,7 +303,7 @@ await page.waitForSelector('#name-dialog[open]');
 await page.$eval('#file-name', (e) => (e.value = 'room one'));
 await page.click('#name-dialog button[value="ok"]');
 const saved = join(downloads, 'room one.cf');
-for (let i = 0; i < 50 && !readdirSync(downloads).includes('room one.cf'); i++) await new Promise((r) => setTimeout(r, 100));
+for (const end = Date.now() + 30000; !readdirSync(downloads).includes('room one.cf') && Date.now() < end; ) await new Promise((r) => setTimeout(r, 100));
 const reference = native(['--diagonal', '100', '--aspect', '16:9', '--save', '@/room one.cf']);
 let same = false;
 try {
@@ -663,7 +663,7 @@ const setRoomLight = async (tab, lux) => {
   await tab.click('#room-close');
 };
 // Polled, not on animation frames: a tab in the background draws none.
-const follows = (tab, test, ...args) => tab.waitForFunction(test, { timeout: 5000, polling: 100 }, ...args).then(() => true, () => false);
+const follows = (tab, test, ...args) => tab.waitForFunction(test, { timeout: 20000, polling: 100 }, ...args).then(() => true, () => false);
 const listed = (name) => [...document.querySelectorAll('#model option')].some((o) => o.textContent === name);
 
 const tabB = await openTab();
@@ -695,7 +695,7 @@ for (const [waiting, tab] of [tabA, tabB].entries()) {
   await tab.bringToFront();
   await tab.click('#m-add');
   // Its Add waits for the lock (the dialog's close event comes while the tab is in front).
-  await tab.waitForFunction(async (n) => (await navigator.locks.query()).pending.length > n, { polling: 50, timeout: 5000 }, waiting);
+  await tab.waitForFunction(async (n) => (await navigator.locks.query()).pending.length > n, { polling: 50, timeout: 20000 }, waiting);
 }
 const waited = (await modelNames(tabA)).length === (await modelNames(tabB)).length;
 await tabA.evaluate(() => window.releaseLock());

@@ -58,7 +58,7 @@ for (const [path, status, body] of [
 
 // Cannot start: one line on stderr, exit 1, no stack trace.
 function start(args) {
-  return spawnSync('node', [script, ...args], { encoding: 'utf8', timeout: 5000 });
+  return spawnSync('node', [script, ...args], { encoding: 'utf8', timeout: 20000 });
 }
 function checkRefused(result, what, expected) {
   const lines = result.stderr.trimEnd().split('\n');

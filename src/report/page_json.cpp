@@ -41,8 +41,6 @@ std::string textListJson(const std::vector<std::string>& texts) {
     return jsonArray(texts, [](const std::string& text) { return jsonString(text); });
 }
 
-std::string sketchListJson(const std::vector<Sketch>& sketches) { return jsonArray(sketches, sketchJson); }
-
 std::string modelToEditJson(std::string_view name, bool sourceKept, const ModelEntryForm& f) {
     // The choices by their numbers, as the page's selects hold them.
     const auto index = [](auto e) { return jsonNumber(static_cast<int>(e)); };

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "diagrams/sketch.h"
 #include "report/model_entry_form.h"
 #include "report/report_document.h"
 
@@ -42,8 +41,6 @@ std::string pageTextsJson(const PageTextSet& texts);
 
 // Texts as a JSON array of strings (the shipped files' names).
 std::string textListJson(const std::vector<std::string>& texts);
-// Sketches as a JSON array, each as sketchJson writes it.
-std::string sketchListJson(const std::vector<Sketch>& sketches);
 // The model Edit model opens: its name, whether its fields were kept as typed, and the fields.
 std::string modelToEditJson(std::string_view name, bool sourceKept, const ModelEntryForm& form);
 // The report as a document: its title, heading lines, sections, where the diagrams go, its file name.

@@ -124,5 +124,5 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("storageRefused", &WebSession::storageRefused)
         .function("storageKept", &WebSession::storageKept)
         .function("texts", &WebSession::texts)
-        .function("conventionPictures", &WebSession::conventionPictures);
+        .function("conventionPicture", &WebSession::conventionPicture);
 }

@@ -330,8 +330,8 @@ void WebSession::storageKept(const std::string& fileName) {
 
 std::string WebSession::texts() const { return webTexts(logic().texts()); }
 
-std::string WebSession::conventionPictures() const {
-    return sketchListJson({conventionPicture(true), conventionPicture(false)});
+std::string WebSession::conventionPicture(OffsetConvention convention) const {
+    return sketchJson(pdc::conventionPicture(convention == OffsetConvention::AboveBottomEdge));
 }
 
 std::string WebSession::report(bool full) {

@@ -129,8 +129,8 @@ public:
                                  const std::string& note);
     // The texts of the language in use that the page shows.
     std::string texts() const;
-    // The two pictures of how a manual measures an offset: above the bottom edge, then beyond the axis.
-    std::string conventionPictures() const;
+    // The picture of how a manual measures an offset in that convention.
+    std::string conventionPicture(OffsetConvention convention) const;
 
 private:
     std::string report(bool full);

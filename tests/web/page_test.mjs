@@ -448,13 +448,13 @@ await editWith(async () => {
     (await page.$eval('#m-line', (e) => e.textContent)) === fitted, 'Edit model opens the model as it was typed');
   await page.select('#m-offsets', await page.$eval('#m-offsets', (e) => e.options[1].value));
   await page.type('#m-percent1', '10');
-  await page.click('#m-convention button[data-convention="1"]');
+  await page.click('#m-convention button[data-convention="AboveBottomEdge"]');
 });
 await menu(page, 'mnuOption', '[data-action="edit-model"]');
 await page.waitForSelector('#model-dialog[open]');
 const withOffsets = await page.$eval('#m-line', (e) => e.textContent);
 check(withOffsets !== fitted && (await page.$eval('#m-percent1', (e) => e.value)) === '10', 'the offsets came in', withOffsets);
-await page.click('#m-convention button[data-convention="0"]');
+await page.click('#m-convention button[data-convention="FromAxis"]');
 const refitted = await page.$eval('#m-line', (e) => e.textContent);
 check(refitted !== withOffsets && refitted.startsWith('Own projector,'), 'another convention gives another line', refitted);
 await page.click('#m-add');
@@ -465,7 +465,7 @@ check((await page.$eval('#model', (e) => e.selectedOptions[0].textContent)) === 
 await menu(page, 'mnuOption', '[data-action="edit-model"]');
 await page.waitForSelector('#model-dialog[open]');
 check((await page.$eval('#m-line', (e) => e.textContent)) === refitted &&
-  (await page.$eval('#m-convention button[data-convention="0"]', (e) => e.getAttribute('aria-checked'))) === 'true', 'the replaced source is kept');
+  (await page.$eval('#m-convention button[data-convention="FromAxis"]', (e) => e.getAttribute('aria-checked'))) === 'true', 'the replaced source is kept');
 await page.keyboard.press('Escape');
 await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 check(!(await page.$eval('#confirm-dialog', (e) => e.open)), 'Esc with nothing changed closes without a question');
@@ -494,10 +494,10 @@ await page.type('.m-more-table textarea', '60,2.06,2.77,0.075\n80,2.75,3.69,0.10
 await page.select('#m-offsets', await page.$eval('#m-offsets', (e) => e.options[2].value));
 const modelRefusal = () => page.$eval('#m-refusal', (e) => e.textContent);
 check((await modelRefusal()).includes('choose how the manual measures the offsets'), 'offsets from a column need their convention');
-await page.click('#m-convention button[data-convention="0"]');
+await page.click('#m-convention button[data-convention="FromAxis"]');
 check((await modelRefusal()).includes('they fit "lens centre above the image\'s bottom edge"') && (await page.$eval('#m-add', (e) => e.disabled)),
   'the wrong convention is refused naming the one that fits', await modelRefusal());
-await page.click('#m-convention button[data-convention="1"]');
+await page.click('#m-convention button[data-convention="AboveBottomEdge"]');
 check((await modelRefusal()) === '' && (await page.$eval('#m-summary', (e) => e.textContent)).includes('not the other convention') &&
   (await page.$$eval('#m-table tbody tr', (r) => r.length)) === 20 && (await page.$eval('#m-table thead', (e) => e.textContent)).includes('computed offset'),
   'the right one fits both tables, their rows with the offsets');

@@ -5,6 +5,9 @@ import { act } from './render.js';
 import { openDialog } from './dialogs.js';
 import { drawSketch } from './room.js';
 
+// A convention's button: the number of the convention it names; -1 for none chosen.
+const conventionOf = (button) => (button ? M.OffsetConvention[button.dataset.convention].value : -1);
+
 // A list's choice: its options' values are the names of the module's choices of that kind.
 const pick = (id, kind) => kind[$(id).value];
 function showPick(id, kind, value) {
@@ -34,7 +37,7 @@ function modelForm() {
     offsets: pick('m-offsets', M.OffsetSource),
     offsetPercent1: $('m-percent1').value,
     offsetPercent2: $('m-percent2').value,
-    convention: Number(document.querySelector('#m-convention [aria-checked="true"]')?.dataset.convention ?? -1),
+    convention: conventionOf(document.querySelector('#m-convention [aria-checked="true"]')),
   };
 }
 
@@ -59,7 +62,7 @@ function setFields(f) {
   showPick('m-distance-unit', M.TableUnit, f.distanceUnit);
   showPick('m-size-unit', M.TableUnit, f.sizeUnit);
   showPick('m-offsets', M.OffsetSource, f.offsets);
-  for (const button of document.querySelectorAll('#m-convention button')) button.setAttribute('aria-checked', String(Number(button.dataset.convention) === f.convention));
+  for (const button of document.querySelectorAll('#m-convention button')) button.setAttribute('aria-checked', String(conventionOf(button) === f.convention));
   $('m-table-aspect').value = f.tables[0]?.aspect ?? '4:3';
   $('m-rows').value = f.tables[0]?.rows ?? '';
   for (const entry of document.querySelectorAll('.m-more-table')) entry.remove();
@@ -189,8 +192,9 @@ export function buildModelDialog() {
   });
 }
 
-// The offsets' two conventions as the core pictures them.
+// The offsets' conventions as the core pictures them, each on the button that names it.
 export function drawConventionPictures() {
-  const pictures = JSON.parse(session.conventionPictures());
-  document.querySelectorAll('#m-convention canvas').forEach((canvas, i) => drawSketch(canvas, pictures[i]));
+  for (const button of document.querySelectorAll('#m-convention button')) {
+    drawSketch(button.querySelector('canvas'), JSON.parse(session.conventionPicture(M.OffsetConvention[button.dataset.convention])));
+  }
 }

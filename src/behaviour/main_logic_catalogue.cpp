@@ -52,18 +52,8 @@ bool MainLogic::changeCatalogueFile(const std::string& shownPath, const int& sel
     // The sources of the models the new catalogue still lists stay; a catalogue without the file
     // gets none until a model is added.
     const std::string sourcesPath = dataFile(ModelSourcesFileName);
-    const auto followSources = [&](const ModelTable& installed) -> Failure {
-        std::string before;
-        const bool there = m_catalogueFiles->exists(sourcesPath);
-        if (there) {
-            if (const Failure err = readWholeFile(sourcesPath, before, MaxModelSourcesFileBytes)) return err;
-        }
-        ModelSources sources = ModelSources::fromText(before);
-        if (sourcesChange) sourcesChange(sources);
-        sources.keepOnly(installed);
-        const std::string after = sources.text();
-        if (after == before || (!there && sources.empty())) return std::nullopt;
-        return writeFileAtomically(sourcesPath, after);
+    const auto followSources = [&](const ModelTable& installed) {
+        return followModelSources(*m_catalogueFiles, sourcesPath, installed, sourcesChange);
     };
     // The lock is held only while the files change: no message waits for the user meanwhile.
     const CatalogueChange change = changeCatalogue(*m_catalogueFiles, folder, writeTrial, followSources);

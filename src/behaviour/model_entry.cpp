@@ -67,8 +67,9 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
         if (column && !anyOffset && read.fault.empty()) read.fault = Reason(model_texts::NoOffsetColumn);
         req.source = std::move(tables);
     } else {
-        const auto wide = read.number(form.wideThrow, model_texts::WideThrowField, false);
-        req.source = ThrowRatioSource{wide.value_or(0), read.number(form.teleThrow, model_texts::TeleThrowField, true)};
+        // WIDE alone is a fixed lens, TELE alone a TELE-only one.
+        const auto wide = read.number(form.wideThrow, model_texts::WideThrowField, !trimBlanks(form.teleThrow).empty());
+        req.source = ThrowRatioSource{wide, read.number(form.teleThrow, model_texts::TeleThrowField, true)};
     }
     if (form.offsets == OffsetSource::Percent) {
         if (const auto p = read.number(form.offsetPercent1, model_texts::OffsetField, false))
@@ -114,7 +115,8 @@ Report sampleScreens(const ModelRecord& r, const ModelEntryForm& form, const Tex
     const std::string sizeWord = TableUnitWords[static_cast<std::size_t>(form.sizeUnit)];
     const std::string distanceWord = TableUnitWords[static_cast<std::size_t>(form.distanceUnit)];
     out.headers.push_back(texts.text(model_texts::SampleSize) + " " + sizeWord);
-    std::vector<ZoomEnd> ends{ZoomEnd::Wide};
+    std::vector<ZoomEnd> ends;
+    if (r.supportsWide()) ends.push_back(ZoomEnd::Wide);
     if (r.supportsTele()) ends.push_back(ZoomEnd::Tele);
     for (const ZoomEnd end : ends) {
         const std::string& caption = texts.caption(captionOf(end));
@@ -122,7 +124,8 @@ Report sampleScreens(const ModelRecord& r, const ModelEntryForm& form, const Tex
         out.headers.push_back(replaceText(texts.text(model_texts::SampleDistance), "%1", word) + " " + distanceWord);
     }
     out.jsonKeys.assign(out.headers.size(), "");
-    const double lo = r.wideMinDiagonal, hi = r.wideMaxDiagonal;
+    const ZoomLine limits = lineOf(r, ends.front());
+    const double lo = limits.minDiagonal, hi = limits.maxDiagonal;
     for (int i = 0; i < SampleScreenCount; ++i) {
         const double diagonal = lo + (hi - lo) * i / (SampleScreenCount - 1);
         const double shownSize = inTableUnit(diagonal, form.sizeUnit);
@@ -136,6 +139,13 @@ Report sampleScreens(const ModelRecord& r, const ModelEntryForm& form, const Tex
     return out;
 }
 }  // namespace
+
+ModelFitRequest modelFitRequestOf(const ModelEntryForm& form, const NumberStyle& style, Reason& fault) {
+    FieldReader read{fault, style};
+    ModelFitRequest req = requestOf(form, read);
+    fault = read.fault;
+    return req;
+}
 
 ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts,
                                     std::string_view replaced) {

@@ -5,6 +5,7 @@
 
 #include "calc/model_fit.h"
 #include "catalogue/model_table.h"
+#include "common/number_style.h"
 #include "language/text_store.h"
 #include "report/model_entry_form.h"
 #include "report/report_table.h"
@@ -32,6 +33,11 @@ struct ModelEntryReport {
 ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts,
                                     std::string_view replaced = {});
 
+// The fit's request from the fields, numbers read in the style; the first field that can't be
+// read is the fault (one already there stays first). projcalc's fit is made this way too, so a
+// source kept from it fits back to its line.
+ModelFitRequest modelFitRequestOf(const ModelEntryForm& form, const NumberStyle& style, Reason& fault);
+
 // How many sample screens the throw ratios' results show, smallest to largest.
 inline constexpr int SampleScreenCount = 5;
 
@@ -49,7 +55,7 @@ inline constexpr OptionalText FromRatio{"addFromRatio", "Panel's throw ratio"};
 inline constexpr OptionalText TableAspect{"addTableAspect", "Table's screen ratio"};
 inline constexpr OptionalText DistanceUnit{"addDistanceUnit", "Distances in"};
 inline constexpr OptionalText SizeUnit{"addSizeUnit", "Sizes in"};
-inline constexpr OptionalText Rows{"addRows", "Rows: size, WIDE distance, TELE distance or -, offset (optional)"};
+inline constexpr OptionalText Rows{"addRows", "Rows: size, WIDE distance or -, TELE distance or -, offset (optional)"};
 inline constexpr OptionalText Paste{"addPaste", "Paste rows"};
 inline constexpr OptionalText AddTable{"addAddTable", "Another table"};
 inline constexpr OptionalText RemoveTable{"addRemoveTable", "Remove this table"};

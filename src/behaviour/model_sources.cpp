@@ -174,6 +174,21 @@ void ModelSources::keepOnly(const ModelTable& catalogue) {
     });
 }
 
+Failure followModelSources(CatalogueFiles& files, const std::string& path, const ModelTable& installed,
+                           const SourcesChange& change) {
+    std::string before;
+    const bool there = files.exists(path);
+    if (there) {
+        if (const Failure err = readWholeFile(path, before, MaxModelSourcesFileBytes)) return err;
+    }
+    ModelSources sources = ModelSources::fromText(before);
+    if (change) change(sources);
+    sources.keepOnly(installed);
+    const std::string after = sources.text();
+    if (after == before || (!there && sources.empty())) return std::nullopt;
+    return writeFileAtomically(path, after);
+}
+
 ModelEntryForm formOfLine(const ModelRecord& m) {
     ModelEntryForm f;
     f.name = m.modelName;

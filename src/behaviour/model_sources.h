@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "behaviour/model_entry.h"
+#include "catalogue/catalogue_files.h"
 #include "catalogue/model_table.h"
 
 namespace pdc {
@@ -38,6 +40,13 @@ public:
 private:
     std::vector<KeptSource> m_kept;
 };
+
+// The sources file at the path follows a catalogue just put in place, still under the catalogue's
+// lock: the change applied, then only the models the catalogue still lists with their kept lines
+// stay. Without a file and with no source to keep, none is made.
+using SourcesChange = std::function<void(ModelSources&)>;
+Failure followModelSources(CatalogueFiles& files, const std::string& path, const ModelTable& installed,
+                           const SourcesChange& change);
 
 // The fields for a model without a kept source: a throw table computed from its line, five
 // screens from its smallest to its largest, which fits back to the same line.

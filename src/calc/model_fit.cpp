@@ -81,14 +81,16 @@ bool tooSmall(double v) { return v != 0 && std::fabs(v) < std::numeric_limits<do
 
 Reason checkRow(const ThrowTableRow& row, const ModelFitRequest& req, TableUnit distanceUnit) {
     if (!(row.size > 0)) return Reason(fit_reasons::SizeNotPositive);
-    if (!(row.wide > 0) || (row.tele && !(*row.tele > 0))) return Reason(fit_reasons::DistanceNotPositive);
-    if (row.tele && *row.tele < row.wide) return Reason(fit_reasons::TeleShorter);
-    const double size = inchesFrom(row.size, req.sizeUnit), wide = inchesFrom(row.wide, distanceUnit),
+    if ((row.wide && !(*row.wide > 0)) || (row.tele && !(*row.tele > 0))) {
+        return Reason(fit_reasons::DistanceNotPositive);
+    }
+    if (row.wide && row.tele && *row.tele < *row.wide) return Reason(fit_reasons::TeleShorter);
+    const double size = inchesFrom(row.size, req.sizeUnit), wide = inchesFrom(row.wide.value_or(0), distanceUnit),
                  tele = inchesFrom(row.tele.value_or(0), distanceUnit),
                  offset = inchesFrom(row.offset.value_or(0), distanceUnit);
     if (!(std::max({size, wide, tele, std::fabs(offset)}) <= LargestInches)) return Reason(fit_reasons::TooLarge);
     for (const double v :
-         {row.size, size, row.wide, wide, row.tele.value_or(0), tele, row.offset.value_or(0), offset}) {
+         {row.size, size, row.wide.value_or(0), wide, row.tele.value_or(0), tele, row.offset.value_or(0), offset}) {
         if (tooSmall(v)) return Reason(fit_reasons::TooSmall);
     }
     return {};
@@ -108,10 +110,13 @@ void setEnd(ModelRecord& r, ZoomEnd end, const Line& line) {
     (end == ZoomEnd::Wide ? r.wideIntercept : r.teleIntercept) = line.intercept;
 }
 
+// The figures of an end the model has; a TELE-only lens keeps its WIDE ones at 0.
 void setLimits(ModelRecord& r, double min, double max) {
     const double lo = std::floor(min * LimitScale) / LimitScale, hi = std::ceil(max * LimitScale) / LimitScale;
-    r.wideMinDiagonal = lo;
-    r.wideMaxDiagonal = hi;
+    if (r.supportsWide()) {
+        r.wideMinDiagonal = lo;
+        r.wideMaxDiagonal = hi;
+    }
     if (r.supportsTele()) {
         r.teleMinDiagonal = lo;
         r.teleMaxDiagonal = hi;
@@ -119,8 +124,10 @@ void setLimits(ModelRecord& r, double min, double max) {
 }
 
 void setOffsets(ModelRecord& r, double first, double second) {
-    r.wideOffsetFactor1 = first;
-    r.wideOffsetFactor2 = second;
+    if (r.supportsWide()) {
+        r.wideOffsetFactor1 = first;
+        r.wideOffsetFactor2 = second;
+    }
     if (r.supportsTele()) {
         r.teleOffsetFactor1 = first;
         r.teleOffsetFactor2 = second;
@@ -208,7 +215,7 @@ void takeTable(const ModelFitRequest& req, const ThrowTableSource& table, std::s
         const ThrowTableRow& row = *line.row;
         const double size = inchesFrom(row.size, req.sizeUnit);
         const double d43 = fit.lineDiagonal(size);
-        wide.push_back({d43, inchesFrom(row.wide, table.distanceUnit)});
+        if (row.wide) wide.push_back({d43, inchesFrom(*row.wide, table.distanceUnit)});
         if (row.tele) tele.push_back({d43, inchesFrom(*row.tele, table.distanceUnit)});
         if (row.offset) {
             const Screen s = screenOf(size, table.aspect);
@@ -237,17 +244,20 @@ bool fitTables(const ModelFitRequest& req, const ThrowTables& tables, ModelRecor
     }
     std::vector<Point> wide, tele;
     for (std::size_t i = 0; i < tables.size(); ++i) takeTable(req, tables[i], i, r.panel, wide, tele, out, used);
-    if (wide.size() < 2) {
+    // Each end from its own column; a column left empty is an end the lens doesn't have.
+    if (wide.size() < 2 && tele.size() < 2) {
         out.fault = Reason(fit_reasons::TooFewRows);
         return false;
     }
-    if (tele.size() == 1) {
-        out.fault = Reason(fit_reasons::TooFewTele);
+    if (wide.size() == 1 || tele.size() == 1) {
+        out.fault = Reason(wide.size() == 1 ? fit_reasons::TooFewWide : fit_reasons::TooFewTele);
         return false;
     }
-    const auto wideLine = fitLine(wide, out.fault);
-    if (!wideLine) return false;
-    setEnd(r, ZoomEnd::Wide, *wideLine);
+    if (!wide.empty()) {
+        const auto wideLine = fitLine(wide, out.fault);
+        if (!wideLine) return false;
+        setEnd(r, ZoomEnd::Wide, *wideLine);
+    }
     if (!tele.empty()) {
         const auto teleLine = fitLine(tele, out.fault);
         if (!teleLine) return false;
@@ -272,18 +282,18 @@ bool fitTables(const ModelFitRequest& req, const ThrowTables& tables, ModelRecor
 }
 
 bool fitThrowRatios(const ThrowRatioSource& ratios, ModelRecord& r, Reason& fault) {
-    const auto usable = [](double t) { return t > 0 && t <= LargestThrowRatio; };
-    if (!usable(ratios.wide) || (ratios.tele && !usable(*ratios.tele))) {
+    const auto usable = [](const std::optional<double>& t) { return !t || (*t > 0 && *t <= LargestThrowRatio); };
+    if ((!ratios.wide && !ratios.tele) || !usable(ratios.wide) || !usable(ratios.tele)) {
         fault = Reason(fit_reasons::ThrowRange);
         return false;
     }
-    if (ratios.tele && *ratios.tele < ratios.wide) {
+    if (ratios.wide && ratios.tele && *ratios.tele < *ratios.wide) {
         fault = Reason(fit_reasons::TeleThrowSmaller);
         return false;
     }
     // The panel's whole image is as high as the 4 : 3 image: its width is panel x 3/5 x D43.
     const double width43 = r.panel.ratio() * 3 / 5;
-    setEnd(r, ZoomEnd::Wide, {1 / (ratios.wide * width43), 0});
+    if (ratios.wide) setEnd(r, ZoomEnd::Wide, {1 / (*ratios.wide * width43), 0});
     if (ratios.tele) setEnd(r, ZoomEnd::Tele, {1 / (*ratios.tele * width43), 0});
     return true;
 }
@@ -451,7 +461,7 @@ ModelFit fitModel(const ModelFitRequest& req) {
     }
     for (const AspectTerms& aspect : aspects) {
         for (const ZoomEnd end : {ZoomEnd::Wide, ZoomEnd::Tele}) {
-            if (end == ZoomEnd::Tele && !readBack->supportsTele()) continue;
+            if (!(end == ZoomEnd::Wide ? readBack->supportsWide() : readBack->supportsTele())) continue;
             const double nearest = distanceFromSize(*readBack, lineOf(*readBack, end).minDiagonal, end, aspect);
             if (!(nearest > 0) || !std::isfinite(nearest)) {
                 out.fault = Reason(fit_reasons::NoNearDistance);

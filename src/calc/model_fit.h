@@ -36,10 +36,11 @@ struct ThrowTableSource {
 // A manual's tables, one for each screen ratio, fitted together.
 using ThrowTables = std::vector<ThrowTableSource>;
 
-// Throw ratios of the panel's whole image: distance ÷ that image's width.
+// Throw ratios of the panel's whole image: distance ÷ that image's width. One of them at least:
+// a fixed lens has only WIDE, a TELE-only lens only TELE.
 struct ThrowRatioSource {
-    double wide = 0;
-    std::optional<double> tele;  // none for a fixed lens
+    std::optional<double> wide;
+    std::optional<double> tele;
 };
 
 struct ModelFitRequest {
@@ -138,6 +139,8 @@ inline constexpr OptionalText SameRatio{"addSameRatio",
 inline constexpr OptionalText TooFewRows{"addTooFewRows", "the table needs two or more usable rows"};
 inline constexpr OptionalText TooFewTele{"addTooFewTele",
                                          "the TELE column needs two or more distances, or none for a fixed lens"};
+inline constexpr OptionalText TooFewWide{"addTooFewWide",
+                                         "the WIDE column needs two or more distances, or none for a TELE-only lens"};
 inline constexpr OptionalText OffsetsTwice{"addOffsetsTwice",
                                            "give the offsets as the table's column or as percentages, not both"};
 inline constexpr OptionalText ThrowRange{"addThrowRange", "a throw ratio must be above 0 and at most 100"};

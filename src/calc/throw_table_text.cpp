@@ -107,10 +107,12 @@ ThrowTableLine readLine(std::vector<std::string_view> cells, int lineNumber, boo
         out.fault = Reason(table_reasons::NotNumber, {bad});
     } else if (cells.size() < MinColumns || cells.size() > MaxColumns) {
         out.fault = Reason(table_reasons::Columns, {std::to_string(cells.size())});
-    } else if (!values[0] || !values[1]) {
-        out.fault = Reason(!values[0] ? table_reasons::NoSize : table_reasons::NoWide);
+    } else if (!values[0]) {
+        out.fault = Reason(table_reasons::NoSize);
+    } else if (!values[1] && (values.size() < 3 || !values[2])) {
+        out.fault = Reason(values.size() < 3 ? table_reasons::NoWide : table_reasons::NoDistance);
     } else {
-        ThrowTableRow row{*values[0], *values[1], std::nullopt, std::nullopt};
+        ThrowTableRow row{*values[0], values[1], std::nullopt, std::nullopt};
         if (values.size() > 2) row.tele = values[2];
         if (values.size() > 3) {
             row.offset = values[3];

@@ -9,11 +9,11 @@
 
 namespace pdc {
 
-// One line of a throw table: the screen size, the distance at the WIDE and at the TELE end and
-// the lens offset, numbers as the manual prints them.
+// One line of a throw table: the screen size, the distance at the WIDE and at the TELE end (at
+// least one of them) and the lens offset, numbers as the manual prints them.
 struct ThrowTableRow {
     double size = 0;
-    double wide = 0;
+    std::optional<double> wide;  // none for a TELE-only lens
     std::optional<double> tele;
     std::optional<double> offset;
     int offsetDecimals = 0;  // the offset's digits after the period, as printed
@@ -40,7 +40,7 @@ struct ThrowTableStyle {
     bool sizesInCentimeters = false;
 };
 
-// Columns split by tabs, commas or spaces: size, WIDE distance, TELE distance or "-", offset
+// Columns split by tabs, commas or spaces: size, WIDE distance or "-", TELE distance or "-", offset
 // (optional, "-" for none). A first line that isn't numbers is a header; blank lines are
 // skipped; more than MaxThrowTableRows rows are refused. With the decimal comma, a comma between
 // two digits is the decimal point on a line whose columns are split by tabs or spaces.
@@ -52,6 +52,7 @@ inline constexpr OptionalText NotNumber{"addNotNumber", "not a number: \"%1\""};
 inline constexpr OptionalText Columns{"addColumns", "needs 2 to 4 columns (size, WIDE, TELE, offset), has %1"};
 inline constexpr OptionalText NoSize{"addNoSize", "no size"};
 inline constexpr OptionalText NoWide{"addNoWide", "no WIDE distance"};
+inline constexpr OptionalText NoDistance{"addNoDistance", "no distance at WIDE or TELE"};
 inline constexpr OptionalText TooManyRows{"addTooManyRows", "the table has more than %1 rows"};
 }  // namespace table_reasons
 

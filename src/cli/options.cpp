@@ -19,7 +19,7 @@ constexpr std::string_view UsageHead =
     "                      (--table FILE --table-aspect W:H [--table FILE --table-aspect W:H]...\n"
     "                       --distance-unit in|ft|m|cm|mm\n"
     "                       [--size-unit in|cm] [--offset-column above|below]\n"
-    "                       | --wide-throw R [--tele-throw R] --min-diagonal A --max-diagonal B)\n"
+    "                       | [--wide-throw R] [--tele-throw R] --min-diagonal A --max-diagonal B)\n"
     "                      [--offset-percent P[:Q]] [--folder DIR --add] [--json]\n"
     "actions, replayed in order as a user does them in the window:\n";
 
@@ -36,10 +36,12 @@ constexpr std::string_view UsageTail =
     "sizes lists the smallest (TELE) and largest (WIDE) screen each model makes at distance D (in\n"
     "  the unit): exit status 0 when a model can make one, 1 when none can, 2 usage error\n"
     "model fits a catalogue line to a throw table (CSV or blank-separated columns: size, WIDE\n"
-    "  distance, TELE distance or -, offset; a header line is skipped; at most 10000 rows) or to\n"
-    "  throw ratios of the panel's whole image, and prints it with each row's difference;\n"
+    "  distance or -, TELE distance or -, offset; a header line is skipped; at most 10000 rows) or\n"
+    "  to throw ratios of the panel's whole image (WIDE alone: a fixed lens; TELE alone: a TELE-only\n"
+    "  lens), and prints it with each row's difference;\n"
     "  each --table goes with the next --table-aspect, one table per screen ratio, fitted together;\n"
-    "  --add appends it to the folder's catalogue (the previous one kept as OLD.ini).\n"
+    "  --add appends it to the folder's catalogue (the previous one kept as OLD.ini) and keeps its\n"
+    "  source in ModelSources.ini beside it, for the window's Edit model.\n"
     "  Offsets need their convention: --offset-column above means the lens centre's height above\n"
     "  the image's bottom edge (positive when the axis crosses the image), below the catalogue's\n"
     "  sign: from the axis to the nearer edge, positive when the image lies wholly beyond it;\n"
@@ -338,17 +340,16 @@ ModelCommand readModel(Args& args) {
     ModelCommand c;
     readOptions(args, ModelOptions, c);
     if (!c.name) throw UsageError{"model needs --name NAME"};
-    const bool table = !c.tables.empty(), ratio = c.wideThrow.has_value();
-    if (table == ratio) throw UsageError{"model needs either --table FILE or --wide-throw R"};
+    const bool table = !c.tables.empty(), ratio = c.wideThrow || c.teleThrow;
+    if (table == ratio) throw UsageError{"model needs either --table FILE or --wide-throw R (or --tele-throw R)"};
     if (table && (c.tableAspects.size() != c.tables.size() || !c.distanceUnit)) {
         throw UsageError{"each --table needs its --table-aspect W:H, and the tables --distance-unit U"};
     }
     if (!table && (!c.tableAspects.empty() || c.distanceUnit))
         throw UsageError{"--table-aspect and --distance-unit go with --table"};
     if (!c.offsetPercent.empty() && !c.offsetConvention) throw conventionNeeded("--offset-percent");
-    if (c.teleThrow && !ratio) throw UsageError{"--tele-throw goes with --wide-throw"};
     if (ratio && !(c.minDiagonal && c.maxDiagonal)) {
-        throw UsageError{"--wide-throw needs --min-diagonal A and --max-diagonal B"};
+        throw UsageError{"throw ratios need --min-diagonal A and --max-diagonal B"};
     }
     return c;
 }

@@ -32,6 +32,26 @@ ModelEntryForm ratioForm(const std::string& name) {
     return form;
 }
 
+// projcalc started with the arguments, its output thrown away.
+pid_t startProjcalc(std::vector<std::string> args) {
+    args.insert(args.begin(), PROJCALC);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, PROJCALC, &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+bool exitedWithZero(pid_t pid) {
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 class CatalogueWritersTest : public StartedLogicTest {
 protected:
     // Another program replaces the catalogue file, as every writer does: a new file renamed over it.
@@ -95,27 +115,12 @@ TEST_F(CatalogueWritersTest, AddAndRemoveApplyToTheFileAsItIsNow) {
 TEST_F(CatalogueWritersTest, TheWindowAddingWhileProjcalcAddsLosesNothing) {
     std::vector<pid_t> adds;
     for (int i = 0; i < 10; ++i) {
-        std::vector<std::string> args = {PROJCALC,         "model", "--name",         "P" + std::to_string(i),
-                                         "--wide-throw",   "1.5",   "--min-diagonal", "40",
-                                         "--max-diagonal", "300",   "--folder",       m_dir.path(),
-                                         "--add"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, PROJCALC, &files, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&files);
-        adds.push_back(pid);
+        adds.push_back(
+            startProjcalc({"model", "--name", "P" + std::to_string(i), "--wide-throw", "1.5", "--min-diagonal", "40",
+                           "--max-diagonal", "300", "--folder", m_dir.path(), "--add"}));
     }
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(m_logic->addModel(ratioForm("W" + std::to_string(i))));
-    for (pid_t pid : adds) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    for (pid_t pid : adds) EXPECT_TRUE(exitedWithZero(pid));
     EXPECT_TRUE(m_dialogs.messages.empty()) << messageTexts().front();
     m_logic->followCatalogueFile();
     std::vector<std::string> names = m_view.modelList;
@@ -125,6 +130,65 @@ TEST_F(CatalogueWritersTest, TheWindowAddingWhileProjcalcAddsLosesNothing) {
     for (int i = 0; i < 5; ++i) expected.push_back("W" + std::to_string(i));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
+    // Every added model's source is kept, whoever added it.
+    for (const std::string& name : expected) {
+        if (name.size() != 2) continue;  // P0 to P9, W0 to W4
+        m_logic->modelPicked(m_logic->table().findByName(name));
+        EXPECT_TRUE(m_logic->modelToEdit()->sourceKept) << name;
+    }
+}
+
+// projcalc keeps the source of a model it adds as the window does: Edit model reopens the table
+// file's rows and the options, and Replace without a change leaves the catalogue's bytes.
+TEST_F(CatalogueWritersTest, EditModelReopensWhatProjcalcAddedAndReplacesItUnchanged) {
+    const std::string rows =
+        "Size,WIDE (m),TELE (m),centre above (m)\n152cm,1.80,2.71,0.08\n203cm,2.41,3.62,0.10\n"
+        "254cm,3.02,4.53,0.13\n";
+    ASSERT_TRUE(exitedWithZero(startProjcalc({"model",
+                                              "--name",
+                                              "From a file",
+                                              "--panel",
+                                              "16:9",
+                                              "--lumens",
+                                              "3500",
+                                              "--table",
+                                              m_dir.write("t.csv", rows),
+                                              "--table-aspect",
+                                              "16:9",
+                                              "--distance-unit",
+                                              "m",
+                                              "--size-unit",
+                                              "cm",
+                                              "--offset-column",
+                                              "above",
+                                              "--folder",
+                                              m_dir.path(),
+                                              "--add"})));
+    ASSERT_TRUE(exitedWithZero(startProjcalc({"model", "--name", "Tele only", "--tele-throw", "2", "--min-diagonal",
+                                              "40", "--max-diagonal", "200", "--folder", m_dir.path(), "--add"})));
+    m_logic->followCatalogueFile();
+    const std::string catalogue = m_dir.read("ModelInfo.ini");
+    EXPECT_NE(catalogue.find("\r\nTele only,0,0,40,200,0,0,0.625,0,0,0,0,0\r\n"), std::string::npos) << catalogue;
+
+    m_logic->modelPicked(m_logic->table().findByName("From a file"));
+    const auto opened = m_logic->modelToEdit();
+    ASSERT_TRUE(opened && opened->sourceKept);
+    EXPECT_EQ(opened->form.tables.at(0).rows, rows);
+    EXPECT_EQ(opened->form.tables[0].aspect, "16:9");
+    EXPECT_EQ(opened->form.panel, "16:9");
+    EXPECT_EQ(opened->form.lumens, "3500");
+    EXPECT_EQ(opened->form.sizeUnit, TableUnit::Centimeters);
+    EXPECT_EQ(opened->form.offsets, OffsetSource::TableColumn);
+    EXPECT_EQ(opened->form.convention, OffsetConvention::AboveBottomEdge);
+    ASSERT_TRUE(m_logic->editModel("From a file", opened->form)) << messageTexts().front();
+    m_logic->modelPicked(m_logic->table().findByName("Tele only"));
+    const auto tele = m_logic->modelToEdit();
+    ASSERT_TRUE(tele && tele->sourceKept);
+    EXPECT_EQ(tele->form.source, ModelSource::ThrowRatio);
+    EXPECT_EQ(tele->form.wideThrow, "");
+    EXPECT_EQ(tele->form.teleThrow, "2");
+    ASSERT_TRUE(m_logic->editModel("Tele only", tele->form)) << messageTexts().front();
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), catalogue);
 }
 
 }  // namespace

@@ -207,14 +207,6 @@ TEST_F(ShippedModelEditTest, ReplaceWithTheFieldsAsOpenedGivesBackEveryLineByteF
         ASSERT_TRUE(opened);
         ASSERT_EQ(opened->name, name);
         ASSERT_FALSE(opened->sourceKept);
-        if (!m_logic->table().row(row).supportsWide()) {
-            // A TELE-only lens has no form of its own yet: refused, and the catalogue stays.
-            EXPECT_FALSE(m_logic->editModel(name, opened->form));
-            EXPECT_NE(m_dialogs.messages.at(0).text.find("no WIDE distance"), std::string::npos);
-            m_dialogs.messages.clear();
-            EXPECT_EQ(m_dir.read("ModelInfo.ini"), m_shipped);
-            continue;
-        }
         EXPECT_EQ(evaluateModelEntry(opened->form, m_logic->table(), m_logic->texts(), name).fit.record,
                   m_logic->table().row(row));
         ASSERT_TRUE(m_logic->editModel(name, opened->form)) << m_dialogs.messages.at(0).text;
@@ -253,6 +245,13 @@ TEST_F(ShippedModelEditTest, AChangedFieldChangesOnlyWhatItGoverns) {
     ModelRecord smaller = line("Lumora LX-200");
     smaller.wideMinDiagonal = smaller.teleMinDiagonal = 25;
     EXPECT_EQ(edited("Lumora LX-200", [](ModelEntryForm& f) { f.minDiagonal = "25"; }), smaller);
+
+    // A TELE-only lens: the convention turns its TELE offset; its WIDE end stays absent.
+    ModelRecord tele = line("Lumora LX-500T");
+    tele.teleOffsetFactor1 = -0.1;
+    EXPECT_EQ(edited("Lumora LX-500T", [](ModelEntryForm& f) { f.convention = OffsetConvention::AboveBottomEdge; }),
+              tele);
+    EXPECT_EQ(modelLine(tele), "Lumora LX-500T,0,0,60,300,0,0,0.5208,1,0,-0.1,0,0,,5000");
 
     // Added as another model, the fields are both ends' figures.
     m_logic->modelPicked(m_logic->table().findByName("Lumora LX-200"));

@@ -96,6 +96,33 @@ TEST(ModelFit, TheLineIsWhatTheCatalogueReadsBack) {
     EXPECT_FALSE(fit.record->supportsTele());
 }
 
+// A lens with a TELE end only: its WIDE column left empty, or only its TELE throw ratio. The WIDE
+// figures stay 0, as the catalogue writes an end a model lacks.
+TEST(ModelFit, ATeleOnlyLensFromItsTeleColumnOrItsTeleThrowRatio) {
+    ModelFitRequest table =
+        tableRequest("size\tWIDE\tTELE\n60\t-\t75\n100\t\u2013\t125\n", FourThree, FourThree, TableUnit::Inches);
+    table.offsetPercent = {10};
+    table.offsetConvention = OffsetConvention::FromAxis;
+    const ModelFit fromTable = fitModel(table);
+    ASSERT_TRUE(fromTable.usable()) << fromTable.refusal().english();
+    EXPECT_EQ(fromTable.line, "Mine,0,0,60,100,0,0,0.8,0,0,0.1,0,0");
+    ASSERT_EQ(fromTable.rows.size(), 2u);
+    EXPECT_EQ(fromTable.rows[0].end, ZoomEnd::Tele);
+
+    ModelFitRequest ratio;
+    ratio.name = "Ratio";
+    ratio.source = ThrowRatioSource{std::nullopt, 2.0};
+    ratio.minDiagonal = 40;
+    ratio.maxDiagonal = 200;
+    const ModelFit fromRatio = fitModel(ratio);
+    ASSERT_TRUE(fromRatio.usable()) << fromRatio.refusal().english();
+    EXPECT_FALSE(fromRatio.record->supportsWide());
+    EXPECT_EQ(fromRatio.line, "Ratio,0,0,40,200,0,0,0.625,0,0,0,0,0");
+    EXPECT_NEAR(distanceFromSize(*fromRatio.record, 100, ZoomEnd::Tele, FourThree), 2.0 * 80, 1e-3);
+    ratio.source = ThrowRatioSource{};
+    EXPECT_NE(fitModel(ratio).refusal().english().find("throw ratio must be above 0"), std::string::npos);
+}
+
 // Distance = throw ratio x the width of the panel's whole image.
 TEST(ModelFit, ThrowRatiosAreOfThePanelsWholeImage) {
     for (const AspectTerms panel : {FourThree, Hd}) {
@@ -267,6 +294,8 @@ TEST(ModelFit, UnusableInputIsRefusedWithAReason) {
         {"a word among the rows", "size wide\n80 96\n100 abc\n120 144\n", "line 3: not a number: \"abc\""},
         {"distances that shrink", "80 120\n100 96\n", "must grow"},
         {"one TELE distance", "80 96 -\n100 120 150\n", "TELE column needs two"},
+        {"one WIDE distance among TELE ones", "80 - 96\n100 120 150\n120 - 180\n", "WIDE column needs two"},
+        {"a row without a distance", "80 - -\n100 120 150\n", "line 1: no distance at WIDE or TELE"},
         {"an absurd size", "80 96\n1e300 120\n", "too large"},
         // Below the smallest normal double, and a distance whose difference in percent overflows.
         {"a subnormal distance", "60 1e-320\n80 2.4\n100 3.0\n", "line 1: a number is too small"},

@@ -480,6 +480,21 @@ await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 await menu(page, 'mnuOption', '[data-action="restore"]');
 await page.waitForFunction((n) => document.querySelectorAll('#model option').length === n, {}, models.length);
 
+// A TELE-only lens opens with its TELE column alone; Replace unchanged keeps the catalogue's bytes.
+const teleOnly = 'Lumora LX-500T';
+await page.select('#model', await page.$$eval('#model option', (o, name) => o.find((x) => x.textContent === name).value, teleOnly));
+await page.waitForFunction((name) => document.getElementById('model').selectedOptions[0]?.textContent === name, {}, teleOnly);
+const catalogueBefore = (await stored(page, 'ModelInfo.ini'))?.['ModelInfo.ini'];
+await editWith(async () => {
+  const line = await page.$eval('#m-line', (e) => e.textContent);
+  check(line === 'Lumora LX-500T,0,0,60,300,0,0,0.5208,1,0,0.1,0,0,,5000' && (await page.$eval('#m-refusal', (e) => e.textContent)) === '' &&
+    (await page.$eval('#m-rows', (e) => e.value)).startsWith('60\t-\t'), 'Edit model opens a TELE-only lens with its line', line);
+});
+check(!(await page.$eval('#message-dialog', (e) => e.open)) && catalogueBefore !== undefined &&
+  JSON.stringify((await stored(page, 'ModelInfo.ini'))['ModelInfo.ini']) === JSON.stringify(catalogueBefore),
+  'Replace unchanged leaves the TELE-only lens\'s catalogue as it was');
+await page.select('#model', '0');  // back to a lens with both ends, at WIDE
+
 // A manual's two tables with the lens centre's height: no convention, no Add; the wrong picture
 // refused naming the right one; the right one fits.
 await menu(page, 'mnuOption', '[data-action="add-model"]');

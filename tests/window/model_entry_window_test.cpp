@@ -292,6 +292,41 @@ private slots:
         QVERIFY(m_s->dialogs.questions.empty());
     }
 
+    // A TELE-only lens opens with its TELE column alone and Replace unchanged keeps the catalogue's
+    // bytes; one typed by its TELE throw ratio alone is added as one.
+    void aTeleOnlyModelOpensReplacesUnchangedAndAddsByItsTeleRatio() {
+        w()->cboModel->setCurrentIndex(testing::TeleOnlyRow);
+        emit w()->cboModel->activated(testing::TeleOnlyRow);
+        w()->mnuOptionEditModel->trigger();
+        ModelEntryWindow* edit = w()->modelEntryWindow();
+        QVERIFY(edit && QTest::qWaitForWindowExposed(edit));
+        QVERIFY2(edit->txtRows->toPlainText().startsWith(QStringLiteral("40\t-\t100\n")),
+                 qPrintable(edit->txtRows->toPlainText()));
+        QVERIFY2(edit->lblProblem->text().isEmpty(), qPrintable(edit->lblProblem->text()));
+        QCOMPARE(edit->txtLine->text(), QStringLiteral("TeleOnly,0,0,40,300,0,0,0.4,0,0,0.5,0,0"));
+        QCOMPARE(cell(edit, 0, ResidualColumn::End), QStringLiteral("TELE"));
+        QTest::mouseClick(edit->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QVERIFY(m_s->dialogs.messages.empty());
+        QCOMPARE(m_s->dir.read("ModelInfo.ini"), testing::TestCatalogue);
+        QCOMPARE(w()->cboModel->currentText(), QStringLiteral("TeleOnly"));
+
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("Tele 2"));
+        add->optFromRatio->setChecked(true);
+        QTest::keyClicks(add->txtTeleThrow, QStringLiteral("2"));
+        QTest::keyClicks(add->txtSmallest, QStringLiteral("40"));
+        QTest::keyClicks(add->txtLargest, QStringLiteral("200"));
+        QVERIFY2(add->lblProblem->text().isEmpty(), qPrintable(add->lblProblem->text()));
+        QCOMPARE(add->txtLine->text(), QStringLiteral("Tele 2,0,0,40,200,0,0,0.625,0,0,0,0,0"));
+        QCOMPARE(add->tblRows->model()->columnCount(), 2);  // the screen and its TELE distance
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QCOMPARE(listed().last(), QStringLiteral("Tele 2"));
+        QVERIFY(w()->optWIDE[1]->isChecked());
+    }
+
     // A manual's 4 : 3 and 16 : 9 tables in two tabs, offsets from their column: nothing until the
     // convention is chosen, the wrong picture refused naming the right one, the right one added.
     void twoTablesCheckTheConventionChosenFromItsPicture() {

@@ -20,6 +20,7 @@
 #include "window/instance_folder.h"
 #include "window/layout_font.h"
 #include "window/main_window.h"
+#include "window/pool_threads.h"
 #include "window/qt_dialogs.h"
 
 namespace {
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &window, [&dialogs, report] { dialogs.showMessage(report, pdc::MessageIcon::Critical); });
     }
     const int code = app.exec();
+    pdc::endPoolThreads();
     g_instanceServer.reset();
     g_instanceLock.reset();
     return code;

@@ -1,35 +1,12 @@
-// Qt's raster engine paints on the global thread pool, whose threads end detached, in the exit
-// handlers, alongside the sanitizer's leak check. That build scans no thread-local storage (see
-// .ci/run), so a pool thread still unwinding then shows its thread data as a leak. A test program
-// ends the pool's threads as its application goes, and waits until they have left.
+// The sanitizer build scans no thread-local storage (see .ci/run): a pool thread still unwinding at
+// the exit's leak check would show its thread data as a leak. A test program ends the pool's
+// threads as its application goes, as the program does after its event loop.
 #include <QCoreApplication>
-#include <QThreadPool>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <thread>
+
+#include "window/pool_threads.h"
 
 namespace {
-bool poolThreadRunning() {
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        if (std::getline(comm, name) && name == "Thread (pooled)") return true;
-    }
-    return false;
-}
-
-void endPoolThreads() {
-    QThreadPool::globalInstance()->waitForDone();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (poolThreadRunning() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-void endPoolThreadsOnExit() { qAddPostRoutine(endPoolThreads); }
+void endPoolThreadsOnExit() { qAddPostRoutine(pdc::endPoolThreads); }
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(endPoolThreadsOnExit)

@@ -6,6 +6,7 @@
 #include "behaviour/print_details.h"
 #include "behaviour/room_texts.h"
 #include "calc/exact_lengths.h"
+#include "calc/result_display.h"
 #include "calc/room.h"
 #include "common/aspect_terms.h"
 #include "common/text.h"
@@ -25,7 +26,7 @@ std::vector<std::vector<std::string>> csvContext(const ComparedScreen& screen, c
     const bool lit = room.ambientLux && *room.ambientLux > 0;
     std::vector<std::vector<std::string>> lines{
         {texts.text(compare_texts::Screen) + " " + texts.text(compare_texts::Diagonal) + " " + unit,
-         formatFixed(screen.inches * unitFactor(screen.unit), 1)},
+         formatFixed(screen.inches * unitFactor(screen.unit), exactDecimals(screen.precision))},
         {texts.caption(Caption::Aspect), aspectText(screen.aspect, " : ")},
         {texts.caption(Caption::Units), unit},
         {texts.text(room_texts::Gain), formatPlain(room.gain)},
@@ -46,7 +47,7 @@ std::vector<std::vector<std::string>> csvContext(const ComparedScreen& screen, c
 }  // namespace
 
 ComparedScreen comparedScreenOf(const CalcState& st) {
-    return {CalcMode::Diagonal, st.screenDiagonal, st.aspect, st.unitIndex};
+    return {CalcMode::Diagonal, st.screenDiagonal, st.aspect, st.unitIndex, st.precision};
 }
 
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
@@ -101,8 +102,8 @@ std::vector<int> sortedRows(const CompareTable& table, const std::string& key, b
 std::string comparedScreenText(const CalcState& st, const TextStore& t) {
     const Unit unit = st.unitIndex;
     return t.text(compare_texts::Screen) + ": " +
-           numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), 1)) + " " + unitWord(unit) + " " +
-           t.text(compare_texts::Diagonal) + ", " + formatPlain(st.aspectWidth()) + " : " +
+           numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), exactDecimals(st.precision))) +
+           " " + unitWord(unit) + " " + t.text(compare_texts::Diagonal) + ", " + formatPlain(st.aspectWidth()) + " : " +
            formatPlain(st.aspectHeight());
 }
 

@@ -19,17 +19,20 @@ std::string oneLine(const std::string& caption) { return replaceText(replaceText
 const std::string& unitWord(const TextStore& texts, Unit unit) { return texts.caption(captionOf(unit)); }
 }  // namespace
 
+std::string halvesUp(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return formatFixed(std::round(value * scale) / scale, decimals);
+}
+
 std::string lengthInAllUnits(const std::string& shown, double inches, Unit shownUnit, const TextStore& texts,
-                             const NumberStyle& numbers) {
+                             const NumberStyle& numbers, int decimals) {
     std::string out = numbers.shown(shown) + " " + unitWord(texts, shownUnit) + " (";
     bool first = true;
     for (const Unit unit : {Unit::Inches, Unit::Feet, Unit::Centimeters}) {
         if (unit == shownUnit) continue;
         if (!first) out += ", ";
         first = false;
-        // Halves round up, as a tape measure is read: 15 inches are 1.3 feet.
-        out += numbers.shown(formatFixed(std::round(inches * unitFactor(unit) * 10) / 10, 1)) + " " +
-               unitWord(texts, unit);
+        out += numbers.shown(halvesUp(inches * unitFactor(unit), decimals)) + " " + unitWord(texts, unit);
     }
     return out + ")";
 }
@@ -40,6 +43,11 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     const ResultTexts shown = formatResults(st, logic.table().current());
     const Unit unit = st.unitIndex;
     const NumberStyle numbers = numberStyleOf(texts);
+    // The boxes' figures at the precision they show; the other units from the exact inches.
+    const int decimals = exactDecimals(st.precision);
+    auto inAllUnits = [&](const std::string& text, double length) {
+        return lengthInAllUnits(text, length, unit, texts, numbers, decimals);
+    };
 
     std::vector<DetailLine> lines;
     lines.push_back({"", logic.currentFile().empty() ? texts.text(UntitledText) : fileNameOf(logic.currentFile())});
@@ -51,13 +59,12 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     lines.push_back({caption(Caption::Position), caption(captionOf(st.screenPosition))});
     const PerBox<double> inches{st.projectionDistance, st.screenDiagonal, st.screenWidth, st.screenHeight};
     for (Box box : AllBoxes) {
-        lines.push_back(
-            {oneLine(caption(captionOf(box))), lengthInAllUnits(shown.values[box], inches[box], unit, texts, numbers)});
+        lines.push_back({oneLine(caption(captionOf(box))), inAllUnits(shown.values[box], inches[box])});
     }
-    std::string offsets = lengthInAllUnits(shown.offsets[0], shown.offsetInches[0], unit, texts, numbers);
+    std::string offsets = inAllUnits(shown.offsets[0], shown.offsetInches[0]);
     // The window shows the second offset box only for a lens with two.
     if (hasSecondOffset(logic.table().current(), st.zoomMode)) {
-        offsets += " ~ " + lengthInAllUnits(shown.offsets[1], shown.offsetInches[1], unit, texts, numbers);
+        offsets += " ~ " + inAllUnits(shown.offsets[1], shown.offsetInches[1]);
     }
     lines.push_back({oneLine(caption(Caption::Offset)), offsets});
 
@@ -65,8 +72,8 @@ std::vector<DetailLine> printDetails(const MainLogic& logic, const std::string& 
     for (const RoomLine& l : brightnessLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
     for (const auto& [seatsText, seatingInches] :
          {std::pair{Seats30Text, room.seating30}, std::pair{Seats40Text, room.seating40}}) {
-        lines.push_back({texts.text(seatsText), lengthInAllUnits(formatFixed(seatingInches * unitFactor(unit), 1),
-                                                                 seatingInches, unit, texts, numbers)});
+        lines.push_back({texts.text(seatsText),
+                         inAllUnits(formatFixed(seatingInches * unitFactor(unit), decimals), seatingInches)});
     }
     for (const RoomLine& l : seatAngleLines(room, texts)) lines.push_back({l.label, numbers.shown(l.value)});
     lines.push_back({texts.text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});

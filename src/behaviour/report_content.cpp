@@ -18,9 +18,6 @@ namespace pdc {
 namespace {
 namespace rt = report_texts;
 
-// Halves round up, as a tape measure is read.
-std::string oneDecimal(double value) { return formatFixed(std::round(value * 10) / 10, 1); }
-
 std::string oneLine(const std::string& caption) { return replaceText(replaceText(caption, "-\r\n", ""), "\r\n", " "); }
 
 std::string joinedNames(const ReportDetails& d, const std::string& separator) {
@@ -40,29 +37,31 @@ std::string endDistance(const MainLogic& logic, ZoomEnd end, const NumberStyle& 
     const ModelRecord& row = logic.table().current();
     const CalcState& st = logic.state();
     const Unit unit = st.unitIndex;
+    const int decimals = exactDecimals(st.precision);
     const bool exists = end == ZoomEnd::Wide ? row.supportsWide() : row.supportsTele();
     if (!exists) return texts.text(rt::NoSuchEnd);
     const ZoomLine line = lineOf(row, end);
     if (st.screenDiagonal < line.minDiagonal || st.screenDiagonal > line.maxDiagonal) {
         const std::string word = " " + texts.caption(captionOf(unit));
         return replaceText(replaceText(texts.text(rt::OutOfRange), "%1",
-                                       numbers.shown(oneDecimal(line.minDiagonal * unitFactor(unit))) + word),
-                           "%2", numbers.shown(oneDecimal(line.maxDiagonal * unitFactor(unit))) + word);
+                                       numbers.shown(halvesUp(line.minDiagonal * unitFactor(unit), decimals)) + word),
+                           "%2", numbers.shown(halvesUp(line.maxDiagonal * unitFactor(unit), decimals)) + word);
     }
     const double d = distanceFromSize(row, st.screenDiagonal, end, st.aspect);
     if (!std::isfinite(d)) return texts.text(rt::NoSuchEnd);
     inches = d;
-    return exactInAllUnits(d, unit, texts, numbers);
+    return exactInAllUnits(d, unit, texts, numbers, decimals);
 }
 
 std::string lengthOrNotGiven(const std::optional<double>& inches, Unit unit, const TextStore& texts,
-                             const NumberStyle& numbers) {
-    return inches ? exactInAllUnits(*inches, unit, texts, numbers) : texts.text(rt::NotGiven);
+                             const NumberStyle& numbers, int decimals) {
+    return inches ? exactInAllUnits(*inches, unit, texts, numbers, decimals) : texts.text(rt::NotGiven);
 }
 }  // namespace
 
-std::string exactInAllUnits(double inches, Unit unit, const TextStore& texts, const NumberStyle& numbers) {
-    return lengthInAllUnits(oneDecimal(inches * unitFactor(unit)), inches, unit, texts, numbers);
+std::string exactInAllUnits(double inches, Unit unit, const TextStore& texts, const NumberStyle& numbers,
+                            int decimals) {
+    return lengthInAllUnits(halvesUp(inches * unitFactor(unit), decimals), inches, unit, texts, numbers, decimals);
 }
 
 std::string fileNameFromText(const std::string& text) {
@@ -86,12 +85,13 @@ ReportSection roomResults(const MainLogic& logic, WithMounting mounting) {
     const RoomFigures figures = logic.roomFigures();
     if (figures.illuminance)
         results.lines.push_back(
-            {text(rt::Illuminance), numbers.shown(oneDecimal(*figures.illuminance)) + " " + text(room_texts::Lux)});
+            {text(rt::Illuminance), numbers.shown(halvesUp(*figures.illuminance, 1)) + " " + text(room_texts::Lux)});
     for (const RoomLine& l : brightnessLines(figures, texts))
         results.lines.push_back({l.label, numbers.shown(l.value)});
     for (const auto& [label, inches] :
          {std::pair{Seats30Text, figures.seating30}, std::pair{Seats40Text, figures.seating40}}) {
-        results.lines.push_back({text(label), exactInAllUnits(inches, unit, texts, numbers)});
+        results.lines.push_back(
+            {text(label), exactInAllUnits(inches, unit, texts, numbers, exactDecimals(logic.state().precision))});
     }
     for (const RoomLine& l : seatAngleLines(figures, texts)) results.lines.push_back({l.label, numbers.shown(l.value)});
     results.lines.push_back({text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
@@ -108,6 +108,7 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
     const ModelRecord& row = logic.table().current();
     const Unit unit = st.unitIndex;
     const NumberStyle numbers = numberStyleOf(texts);
+    const int decimals = exactDecimals(st.precision);
     const ReportDetails& details = logic.reportDetails();
     auto caption = [&texts](Caption slot) { return oneLine(texts.caption(slot)); };
     auto text = [&texts](const OptionalText& t) { return texts.text(t); };
@@ -133,10 +134,12 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
     report.sections.push_back(std::move(projector));
 
     ReportSection screen{text(rt::Screen), {}};
-    screen.lines.push_back({caption(Caption::Diagonal), exactInAllUnits(st.screenDiagonal, unit, texts, numbers)});
+    screen.lines.push_back(
+        {caption(Caption::Diagonal), exactInAllUnits(st.screenDiagonal, unit, texts, numbers, decimals)});
     screen.lines.push_back({caption(Caption::Aspect), aspectText(st.aspect, " : ")});
-    screen.lines.push_back({caption(Caption::Width), exactInAllUnits(st.screenWidth, unit, texts, numbers)});
-    screen.lines.push_back({caption(Caption::Height), exactInAllUnits(st.screenHeight, unit, texts, numbers)});
+    screen.lines.push_back({caption(Caption::Width), exactInAllUnits(st.screenWidth, unit, texts, numbers, decimals)});
+    screen.lines.push_back(
+        {caption(Caption::Height), exactInAllUnits(st.screenHeight, unit, texts, numbers, decimals)});
     report.sections.push_back(std::move(screen));
 
     ReportSection distances{text(rt::Distances), {}};
@@ -145,18 +148,18 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
     distances.lines.push_back({caption(Caption::Tele), endDistance(logic, ZoomEnd::Tele, numbers, tele)});
     if (wide && tele) {
         const double f = unitFactor(unit);
-        distances.lines.push_back({text(rt::Between), numbers.shown(oneDecimal(std::min(*wide, *tele) * f)) + " " +
-                                                          text(rt::To) + " " +
-                                                          numbers.shown(oneDecimal(std::max(*wide, *tele) * f)) + " " +
-                                                          texts.caption(captionOf(unit))});
+        distances.lines.push_back(
+            {text(rt::Between), numbers.shown(halvesUp(std::min(*wide, *tele) * f, decimals)) + " " + text(rt::To) +
+                                    " " + numbers.shown(halvesUp(std::max(*wide, *tele) * f, decimals)) + " " +
+                                    texts.caption(captionOf(unit))});
     }
     report.sections.push_back(std::move(distances));
 
     ReportSection mounting{text(rt::Mounting), {}};
     const ResultTexts shown = formatResults(st, row);
-    std::string offsets = exactInAllUnits(shown.offsetInches[0], unit, texts, numbers);
+    std::string offsets = exactInAllUnits(shown.offsetInches[0], unit, texts, numbers, decimals);
     if (hasSecondOffset(row, st.zoomMode))
-        offsets += " ~ " + exactInAllUnits(shown.offsetInches[1], unit, texts, numbers);
+        offsets += " ~ " + exactInAllUnits(shown.offsetInches[1], unit, texts, numbers, decimals);
     mounting.lines.push_back({caption(Caption::Offset), offsets});
     if (const auto mount = logic.mountFigures()) {
         for (const RoomLine& l : mountLines(*mount, unit, texts))
@@ -173,12 +176,15 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
                                       ? numbers.shown(formatPlain(*room.ambientLux)) + " " + text(room_texts::Lux)
                                       : text(rt::Dark)});
     inputs.lines.push_back({text(room_texts::Content), contentName(room.content, texts)});
-    inputs.lines.push_back({text(room_texts::Nearest), lengthOrNotGiven(room.nearestSeat, unit, texts, numbers)});
-    inputs.lines.push_back({text(room_texts::Farthest), lengthOrNotGiven(room.farthestSeat, unit, texts, numbers)});
-    inputs.lines.push_back({text(room_texts::ScreenBottom), lengthOrNotGiven(room.screenBottom, unit, texts, numbers)});
-    inputs.lines.push_back({text(room_texts::Ceiling), lengthOrNotGiven(room.ceiling, unit, texts, numbers)});
-    inputs.lines.push_back({text(room_texts::HeadHeight),
-                            exactInAllUnits(room.headHeight.value_or(DefaultHeadHeight), unit, texts, numbers)});
+    inputs.lines.push_back(
+        {text(room_texts::Nearest), lengthOrNotGiven(room.nearestSeat, unit, texts, numbers, decimals)});
+    inputs.lines.push_back(
+        {text(room_texts::Farthest), lengthOrNotGiven(room.farthestSeat, unit, texts, numbers, decimals)});
+    inputs.lines.push_back(
+        {text(room_texts::ScreenBottom), lengthOrNotGiven(room.screenBottom, unit, texts, numbers, decimals)});
+    inputs.lines.push_back({text(room_texts::Ceiling), lengthOrNotGiven(room.ceiling, unit, texts, numbers, decimals)});
+    inputs.lines.push_back({text(room_texts::HeadHeight), exactInAllUnits(room.headHeight.value_or(DefaultHeadHeight),
+                                                                          unit, texts, numbers, decimals)});
     report.sections.push_back(std::move(inputs));
 
     report.sections.push_back(roomResults(logic, WithMounting::No));

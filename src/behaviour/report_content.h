@@ -53,9 +53,10 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
 enum class WithMounting : bool { No, Yes };
 ReportSection roomResults(const MainLogic& logic, WithMounting mounting = WithMounting::Yes);
 
-// A length from its exact figure: one decimal in the display unit, then in the other two units
-// with one decimal: "88.0 inches (7.3 Feet, 223.5 centimeters)".
-std::string exactInAllUnits(double inches, Unit unit, const TextStore& texts, const NumberStyle& numbers = {});
+// A length from its exact figure: one decimal (or the given decimals) in the display unit, then in
+// the other two units likewise: "88.0 inches (7.3 Feet, 223.5 centimeters)".
+std::string exactInAllUnits(double inches, Unit unit, const TextStore& texts, const NumberStyle& numbers = {},
+                            int decimals = 1);
 
 // A name made safe as a file name: separators and control characters become "-", blanks at the
 // ends and a leading dot are dropped.

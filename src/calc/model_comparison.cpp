@@ -19,6 +19,7 @@ EndFigures atEnd(const ModelRecord& row, ZoomEnd zoom, const ComparedScreen& scr
     st.zoomMode = zoom;
     st.aspect = screen.aspect;
     st.unitIndex = screen.unit;
+    st.precision = screen.precision;
     const CalcOutcome out = calcScreenSize(st, row, screen.mode, screen.inches, false, NoTexts);
     if (!out.inRange || out.fault) return end;
     end.inRange = true;

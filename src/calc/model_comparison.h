@@ -13,12 +13,14 @@
 namespace pdc {
 
 // The screen every model is compared for: one quantity as a value box takes it (the diagonal,
-// width or height, in inches), the aspect terms and the display unit.
+// width or height, in inches), the aspect terms, the display unit and the precision the boxes
+// show.
 struct ComparedScreen {
     CalcMode mode = CalcMode::Diagonal;
     double inches = 0;
     AspectTerms aspect;
     Unit unit = Unit::Inches;
+    Precision precision = Precision::Whole;
 };
 
 // One zoom end of one model for the compared screen; lengths in inches.
@@ -31,7 +33,7 @@ struct EndFigures {
     double offset = 0;                   // the first offset
     std::optional<double> secondOffset;  // where the end has one
     double throwRatio = 0;               // exact distance / exact width
-    std::string distanceText;            // as the main window shows it at this end
+    std::string distanceText;            // as the main window's box shows it at this end
     std::string offsetText;              // "o1", or "o1 ~ o2" when the end has a second offset
 };
 

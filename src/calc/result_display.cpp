@@ -29,6 +29,8 @@ double roundToDecimals(double v, int decimals, ZoomEnd zoom) {
     return Int(v * scale + (zoom == ZoomEnd::Wide ? 0.9 : 1e-6)) / scale;
 }
 
+int exactDecimals(Precision precision) { return std::max(1, numberOf(precision)); }
+
 double displayStep(Box box, Unit unit, Precision precision) {
     if (precision != Precision::Whole) return std::pow(10.0, -numberOf(precision));
     return box == Box::Distance && unit == Unit::Centimeters ? 10 : 1;

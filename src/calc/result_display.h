@@ -18,6 +18,10 @@ double roundForDisplay(double value, DisplayRounding rounding, ZoomEnd zoom);
 // conversion's error, so that a typed 8.2 ft shows 8.2 again, not 8.1.
 double roundToDecimals(double value, int decimals, ZoomEnd zoom);
 
+// The decimals of a length given from its exact figure (the reports, the compare table's spans,
+// the files): one, or the precision's two.
+int exactDecimals(Precision precision);
+
 // The step a box's shown value is rounded to, in the display unit: 10, 1, 0.1 or 0.01.
 double displayStep(Box box, Unit unit, Precision precision);
 

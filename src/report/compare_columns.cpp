@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "calc/result_display.h"
 #include "calc/room.h"
 #include "common/text.h"
 #include "common/units.h"
@@ -18,7 +19,10 @@ using Column = ReportColumn<CompareContext, ComparedModel>;
 
 std::string zoomWord(const Context& c, ZoomEnd zoom) { return c.texts.caption(captionOf(zoom)); }
 std::string unitWord(const Context& c) { return pdc::unitWord(c.screen.unit); }
-std::string oneDecimal(const Context& c, double inches) { return formatFixed(inches * unitFactor(c.screen.unit), 1); }
+// A length from its exact figure, at one decimal or the precision's two.
+std::string exact(const Context& c, double inches) {
+    return formatFixed(inches * unitFactor(c.screen.unit), exactDecimals(c.screen.precision));
+}
 
 ReportCell outside(const Context& c) { return {c.outOfRange, OutOfRangeSortKey, true}; }
 
@@ -36,9 +40,9 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
                         return ReportCell{c.table.row(m.row).modelName, 0, false};
                     },
                     std::string(compare_keys::Model)});
-    // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header. A
-    // file has each figure once, from the exact value: the lengths at one decimal, the offsets as
-    // two fields.
+    // Per zoom end: distance, offsets, throw ratio; the lengths with their unit in the header, as
+    // the boxes show them. A file has each figure once, from the exact value: the lengths at one
+    // decimal (two at two decimals), the offsets as two fields.
     using EndCell = ReportCell (*)(const Context&, const EndFigures&);
     struct EndColumn {
         OptionalText title;
@@ -51,15 +55,15 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
         {compare_texts::Distance,
          true,
          [](const Context& c, const EndFigures& e) {
-             return ReportCell{e.distanceText, e.distance, true, {}, {oneDecimal(c, e.distance)}};
+             return ReportCell{e.distanceText, e.distance, true, {}, {exact(c, e.distance)}};
          },
          1,
          {compare_keys::WideDistance, compare_keys::TeleDistance}},
         {compare_texts::Offset,
          true,
          [](const Context& c, const EndFigures& e) {
-             const std::string second = e.secondOffset ? oneDecimal(c, *e.secondOffset) : "";
-             return ReportCell{e.offsetText, e.offset, true, {}, {oneDecimal(c, e.offset), second}};
+             const std::string second = e.secondOffset ? exact(c, *e.secondOffset) : "";
+             return ReportCell{e.offsetText, e.offset, true, {}, {exact(c, e.offset), second}};
          },
          2,
          {compare_keys::WideOffset, compare_keys::TeleOffset}},
@@ -94,8 +98,8 @@ ReportColumns<CompareContext, ComparedModel> columnsOf() {
     cols.push_back({[](const Context& c) { return c.texts.text(compare_texts::Span) + " " + unitWord(c); },
                     [](const Context& c, const ComparedModel& m) {
                         if (!m.span) return outside(c, 2);
-                        const std::string from = oneDecimal(c, m.span->from);
-                        const std::string to = oneDecimal(c, m.span->to);
+                        const std::string from = exact(c, m.span->from);
+                        const std::string to = exact(c, m.span->to);
                         return ReportCell{from == to ? from : from + " - " + to, m.span->from, true, {}, {from, to}};
                     },
                     std::string(compare_keys::Span),

@@ -42,6 +42,37 @@ TEST_F(CompareModelsTest, EveryModelHasItsRowWithTheMainWindowsFigures) {
     EXPECT_EQ(t.rows[NoEndsRow].cells[columnOf(compare_keys::WideDistance)].sortKey, OutOfRangeSortKey);
 }
 
+// At each precision the distance and offset cells show what the boxes show at that end, and the
+// spans and the CSV's figures have one decimal, or two at two decimals.
+TEST_F(CompareModelsTest, TheTableFollowsThePrecisionAsTheBoxesDo) {
+    struct Case {
+        Precision precision;
+        const char* wideDistance;
+        std::size_t decimals;
+        const char* screen;
+    };
+    m_logic->optionClicked(Unit::Feet);
+    for (const Case& c : {Case{Precision::Whole, "18", 1, "Screen: 9.0 ft diagonal, 4 : 3"},
+                          Case{Precision::OneDecimal, "16.6", 1, "Screen: 8.3 ft diagonal, 4 : 3"},
+                          Case{Precision::TwoDecimals, "16.50", 2, "Screen: 8.25 ft diagonal, 4 : 3"}}) {
+        SCOPED_TRACE(numberOf(c.precision));
+        m_logic->send(command::ChoosePrecision{c.precision});
+        type(Box::Diagonal, "8.25");
+        const CompareTable t = table();
+        const auto& cells = t.rows[BothRow].cells;
+        EXPECT_EQ(cells[columnOf(compare_keys::WideDistance)].text, c.wideDistance);
+        EXPECT_EQ(cells[columnOf(compare_keys::WideDistance)].text, m_view.values[Box::Distance]);
+        EXPECT_EQ(cells[columnOf(compare_keys::WideOffset)].text, m_view.offsets[0]);
+        m_logic->optionClicked(ZoomEnd::Tele);
+        EXPECT_EQ(table().rows[BothRow].cells[columnOf(compare_keys::TeleDistance)].text, m_view.values[Box::Distance]);
+        m_logic->optionClicked(ZoomEnd::Wide);
+        for (const std::string& field : cells[columnOf(compare_keys::Span)].fields)
+            EXPECT_EQ(field.size() - field.find('.') - 1, c.decimals) << field;
+        EXPECT_EQ(t.context[0][1].size() - t.context[0][1].find('.') - 1, c.decimals) << t.context[0][1];
+        EXPECT_EQ(comparedScreenText(m_logic->state(), m_logic->texts()), c.screen);
+    }
+}
+
 TEST_F(CompareModelsTest, TheRangeMarksTheModelsWhoseSpanMeetsIt) {
     type(Box::Diagonal, "100");
     // Spans: Both 200-250, WideOnly 200, TeleOnly 250, ZeroSlope 250, NoEnds none.

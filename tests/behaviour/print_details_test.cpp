@@ -100,6 +100,36 @@ TEST_F(PrintDetailsTest, TheMountingInTheDetailsAndTheDistanceTip) {
         << tip;
 }
 
+// The details show the boxes' figures at the precision in use, the other units from the exact
+// inches at one decimal, or two at two decimals; so does the report, for every length.
+TEST_F(PrintDetailsTest, TheFiguresFollowThePrecision) {
+    struct Case {
+        Precision precision;
+        const char* diagonal;
+        const char* reportDiagonal;
+    };
+    m_logic->optionClicked(Unit::Feet);
+    for (const Case& c : {Case{Precision::Whole, "9 Feet (108.0 inches, 274.3 centimeters)",
+                               "9.0 Feet (108.0 inches, 274.3 centimeters)"},
+                          Case{Precision::OneDecimal, "8.3 Feet (99.6 inches, 253.0 centimeters)",
+                               "8.3 Feet (99.6 inches, 253.0 centimeters)"},
+                          Case{Precision::TwoDecimals, "8.25 Feet (99.00 inches, 251.46 centimeters)",
+                               "8.25 Feet (99.00 inches, 251.46 centimeters)"}}) {
+        SCOPED_TRACE(numberOf(c.precision));
+        m_logic->send(command::ChoosePrecision{c.precision});
+        type(Box::Diagonal, "8.25");
+        EXPECT_EQ(valueOf("Screen Size Diagonal"), c.diagonal);
+        EXPECT_EQ(valueOf("Projection Distance").substr(0, m_view.values[Box::Distance].size() + 5),
+                  m_view.values[Box::Distance] + " Feet");
+        std::string reported;
+        for (const ReportSection& section : reportContent(*m_logic, "22/12/2026", "2026-12-22").sections) {
+            for (const DetailLine& l : section.lines)
+                if (l.label == "Screen Size Diagonal") reported = l.value;
+        }
+        EXPECT_EQ(reported, c.reportDiagonal);
+    }
+}
+
 TEST_F(PrintDetailsTest, ASavedCalculationIsTitledByItsFileName) {
     m_dialogs.fileAnswers.push_back(m_dir.file("Lecture hall.cf"));
     m_logic->menuSaveAs();

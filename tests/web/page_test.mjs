@@ -247,6 +247,17 @@ const precisionChecked = await page.$$eval('#precision-menu [aria-checked="true"
 const roundingTip = await page.$eval('#box-diagonal', (e) => e.dataset.tip);
 check(precisionKept === 'precision=1\r\n' && JSON.stringify(precisionChecked) === '["One decimal"]' && roundingTip.includes('\nShown rounded up to steps of 0.1 in.'),
   'the precision is checked, kept in storage, and the tip says how the box is rounded', JSON.stringify([precisionKept, precisionChecked, roundingTip]));
+// The compare table shows the distance as its box does, at the precision in use.
+await menu(page, 'mnuOption', '[data-action="compare"]');
+await page.waitForSelector('#compare-dialog[open] tbody tr.current');
+const comparedAtOne = await page.evaluate(() => {
+  const table = document.getElementById('cmp-table');
+  const at = table.querySelector('th[data-key="wideDistance"]').cellIndex;
+  return [table.querySelector('tbody tr.current').cells[at].textContent, document.getElementById('box-distance').value];
+});
+await page.click('#cmp-close');
+check(comparedAtOne[0] === comparedAtOne[1] && /^\d+\.\d$/.test(comparedAtOne[0]), 'at one decimal the compare table shows the distance as its box does',
+  JSON.stringify(comparedAtOne));
 await menu(page, 'mnuOption', '#precision-menu button:nth-child(1)');
 await settled(page);
 check((await shown(page)).values.every((v) => /^\d+$/.test(v)), 'Whole units shows whole numbers again', JSON.stringify((await shown(page)).values));

@@ -1,6 +1,8 @@
 #include "behaviour/design_sizes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "common/numbers.h"
 
@@ -19,6 +21,14 @@ std::array<ControlBox, N> inPixels(const std::array<ControlBox, N>& twips) {
     return boxes;
 }
 }  // namespace
+
+ControlBox modelListBox(double labelWidth) {
+    const ControlBox list = pixelBox(layout::cboModel);
+    const auto start = static_cast<float>(pixels(layout::lblModel.left) + std::ceil(labelWidth) + LabelGap);
+    if (!(start > list.left)) return list;
+    const float right = list.left + list.width;
+    return {start, list.top, std::max(0.0F, right - start), list.height};
+}
 
 IsometricInput isometricControls() {
     IsometricInput in;

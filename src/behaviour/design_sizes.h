@@ -37,6 +37,12 @@ ControlBox aspectPreview(double ratio);
 // widen by it so that no digit is cut.
 inline constexpr int DecimalCharacterWidth = 7;
 
+// The model list beside its label, in pixels: where the label's caption (its width in pixels) is
+// wider than the layout leaves it room for, as a translation's can be, the list starts
+// LabelGap after it and keeps its right edge; otherwise it stands where the layout has it.
+inline constexpr int LabelGap = 3;
+ControlBox modelListBox(double labelWidth);
+
 IsometricInput isometricControls();
 SideInput sideControls();
 

@@ -95,6 +95,7 @@ EMSCRIPTEN_BINDINGS(projection_calculator) {
         .function("chooseAspectEntry", &WebSession::chooseAspectEntry)
         .function("answerOtherAspect", &WebSession::answerOtherAspect)
         .function("choosePrecision", &WebSession::choosePrecision)
+        .function("modelListBox", &WebSession::modelListBox)
         .function("open", &WebSession::open)
         .function("save", &WebSession::save)
         .function("saveAs", &WebSession::saveAs)

@@ -30,6 +30,7 @@
 #include "files/settings_file.h"
 #include "language/language_style.h"
 #include "report/fit_columns.h"
+#include "report/json_writer.h"
 #include "report/page_json.h"
 #include "report/view_state_json.h"
 #include "web/link_code.h"
@@ -135,6 +136,12 @@ void WebSession::useKeptFiles() {
     MainLogic& logic = m_session.logic();
     logic.useRoomFile(logic.appPath() + RoomFileName);
     logic.useSettingsFile(logic.appPath() + SettingsFileName);
+}
+
+std::string WebSession::modelListBox(double labelWidth) const {
+    const ControlBox b = design::modelListBox(labelWidth);
+    return "[" + jsonNumber(b.left) + ", " + jsonNumber(b.top) + ", " + jsonNumber(b.width) + ", " +
+           jsonNumber(b.height) + "]";
 }
 
 std::string WebSession::choosePrecision(int entry) {

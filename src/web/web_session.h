@@ -53,6 +53,10 @@ public:
     // The answer to the "Other…" question; the question comes back when the terms are refused.
     std::string answerOtherAspect(const std::string& width, const std::string& height);
 
+    // The model list's place beside its label, whose caption the page measured in the layout's
+    // pixels: [left, top, width, height].
+    std::string modelListBox(double labelWidth) const;
+
     // An entry of Option > Precision, in PrecisionChoices' order.
     std::string choosePrecision(int entry);
 

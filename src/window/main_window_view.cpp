@@ -101,6 +101,8 @@ void MainWindow::applyTexts(const TextStore& t) {
     lblOffset->setText(brokenCaption(Caption::Offset));
     for (QLabel* l : lblValue) l->adjustSize();
     for (QLabel* l : {lblModel, lblOffset}) l->adjustSize();
+    const ControlBox list = design::modelListBox(lblModel->width());
+    cboModel->setGeometry(pixel(list.left), pixel(list.top), pixel(list.width), pixel(list.height));
 
     // The boxes keep what they hold, written the new language's way.
     const NumberStyle before = std::exchange(m_numbers, numberStyleOf(t));

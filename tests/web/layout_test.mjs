@@ -1,7 +1,7 @@
 // The page on phones, portrait and landscape, in every shipped language: on the page, in each open
 // menu and in each dialog, text 12 px at least (inputs 16 px, or a phone zooms into them), every
-// touch target 44 × 44 px at least, no text cut off (wider than its box). Screenshots go to
-// build-web/screenshots.
+// touch target 44 × 44 px at least, no text cut off (wider than its box); on a laptop's desktop
+// layout no caption cut or touching a control. Screenshots go to build-web/screenshots.
 // usage: node tests/web/layout_test.mjs
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
@@ -143,14 +143,45 @@ for (const language of Languages) {
   }
 }
 
-// On a desktop the dialogs keep the window's small type, but no text or list is cut there either.
+// The desktop layout keeps the window's look, its 11 px text and small boxes; what it must not do
+// in any language is cut a caption or let one touch a control: each caption's text (its text
+// nodes' lines) overlaps no box, list or button, and one beside a control keeps 2 px from it.
+function captionFaults() {
+  const found = [];
+  const shown = (el) => el.checkVisibility({ visibilityProperty: true, opacityProperty: true }) && el.getClientRects().length > 0;
+  const textRects = (el) => [...el.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()).flatMap((n) => {
+    const range = document.createRange();
+    range.selectNodeContents(n);
+    return [...range.getClientRects()];
+  });
+  const touches = (a, b) => a.top < b.bottom && b.top < a.bottom && a.left < b.right + 2 && b.left < a.right + 2;
+  const name = (el) => `${el.tagName.toLowerCase()}${el.id ? `#${el.id}` : ''} "${el.textContent.trim().slice(0, 24)}"`;
+  const win = document.getElementById('client');
+  const captions = [...win.querySelectorAll('label, legend, .caption, .radio span')].filter(shown);
+  const controls = [...win.querySelectorAll('select, input:not([type="radio"]), button, output, #aspect-box')].filter(shown);
+  for (const caption of captions) {
+    if (caption.scrollWidth > caption.clientWidth + 1 && getComputedStyle(caption).display !== 'inline') found.push(`cut: ${name(caption)}`);
+    for (const rect of textRects(caption)) {
+      for (const control of controls) {
+        if (touches(rect, control.getBoundingClientRect())) found.push(`${name(caption)} touches ${name(control)}`);
+      }
+    }
+  }
+  return found;
+}
+
 for (const language of Languages) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument((code) => Object.defineProperty(navigator, 'languages', { get: () => [code] }), language);
-  await page.setViewport({ width: 1280, height: 800 });
+  await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+  await page.screenshot({ path: join(shots, `layout-${language}-1280x800-page.png`) });
+  const found = await page.evaluate(captionFaults);
+  check((await page.evaluate(() => document.documentElement.lang)) === language && found.length === 0,
+    `${language} 1280 × 800: every caption whole and clear of the controls beside it`, found.join('; '));
+  // On a desktop the dialogs keep the window's small type, but no text or list is cut there either.
   for (const [part, open, selector] of Dialogs.filter(([part]) => ['compare', 'room', 'add-model'].includes(part))) {
     await open(page);
     await page.waitForSelector(`${selector}[open]`);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "behaviour/design_sizes.h"
 #include "behaviour/headless_view.h"
 #include "language/ini_reader.h"
 #include "language/language_keys.h"
@@ -17,6 +19,7 @@
 #include "window/compare_window.h"
 #include "window/main_window.h"
 #include "window/room_window.h"
+#include "window/twip_placement.h"
 #include "window/value_box.h"
 
 namespace pdc {
@@ -193,6 +196,22 @@ private slots:
         QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
         QCOMPARE(checkedEntries(), QStringList{"English"});
         QCOMPARE(m_w->lblModel->text(), QStringLiteral("Model"));
+    }
+
+    // The model list stands clear of its label in every language, its right edge where the layout
+    // has it; in English it keeps the layout's place.
+    void theModelListStandsClearOfItsLabel() {
+        const QRect designed = twip_placement::twRect(layout::cboModel);
+        QCOMPARE(m_w->cboModel->geometry(), designed);
+        for (const char* language : {"Deutsch", "Français", "Español", "English"}) {
+            entry(QString::fromUtf8(language))->trigger();
+            const QRect label = m_w->lblModel->geometry();
+            const QRect list = m_w->cboModel->geometry();
+            QVERIFY2(label.width() >= m_w->lblModel->sizeHint().width() &&
+                         label.right() + design::LabelGap < list.left() && list.right() == designed.right(),
+                     language);
+        }
+        QCOMPARE(m_w->cboModel->geometry(), designed);
     }
 
     // In every language, and on an older file that has only the specified keys, each menu's

@@ -21,6 +21,16 @@ function setPlace(element, box) {
   element.style.setProperty('--h', box[3]);
 }
 
+const compactLayout = () => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'compact';
+
+// The model list beside its caption, where the behaviour places it for the caption's width (in
+// the window's pixels, unscaled); only the desktop layout places it.
+function placeModelList() {
+  if (compactLayout()) return;
+  const label = $('lbl-model');
+  setPlace($('model'), JSON.parse(session.modelListBox(label.getBoundingClientRect().width / (label.currentCSSZoom ?? 1))));
+}
+
 // The texts of the language in use; the page's language is its code where it is a shipped one.
 function applyTexts(t, languages) {
   setTexts(t);
@@ -30,6 +40,7 @@ function applyTexts(t, languages) {
   for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
   for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
   showControlTexts(t);
+  placeModelList();
   showAspectText(t);
   showCompareTexts(t);
   $('about-text').textContent = t.about;
@@ -127,7 +138,8 @@ function refuseAllButRestore(refused) {
 // A desktop shows the window's layout scaled to the room it has, its own size (unscaled) measured.
 const Margins = 26;
 export function fitZoom() {
-  const phone = getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'compact';
+  const phone = compactLayout();
+  placeModelList();
   const { offsetWidth: width, offsetHeight: height } = $('window');
   const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - Margins) / (width + besideWindow()), (innerHeight - Margins) / height, 2));
   document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));

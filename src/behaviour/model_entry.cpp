@@ -17,13 +17,21 @@ struct FieldReader {
     Reason fault;
     NumberStyle style;
 
-    std::optional<double> number(const std::string& text, const OptionalText& what, bool optional) {
+    std::optional<double> number(const std::string& text, const OptionalText& what, bool optional,
+                                 NumberKind kind = NumberKind::Decimal) {
         const std::string t = trimBlanks(text);
         if (t.empty()) {
             if (!optional && fault.empty()) fault = Reason(model_texts::Missing, {}, {Reason(what)});
             return std::nullopt;
         }
-        const auto v = exactNumber(style.typed(t));
+        const TypedNumber typed = style.typedNumber(t, kind);
+        if (typed.ambiguous) {
+            if (fault.empty()) {
+                fault = Reason(model_texts::AmbiguousNumber, {t, typed.asThousands, typed.asDecimal}, {Reason(what)});
+            }
+            return std::nullopt;
+        }
+        const auto v = exactNumber(typed.text);
         if (!v && fault.empty()) fault = Reason(model_texts::NotNumber, {t}, {Reason(what)});
         return v;
     }
@@ -42,7 +50,7 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
     ModelFitRequest req;
     req.name = form.name;
     req.panel = read.aspect(form.panel, model_texts::PanelField);
-    req.lumens = read.number(form.lumens, model_texts::LumensField, true);
+    req.lumens = read.number(form.lumens, model_texts::LumensField, true, NumberKind::Integral);
     req.sizeUnit = form.sizeUnit;
     req.minDiagonal = read.number(form.minDiagonal, model_texts::SmallestField, true);
     req.maxDiagonal = read.number(form.maxDiagonal, model_texts::LargestField, true);

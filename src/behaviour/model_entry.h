@@ -98,6 +98,8 @@ inline constexpr OptionalText DiscardQuestion{"msgDiscardModel", "Close the wind
 // The fields' faults: the field is worded into "%1".
 inline constexpr OptionalText Missing{"addMissing", "%1 is missing"};
 inline constexpr OptionalText NotNumber{"addFieldNotNumber", "%2 is not a number: \"%1\""};
+// A separator that groups thousands in one way of writing numbers and is the decimal point in another.
+inline constexpr OptionalText AmbiguousNumber{"addFieldAmbiguous", "%4 is ambiguous: \"%1\" may be %2 or %3"};
 inline constexpr OptionalText BadAspect{"addBadAspect",
                                         "%1 must be W:H, each term above 0 and at most 100, from 1:4 to 4:1"};
 inline constexpr OptionalText NoOffsetColumn{"addNoOffsetColumn", "the table has no offset column (a 4th column)"};

@@ -78,10 +78,12 @@ TEST_F(ModelEntryTest, GermanReadsCommasAndInchMarksToTheEnglishLineAndSaysWhyIn
     german.tables[0].rows =
         "Bild (Zoll)\tWeit (m)\tTele (m)\n60\"\t1,80\t2,71\n80\u2033\t2,41\t3,62\n100 in\t3,02\t4,53\n"
         "150\"\t4,54\t6,81\n200\"\t6,06\t9,09\n";
-    german.lumens = "3500,0";
+    german.lumens = "3.500";  // the thousands' separator in a count
     const ModelEntryReport report = evaluateModelEntry(german, m_logic->table(), m_logic->texts());
     ASSERT_TRUE(report.usable()) << report.refusal();
     EXPECT_EQ(report.line, english.line + ",3500");
+    german.lumens = "3500,0";
+    EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).line, english.line + ",3500");
 
     // The reasons and the table's zoom ends in the window's words.
     german.name = " ";
@@ -99,6 +101,10 @@ TEST_F(ModelEntryTest, GermanReadsCommasAndInchMarksToTheEnglishLineAndSaysWhyIn
     german.teleThrow = "2";
     german.minDiagonal = "60";
     german.maxDiagonal = "200";
+    german.wideThrow = "1.500";  // 1500 or 1,5: refused, not guessed
+    EXPECT_EQ(evaluateModelEntry(german, m_logic->table(), m_logic->texts()).refusal(),
+              "Projektionsverh\u00e4ltnis Weitwinkel: mehrdeutig: \u201e1.500\u201c kann 1500 oder 1,5 sein");
+    german.wideThrow = "1,5";
     const ModelEntryReport ratio = evaluateModelEntry(german, m_logic->table(), m_logic->texts());
     ASSERT_TRUE(ratio.usable()) << ratio.refusal();
     ASSERT_EQ(ratio.rows.rows.size(), static_cast<std::size_t>(SampleScreenCount));

@@ -11,6 +11,7 @@
 #include "files/shipped_languages.h"
 #include "language/ini_reader.h"
 #include "language/language_file.h"
+#include "language/language_style.h"
 #include "support/temp_dir.h"
 
 namespace pdc {
@@ -108,6 +109,65 @@ TEST(FirstShippedLanguage, TakesTheFirstOfTheBrowsersLanguagesThatIsShipped) {
         {"fi-FI,de-DE,en", "de"}, {"en-US,fr", "en"}, {"ES", "es"},
         {"fil-PH,esperanto", ""}, {"", ""},           {",,fr-CA", "fr"}};
     for (const auto& [languages, code] : cases) EXPECT_EQ(firstShippedLanguage(languages), code) << languages;
+}
+
+// A number typed into a count (lumens) or a measure in each shipped language: the language's
+// thousands' separator groups digits, its decimal separator (and the period) is the decimal point,
+// and a lone separator before three digits that another way of writing reads otherwise is refused.
+TEST(ShippedLanguages, NumbersAreReadInEachLanguagesWay) {
+    constexpr NumberKind Count = NumberKind::Integral, Measure = NumberKind::Decimal;
+    constexpr const char* Ambiguous = "?";
+    struct Case {
+        const char* language;
+        const char* typed;
+        NumberKind kind;
+        const char* read;  // the text the number is read from, or Ambiguous
+    };
+    const Case cases[] = {
+        {"en", "3500", Count, "3500"},
+        {"en", "3,500", Count, "3500"},
+        {"en", "3,500,000", Measure, "3500000"},
+        {"en", "3,500.5", Measure, "3500.5"},
+        {"en", "-1,500.5", Measure, "-1500.5"},
+        {"en", "1,500", Measure, Ambiguous},
+        {"en", "3.500", Count, Ambiguous},
+        {"en", "2.413", Measure, "2.413"},
+        {"en", "1,5", Measure, "1,5"},    // not a number, as before
+        {"en", "3 500", Count, "3 500"},  // English groups with commas only
+        {"de", "3.500", Count, "3500"},
+        {"de", "3.500", Measure, Ambiguous},
+        {"de", "1.500,25", Measure, "1500.25"},
+        {"de", "1.234.567", Measure, "1234567"},
+        {"de", "2,413", Measure, "2.413"},
+        {"de", "1.80", Measure, "1.80"},
+        {"de", "3,500", Count, Ambiguous},
+        {"de", "3500,0", Count, "3500.0"},
+        {"de", "0,500", Count, "0.500"},
+        {"de", "3,500.5", Count, "3.500.5"},  // the English way in German: not a number
+        {"fr", "3 500", Count, "3500"},
+        {"fr", "3\u00a0500", Count, "3500"},
+        {"fr", "3\u202f500,5", Measure, "3500.5"},
+        {"fr", "1 500", Measure, "1500"},  // a space is never a decimal point
+        {"fr", "2,413", Measure, "2.413"},
+        {"fr", "3,500", Count, Ambiguous},
+        {"fr", "3.500", Count, Ambiguous},
+        {"es", "3.500", Count, "3500"},
+        {"es", "1.500", Measure, Ambiguous},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " \"" + c.typed + "\"");
+        const NumberStyle style = numberStyleOf(loadLanguage(dataFile(c.language)).texts);
+        const TypedNumber read = style.typedNumber(c.typed, c.kind);
+        EXPECT_EQ(read.ambiguous, c.read == std::string(Ambiguous));
+        if (!read.ambiguous) {
+            EXPECT_EQ(read.text, c.read);
+        }
+    }
+    // Both readings, each in the language's way, for the message.
+    const TypedNumber german = numberStyleOf(loadLanguage(dataFile("de")).texts).typedNumber("1.500", Measure);
+    EXPECT_EQ(german.asThousands, "1500");
+    EXPECT_EQ(german.asDecimal, "1,5");
+    EXPECT_EQ(NumberStyle{}.typedNumber("1,500", Measure).asDecimal, "1.5");
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ ReportSection roomResults(const MainLogic& logic, WithMounting mounting) {
     return results;
 }
 
-ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate) {
+ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
     const TextStore& texts = logic.texts();
     const CalcState& st = logic.state();
     const ModelRecord& row = logic.table().current();
@@ -120,10 +120,10 @@ ReportContent reportContent(const MainLogic& logic, const std::string& shortDate
     if (!details.customer.empty()) report.heading.push_back({text(rt::Customer), details.customer});
     if (!details.room.empty()) report.heading.push_back({text(rt::Room), details.room});
     if (!details.note.empty()) report.heading.push_back({text(rt::Note), details.note});
-    report.heading.push_back({text(DateText), shortDate});
+    report.heading.push_back({text(DateText), dateText(texts, today)});
     const std::string names = joinedNames(details, " - ");
     report.fileName = fileNameFromText(
-        (names.empty() ? (calculation.empty() ? text(rt::Report) : calculation) : names) + " " + isoDate);
+        (names.empty() ? (calculation.empty() ? text(rt::Report) : calculation) : names) + " " + isoDateText(today));
 
     ReportSection projector{text(rt::Projector), {}};
     projector.lines.push_back({caption(Caption::Model), row.modelName});

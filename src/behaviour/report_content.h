@@ -5,6 +5,7 @@
 
 #include "behaviour/main_logic.h"
 #include "behaviour/print_details.h"
+#include "language/language_style.h"
 #include "report/report_document.h"
 
 namespace pdc {
@@ -44,8 +45,8 @@ inline constexpr OptionalText Program{"rptProgram", "Program"};
 inline constexpr OptionalText CatalogueLine{"rptCatalogueLine", "Catalogue line"};
 }  // namespace report_texts
 
-// shortDate is the language's short date for the page, isoDate ("2027-01-02") for the file name.
-ReportContent reportContent(const MainLogic& logic, const std::string& shortDate, const std::string& isoDate);
+// The date is written here, in the language's order, for every front end alike.
+ReportContent reportContent(const MainLogic& logic, CalendarDate today);
 
 // The room's figures, as the report and the room window give them: illuminance, brightness and
 // contrast, the seats and their angles, the screens at the distance, the mounting (the report

@@ -15,4 +15,34 @@ NumberStyle numberStyleOf(const TextStore& texts) {
     return style;
 }
 
+namespace {
+std::string padded(int value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+}
+}  // namespace
+
+std::string dateText(const TextStore& texts, CalendarDate date) {
+    const std::string format = trimSpaces(texts.text(DateFormatKey));
+    std::string out;
+    for (std::size_t i = 0; i < format.size();) {
+        const char c = format[i];
+        std::size_t run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        if (c == 'd' || c == 'M') {
+            out += padded(c == 'd' ? date.day : date.month, run);
+        } else if (c == 'y') {
+            out += padded(date.year, 4);
+        } else {
+            out.append(run, c);
+        }
+        i += run;
+    }
+    return out;
+}
+
+std::string isoDateText(CalendarDate date) {
+    return padded(date.year, 4) + "-" + padded(date.month, 2) + "-" + padded(date.day, 2);
+}
+
 }  // namespace pdc

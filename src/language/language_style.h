@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "common/number_style.h"
 #include "language/text_store.h"
 
@@ -13,7 +15,21 @@ namespace pdc {
 inline constexpr OptionalText DecimalSeparatorKey{"DecimalSeparator", "."};
 inline constexpr OptionalText GroupSeparatorKey{"GroupSeparator", ""};
 inline constexpr OptionalText LocaleKey{"Locale", ""};
+// The order a report writes a date in: d or dd the day, M or MM the month, yyyy the year
+// ("DateFormat=d.M.yyyy"); the year always has four digits, so no date reads two ways.
+inline constexpr OptionalText DateFormatKey{"DateFormat", "M/d/yyyy"};
 
 NumberStyle numberStyleOf(const TextStore& texts);
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;
+};
+
+// The date in the language's order ("1/2/2027", "2.1.2027").
+std::string dateText(const TextStore& texts, CalendarDate date);
+// "2027-01-02", for file names.
+std::string isoDateText(CalendarDate date);
 
 }  // namespace pdc

@@ -308,8 +308,8 @@ std::string WebSession::printDetails(const std::string& shortDate) {
     return detailsJson(pdc::printDetails(logic(), shortDate));
 }
 
-std::string WebSession::reportContent(const std::string& shortDate, const std::string& isoDate) const {
-    const ReportContent content = pdc::reportContent(logic(), shortDate, isoDate);
+std::string WebSession::reportContent(int year, int month, int day) const {
+    const ReportContent content = pdc::reportContent(logic(), {year, month, day});
     return reportContentJson(content);
 }
 

@@ -125,7 +125,7 @@ public:
     std::string printDetails(const std::string& shortDate);
     // File > Print report...: the report as the window's ("title", "heading", "sections" of
     // "heading" and "lines", "diagramsAfter", "fileName"); the page adds the pictures.
-    std::string reportContent(const std::string& shortDate, const std::string& isoDate) const;
+    std::string reportContent(int year, int month, int day) const;
     // File > Report details...: the details kept with the calculation, and taken from the page's
     // dialog (each made one line); the next save writes them.
     std::string reportDetails() const;

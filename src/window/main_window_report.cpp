@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QDate>
-#include <QLocale>
 #include <QMenu>
 
 #include "behaviour/report_content.h"
@@ -18,6 +17,11 @@ namespace pdc {
 
 namespace {
 QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+CalendarDate today() {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
 
 // Paints a view drawn in its own pixels into the target, scaled.
 template <typename Draw>
@@ -46,11 +50,7 @@ void MainWindow::editReportDetails() {
 }
 
 PrintPage MainWindow::reportPage() {
-    const std::string localeName = m_logic.texts().text(LocaleKey);
-    const QLocale locale = localeName.empty() ? QLocale() : QLocale(QString::fromStdString(localeName));
-    const QDate today = QDate::currentDate();
-    ReportContent content = reportContent(m_logic, locale.toString(today, QLocale::ShortFormat).toStdString(),
-                                          today.toString(Qt::ISODate).toStdString());
+    ReportContent content = reportContent(m_logic, today());
     ReportPictures views;
     const QSizeF iso = picDraw1->image().size();
     const QSizeF side = picDraw2->image().size();
@@ -82,8 +82,7 @@ void MainWindow::printReport() {
 
 void MainWindow::exportReportPdf() {
     const TextStore& t = m_logic.texts();
-    const QDate today = QDate::currentDate();
-    const std::string name = reportContent(m_logic, "", today.toString(Qt::ISODate).toStdString()).fileName;
+    const std::string name = reportContent(m_logic, today()).fileName;
     const std::string path =
         m_dialogs.chooseFileToSave({"PDF (*.pdf)", "*.pdf"}, "pdf",
                                    {t.text(report_texts::ExportTitle), exportFolder().toStdString(), name + ".pdf"});

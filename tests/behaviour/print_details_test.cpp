@@ -88,7 +88,7 @@ TEST_F(PrintDetailsTest, TheMountingInTheDetailsAndTheDistanceTip) {
     EXPECT_EQ(valueOf("Fits the room"), "yes");
     // The exported report says it too, once: under the mounting, not again with the room's figures.
     int inReport = 0;
-    for (const ReportSection& section : reportContent(*m_logic, "22/12/2026", "2026-12-22").sections) {
+    for (const ReportSection& section : reportContent(*m_logic, {2026, 12, 22}).sections) {
         for (const auto& line : section.lines) inReport += line.label == "Fits the room" && line.value == "yes" ? 1 : 0;
     }
     EXPECT_EQ(inReport, 1);
@@ -122,7 +122,7 @@ TEST_F(PrintDetailsTest, TheFiguresFollowThePrecision) {
         EXPECT_EQ(valueOf("Projection Distance").substr(0, m_view.values[Box::Distance].size() + 5),
                   m_view.values[Box::Distance] + " Feet");
         std::string reported;
-        for (const ReportSection& section : reportContent(*m_logic, "22/12/2026", "2026-12-22").sections) {
+        for (const ReportSection& section : reportContent(*m_logic, {2026, 12, 22}).sections) {
             for (const DetailLine& l : section.lines)
                 if (l.label == "Screen Size Diagonal") reported = l.value;
         }

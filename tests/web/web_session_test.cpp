@@ -96,7 +96,7 @@ TEST_F(WebSessionTest, SaveWritesTheDriversFileAndABrokenOneIsRefused) {
 // its file name, saved as the window saves them and read back from the file.
 TEST_F(WebSessionTest, ReportDetailsReachTheReportAndTheSavedFile) {
     m_web.setReportDetails("Aula", "City\nSchool", "", "");
-    const std::string content = m_web.reportContent("02/01/2027", "2027-01-02");
+    const std::string content = m_web.reportContent(2027, 1, 2);
     EXPECT_NE(content.find(R"("title": "Aula")"), std::string::npos) << content;
     EXPECT_NE(content.find(R"({"label": "Customer", "value": "City School"})"), std::string::npos) << content;
     EXPECT_NE(content.find(R"("fileName": "Aula - City School 2027-01-02")"), std::string::npos) << content;
@@ -112,6 +112,17 @@ TEST_F(WebSessionTest, ReportDetailsReachTheReportAndTheSavedFile) {
     other.start(m_dir.path(), "");
     other.open(m_dir.file("web.cf"));
     EXPECT_EQ(other.reportDetails(), R"({"project": "Aula", "customer": "City School", "room": "", "note": ""})");
+}
+
+// The report's date is the core's, in the language's order with a four-digit year, as the
+// window's report writes it.
+TEST_F(WebSessionTest, TheReportsDateIsWrittenInTheLanguagesOrder) {
+    EXPECT_NE(m_web.reportContent(2027, 1, 2).find(R"({"label": "Date", "value": "1/2/2027"})"), std::string::npos);
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
+    m_web.takeChangedFile("Language.ini");
+    const std::string german = m_web.reportContent(2027, 1, 2);
+    EXPECT_NE(german.find(R"({"label": "Datum", "value": "2.1.2027"})"), std::string::npos) << german;
+    EXPECT_NE(german.find(R"("fileName": "Projektionsbericht 2027-01-02")"), std::string::npos) << german;
 }
 
 TEST_F(WebSessionTest, AModelIsFittedThenAddedAndRemovedOnTheAnswer) {

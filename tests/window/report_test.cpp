@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,6 +127,7 @@ private slots:
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         }
         QVERIFY2(!afterLabel(text, QStringLiteral("TELE")).startsWith(QStringLiteral("(no")), qPrintable(text));
+        QCOMPARE(afterLabel(text, QStringLiteral("Date")), QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
         QVERIFY2(text.contains(QStringLiteral("to")), qPrintable(text));
         // The diagrams and the logo are drawn, not pasted: no bitmap at all.
         QCOMPARE(testing::pdfImages(pdf).size(), 0);
@@ -137,14 +139,17 @@ private slots:
     void everyLanguageWordsTheReport() {
         const struct {
             const char* code;
+            const char* dateOrder;  // the date as the page writes it too, a four-digit year
             std::vector<const char*> expected;
         } cases[] = {
             {"de",
+             "d.M.yyyy",
              {"Bericht als PDF e&xportieren", "Projektionsabstand", "100,0 Zoll (8,3 Fuß, 254,0 Zentimeter)",
               "Beleuchtungsstärke des Bildes", "1033,3 Lux", "Katalogzeile"}},
             {"es",
+             "d/M/yyyy",
              {"Exportar in&forme a PDF", "Distancia de proyección", "Iluminancia de la imagen", "Línea del catálogo"}},
-            {"fr", {"Exporter le rapport en &PDF", "Distance de projection", "Ligne du catalogue"}},
+            {"fr", "dd/MM/yyyy", {"Exporter le rapport en &PDF", "Distance de projection", "Ligne du catalogue"}},
         };
         for (const auto& c : cases) {
             m_s = std::make_unique<testing::StartedWindow>(
@@ -155,6 +160,9 @@ private slots:
             QVERIFY2(pdf.endsWith(QStringLiteral(".pdf")), qPrintable(pdf));
             const QString text = w()->mnuFileExportReport->text() + QLatin1Char('\n') + testing::pdfText(pdf);
             for (const char* expected : c.expected) QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+            const QString date = QDate::currentDate().toString(QString::fromLatin1(c.dateOrder));
+            QVERIFY2(afterLabel(text, QString::fromStdString(w()->logic().texts().text(DateText))) == date,
+                     qPrintable(date + QLatin1Char('\n') + text));
             if (const QByteArray keep = qgetenv("PDC_KEEP_REPORT"); !keep.isEmpty())
                 QFile::copy(pdf, QString::fromUtf8(keep) + QLatin1Char('.') + QLatin1String(c.code));
         }

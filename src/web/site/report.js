@@ -20,8 +20,6 @@ export async function editReportDetails() {
   act(() => session.setReportDetails(project, customer, room, note));
 }
 
-const isoDate = (d) => `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
-
 function table(lines) {
   const t = document.createElement('table');
   for (const line of lines) {
@@ -60,7 +58,7 @@ function fillReport(content) {
 
 export function printReport() {
   const today = new Date();
-  const content = JSON.parse(session.reportContent(today.toLocaleDateString(document.documentElement.lang), isoDate(today)));
+  const content = JSON.parse(session.reportContent(today.getFullYear(), today.getMonth() + 1, today.getDate()));
   fillReport(content);
   document.body.classList.add('print-report');
   // A browser's "save as PDF" names the file after the page's title.

@@ -25,7 +25,8 @@ async function browserPrint() {
     .map((line) => line.trim().split(/\s+/)).map((f) => ({ width: Number(f[3]), height: Number(f[4]) }));
   const words = spawnSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' }).stdout;
   const lefts = [...words.matchAll(/xMin="([\d.]+)"/g)].map((m) => Number(m[1]));
-  return { pdf, text, images, left: Math.min(...lefts) };
+  const pages = Number(/Pages:\s+(\d+)/.exec(spawnSync('pdfinfo', [pdf], { encoding: 'utf8' }).stdout)?.[1]);
+  return { pdf, text, images, left: Math.min(...lefts), pages };
 }
 // A line of the details block (under the window): its label, then its value after a gap.
 const detail = (text, label) => text.split('\n').map((line) => line.trim()).filter((line) => new RegExp(`^${label} {2,}`).test(line)).at(-1)?.replace(/^.*? {2,}/, '');
@@ -67,6 +68,16 @@ await page.click('#report-dialog button[value="ok"]');
 await page.click('.menu-title[data-menu="mnuFile"]');
 await page.click('[data-action="print-report"]');
 const named = await page.evaluate(() => document.title);
+// Laid out as the desktop's: every value beside one column of labels, the views side by side.
+await page.emulateMediaType('print');
+const columns = await page.evaluate(() => {
+  const lefts = [...document.querySelectorAll('#report td:not([colspan])')].map((td) => Math.round(td.getBoundingClientRect().left));
+  const views = [...document.querySelectorAll('#report .views svg')].map((svg) => Math.round(svg.getBoundingClientRect().top));
+  return { lefts: [...new Set(lefts)], views: [...new Set(views)], count: views.length };
+});
+await page.emulateMediaType(null);
+check(columns.lefts.length === 1 && columns.count === 2 && columns.views.length === 1,
+  'the report\'s labels make one column and its two views stand side by side', JSON.stringify(columns));
 const report = await browserPrint();
 const reportLines = ['Aula', 'Customer', 'Lumens', 'Projection distance', 'WIDE', 'TELE',
   'Offsets and mounting', 'The room', 'In the room', 'Catalogue line'];
@@ -75,6 +86,9 @@ check(missing.length === 0 && detail(report.text, 'Model') === model && !report.
   'Print report… prints the report: heading, model and lumens, both ends, the room, the catalogue line', JSON.stringify(missing) + report.text);
 check(report.images.length > 0 && report.images.every((i) => i.width === 192 && i.height === 192) && named.startsWith('Aula - City '),
   'its only picture is the logo (the views are vectors), and it is named after the details', JSON.stringify([report.images, named]));
+const today = new Date();
+check(report.pages === 1 && detail(report.text, 'Date') === `${today.getMonth() + 1}/${today.getDate()}/${today.getFullYear()}`,
+  'the report is one page, dated as the desktop dates it', `${report.pages} pages\n${report.text}`);
 spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', report.pdf, join(root, 'build-web/screenshots/print-report')]);
 const after = await browserPrint();
 check(!after.text.includes('Catalogue line') && detail(after.text, 'Model') === model,

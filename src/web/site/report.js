@@ -20,14 +20,22 @@ export async function editReportDetails() {
   act(() => session.setReportDetails(project, customer, room, note));
 }
 
-function table(lines) {
-  const t = document.createElement('table');
+// One table for the whole report, as the desktop's page: every label in one column.
+function addLines(t, lines) {
   for (const line of lines) {
     const row = t.insertRow();
-    row.append(Object.assign(document.createElement('th'), { textContent: line.label }));
+    row.append(Object.assign(document.createElement('th'), { scope: 'row', textContent: line.label }));
     row.insertCell().textContent = line.value;
   }
-  return t;
+}
+
+// A row across both columns: a section's heading or the views.
+function addWide(t, className, ...children) {
+  const cell = t.insertRow().insertCell();
+  cell.colSpan = 2;
+  cell.className = className;
+  cell.append(...children);
+  return cell;
 }
 
 function viewSvg(size, drawing) {
@@ -38,28 +46,51 @@ function viewSvg(size, drawing) {
   return ctx.svg();
 }
 
+// The two views side by side at one scale of their pixels, across the page.
+function addViews(t) {
+  const sizes = [drawingSize($('draw1')), drawingSize($('draw2'))];
+  const views = addWide(t, 'views');
+  views.innerHTML = viewSvg(sizes[0], view.isometric.drawing) + viewSvg(sizes[1], view.side.drawing);
+  const total = sizes[0].width + sizes[1].width;
+  [...views.children].forEach((svg, i) => (svg.style.width = `calc((100% - 5mm) * ${sizes[i].width / total})`));
+}
+
 function fillReport(content) {
   const header = document.createElement('header');
   header.append(
-    Object.assign(document.createElement('img'), { src: 'icons/projection-calculator-192.png', alt: '', width: 40, height: 40 }),
     Object.assign(document.createElement('h1'), { textContent: content.title }),
+    Object.assign(document.createElement('img'), { src: 'icons/projection-calculator-192.png', alt: '', width: 192, height: 192 }),
   );
-  const parts = [header, table(content.heading)];
+  const t = document.createElement('table');
+  addLines(t, content.heading);
+  t.insertRow().className = 'rule';
   content.sections.forEach((section, i) => {
-    parts.push(Object.assign(document.createElement('h2'), { textContent: section.heading }), table(section.lines));
-    if (i + 1 === content.diagramsAfter && view) {
-      const views = Object.assign(document.createElement('div'), { className: 'views' });
-      views.innerHTML = viewSvg(drawingSize($('draw1')), view.isometric.drawing) + viewSvg(drawingSize($('draw2')), view.side.drawing);
-      parts.push(views);
-    }
+    if (i === content.diagramsAfter && view) addViews(t);
+    addWide(t, 'section', Object.assign(document.createElement('h2'), { textContent: section.heading }));
+    addLines(t, section.lines);
   });
-  $('report').replaceChildren(...parts);
+  if (content.diagramsAfter >= content.sections.length && view) addViews(t);
+  $('report').replaceChildren(header, t);
+}
+
+// A4 less the page's 15 mm margins, in CSS pixels.
+const PageHeight = ((297 - 30) / 25.4) * 96;
+
+// As the desktop's, a report taller than the page is drawn smaller to fit it.
+function fitOnePage() {
+  const report = $('report');
+  report.style.zoom = '';
+  report.classList.add('measured');
+  const height = report.getBoundingClientRect().height;
+  report.classList.remove('measured');
+  if (height > PageHeight) report.style.zoom = String((0.98 * PageHeight) / height);
 }
 
 export function printReport() {
   const today = new Date();
   const content = JSON.parse(session.reportContent(today.getFullYear(), today.getMonth() + 1, today.getDate()));
   fillReport(content);
+  fitOnePage();
   document.body.classList.add('print-report');
   // A browser's "save as PDF" names the file after the page's title.
   pageTitle = document.title;

@@ -23,6 +23,8 @@ inline constexpr OptionalText Project{"rptProject", "Project"};
 inline constexpr OptionalText Customer{"rptCustomer", "Customer"};
 inline constexpr OptionalText Room{"rptRoom", "Room"};
 inline constexpr OptionalText Note{"rptNote", "Note"};
+// Under the details' boxes, which take at most that many characters: a longer paste is cut.
+inline constexpr OptionalText DetailsLimit{"rptAtMost", "At most 200 characters each"};
 inline constexpr OptionalText Report{"rptReport", "Projection report"};
 inline constexpr OptionalText Projector{"rptProjector", "Projector"};
 inline constexpr OptionalText Lumens{"rptLumens", "Lumens"};

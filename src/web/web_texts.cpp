@@ -50,6 +50,7 @@ const std::array PageTexts{
     report_texts::Customer,
     report_texts::Room,
     report_texts::Note,
+    report_texts::DetailsLimit,
     AspectDialogTitle,
     AspectDialogWidth,
     AspectDialogHeight,

@@ -37,6 +37,9 @@ ReportDetailsWindow::ReportDetailsWindow(QWidget* owner, const TextStore& texts,
         label->setBuddy(*box);
         form->addRow(label, *box);
     }
+    lblLimit = new QLabel(fromText(texts.text(report_texts::DetailsLimit)), this);
+    lblLimit->setTextFormat(Qt::PlainText);
+    form->addRow(QString(), lblLimit);
     cmdOK = new QPushButton(fromText(texts.text(report_texts::Ok)), this);
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(fromText(texts.text(report_texts::Cancel)), this);

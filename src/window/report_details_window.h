@@ -6,6 +6,7 @@
 #include "files/report_details.h"
 #include "language/text_store.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,6 +24,7 @@ public:
     QLineEdit* txtCustomer;
     QLineEdit* txtRoom;
     QLineEdit* txtNote;
+    QLabel* lblLimit;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 };

@@ -64,6 +64,8 @@ await page.click('[data-action="report-details"]');
 await page.waitForSelector('#report-dialog[open]');
 await page.type('#report-project', 'Aula');
 await page.type('#report-customer', 'City');
+const limit = await page.$eval('#report-note', (note) => [note.maxLength, document.getElementById(note.getAttribute('aria-describedby'))?.textContent]);
+check(limit[0] === 200 && limit[1] === 'At most 200 characters each', 'the note says that it takes at most 200 characters', JSON.stringify(limit));
 await page.click('#report-dialog button[value="ok"]');
 await page.click('.menu-title[data-menu="mnuFile"]');
 await page.click('[data-action="print-report"]');

@@ -1,6 +1,9 @@
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -86,6 +89,12 @@ private slots:
         details.txtNote->setText(QStringLiteral("  ceiling mount  "));
         w()->logic().setReportDetails(details.details());
         QCOMPARE(w()->logic().reportDetails(), (ReportDetails{"Aula", "Stadt Köln", "", "ceiling mount"}));
+        // A longer paste is cut to the limit, and the window says the limit.
+        QGuiApplication::clipboard()->setText(QString(250, QLatin1Char('n')));
+        details.txtNote->clear();
+        details.txtNote->paste();
+        QCOMPARE(details.txtNote->text().size(), 200);
+        QCOMPARE(details.lblLimit->text(), QStringLiteral("At most 200 characters each"));
     }
 
     // The details go into the calculation file and come back with it; opening a file without

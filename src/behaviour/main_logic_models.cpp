@@ -6,6 +6,7 @@
 #include "catalogue/model_line.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
@@ -61,6 +62,17 @@ bool MainLogic::addModel(const ModelEntryForm& form) {
                                [&](ModelSources& sources) { sources.put(report.fit.line, form); });
 }
 
+namespace {
+// A form made from a line, its numbers written as the language writes them, as a user types them.
+ModelEntryForm shownForm(ModelEntryForm f, const NumberStyle& numbers) {
+    for (ModelEntryTable& table : f.tables) table.rows = numbers.shown(table.rows);
+    for (std::string* field :
+         {&f.lumens, &f.wideThrow, &f.teleThrow, &f.minDiagonal, &f.maxDiagonal, &f.offsetPercent1, &f.offsetPercent2})
+        *field = numbers.shown(*field);
+    return f;
+}
+}  // namespace
+
 std::optional<MainLogic::ModelToEdit> MainLogic::modelToEdit() {
     followCatalogueFile();
     if (m_table.modelCount() == 0) return std::nullopt;
@@ -70,7 +82,7 @@ std::optional<MainLogic::ModelToEdit> MainLogic::modelToEdit() {
     // No file, or one that can't be read: the model opens with its line's figures.
     if (m_catalogueFiles->exists(path) && readWholeFile(path, text, MaxModelSourcesFileBytes)) text.clear();
     if (auto kept = ModelSources::fromText(text).sourceOf(model)) return ModelToEdit{model.modelName, *kept, true};
-    return ModelToEdit{model.modelName, formOfLine(model), false};
+    return ModelToEdit{model.modelName, shownForm(formOfLine(model), numberStyleOf(m_texts)), false};
 }
 
 bool MainLogic::editModel(const std::string& name, const ModelEntryForm& form) {

@@ -23,6 +23,7 @@
 
 #include "common/text.h"
 #include "diagrams/room_sketch.h"
+#include "language/language_style.h"
 #include "window/residual_table_model.h"
 #include "window/sketch_view.h"
 
@@ -210,7 +211,7 @@ QWidget* ModelEntryWindow::buildTable() {
     auto* form = new QFormLayout(page);
     TableFields fields{ratioBox(page), new QPlainTextEdit(page)};
     fields.rows->setFixedHeight(RowsBoxHeight);
-    fields.rows->setPlaceholderText(QStringLiteral("60\t1.80\t2.71\n80\t2.41\t3.62"));
+    fields.rows->setPlaceholderText(qs(numberStyleOf(t).shown("60\t1.80\t2.71\n80\t2.41\t3.62")));
     form->addRow(qs(t.text(model_texts::TableAspect)), fields.aspect);
     form->addRow(fields.rows);
     connect(fields.aspect, &QComboBox::currentTextChanged, this, [this, page](const QString& ratio) {

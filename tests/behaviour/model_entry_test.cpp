@@ -5,6 +5,7 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "support/logic_fixture.h"
 
@@ -215,6 +216,26 @@ TEST_F(ShippedModelEditTest, ReplaceWithTheFieldsAsOpenedGivesBackEveryLineByteF
         ASSERT_FALSE(opened->sourceKept);
         EXPECT_EQ(evaluateModelEntry(opened->form, m_logic->table(), m_logic->texts(), name).fit.record,
                   m_logic->table().row(row));
+        ASSERT_TRUE(m_logic->editModel(name, opened->form)) << m_dialogs.messages.at(0).text;
+        EXPECT_EQ(m_dir.read("ModelInfo.ini"), m_shipped);
+    }
+}
+
+// In a comma language the fields opened from a line show decimal commas, and still give the line back.
+TEST_F(ShippedModelEditTest, InGermanTheFieldsOpenedShowDecimalCommasAndGiveBackEveryLine) {
+    m_logic->shutDown();
+    m_dir.write("Language.ini", readFile(shippedFile("Language.de.ini")));
+    m_view = HeadlessView{};
+    ASSERT_TRUE(start());
+    for (int row = 0; row < m_logic->table().modelCount(); ++row) {
+        const std::string name = m_logic->table().row(row).modelName;
+        SCOPED_TRACE(name);
+        m_logic->modelPicked(row);
+        m_dir.write("ModelSources.ini", "");
+        const auto opened = m_logic->modelToEdit();
+        ASSERT_TRUE(opened);
+        const std::string& rows = opened->form.tables.at(0).rows;
+        EXPECT_FALSE(std::regex_search(rows, std::regex(R"(\d\.\d)"))) << rows;
         ASSERT_TRUE(m_logic->editModel(name, opened->form)) << m_dialogs.messages.at(0).text;
         EXPECT_EQ(m_dir.read("ModelInfo.ini"), m_shipped);
     }

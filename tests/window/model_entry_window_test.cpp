@@ -200,6 +200,7 @@ private slots:
         ModelEntryWindow* add = openAddWindow();
         QVERIFY(add);
         QCOMPARE(add->windowTitle(), QStringLiteral("Modell hinzuf\u00fcgen"));
+        QCOMPARE(add->txtRows->placeholderText(), QStringLiteral("60\t1,80\t2,71\n80\t2,41\t3,62"));
         QVERIFY(add->lblProblem->text().contains(QStringLiteral("das Modell braucht einen Namen")));
         QTest::keyClicks(add->txtName, QStringLiteral("My HD"));
         add->cboPanel->setCurrentText(QStringLiteral("16:9"));

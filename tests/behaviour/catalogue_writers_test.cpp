@@ -1,15 +1,10 @@
 #include "behaviour/model_entry.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 
 #include "common/text_file.h"
 #include "support/logic_fixture.h"
-
-extern char** environ;
+#include "support/spawned_program.h"
 
 namespace pdc::testing {
 namespace {
@@ -33,24 +28,9 @@ ModelEntryForm ratioForm(const std::string& name) {
 }
 
 // projcalc started with the arguments, its output thrown away.
-pid_t startProjcalc(std::vector<std::string> args) {
-    args.insert(args.begin(), PROJCALC);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, PROJCALC, &files, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
+pid_t startProjcalc(std::vector<std::string> args) { return startProgram(PROJCALC, std::move(args)); }
 
-bool exitedWithZero(pid_t pid) {
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool exitedWithZero(pid_t pid) { return exitStatus(pid) == 0; }
 
 class CatalogueWritersTest : public StartedLogicTest {
 protected:

@@ -14,36 +14,19 @@
 #include "catalogue/model_info_file.h"
 #include "common/file_lock.h"
 #include "support/ended_process.h"
+#include "support/spawned_program.h"
 #include "support/temp_dir.h"
 #include "support/test_catalogue.h"
-
-extern char** environ;
 
 namespace pdc::testing {
 namespace {
 
 // projcalc model --add for a model of the name, started in the background; its errors go to a file.
 pid_t startAdd(const std::string& folder, const std::string& name, const std::string& errors) {
-    std::vector<std::string> args = {PROJCALC,         "model", "--name",         name,  "--wide-throw", "1.5",
-                                     "--min-diagonal", "40",    "--max-diagonal", "300", "--folder",     folder,
-                                     "--add"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, PROJCALC, &files, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
-int exitStatus(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return startProgram(PROJCALC,
+                        {"model", "--name", name, "--wide-throw", "1.5", "--min-diagonal", "40", "--max-diagonal",
+                         "300", "--folder", folder, "--add"},
+                        errors);
 }
 
 int addNow(const std::string& folder, const std::string& name, const std::string& errors) {

@@ -66,6 +66,8 @@ const Dialogs = [
   ['compare', async (page) => openByMenu(page, 'mnuOption', 'compare'), '#compare-dialog'],
   ['room', async (page) => openByMenu(page, 'mnuOption', 'room'), '#room-dialog'],
   ['add-model', async (page) => openByMenu(page, 'mnuOption', 'add-model'), '#model-dialog'],
+  // The first model's offsets are a percentage: the offsets' fields and conventions shown too.
+  ['edit-model', async (page) => openByMenu(page, 'mnuOption', 'edit-model'), '#model-dialog'],
   ['remove-model', async (page) => openByMenu(page, 'mnuOption', 'remove-model'), '#confirm-dialog'],
   ['about', async (page) => openByMenu(page, 'mnuAbout', 'about'), '#about-dialog'],
   ['report-details', async (page) => openByMenu(page, 'mnuFile', 'report-details'), '#report-dialog'],
@@ -182,7 +184,7 @@ for (const language of Languages) {
   check((await page.evaluate(() => document.documentElement.lang)) === language && found.length === 0,
     `${language} 1280 × 800: every caption whole and clear of the controls beside it`, found.join('; '));
   // On a desktop the dialogs keep the window's small type, but no text or list is cut there either.
-  for (const [part, open, selector] of Dialogs.filter(([part]) => ['compare', 'room', 'add-model'].includes(part))) {
+  for (const [part, open, selector] of Dialogs.filter(([part]) => ['compare', 'room', 'add-model', 'edit-model'].includes(part))) {
     await open(page);
     await page.waitForSelector(`${selector}[open]`);
     const cut = (await page.evaluate(faults, selector)).filter((fault) => fault.startsWith('cut'));

@@ -6,7 +6,7 @@
 import { createRequire } from 'node:module';
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { makeChecks, openSite, root } from './harness.mjs';
+import { makeChecks, openSite, root, withoutFilePickers } from './harness.mjs';
 
 const checks = makeChecks();
 const { check } = checks;
@@ -26,6 +26,8 @@ async function openPage(viewport) {
   // axe is put into the page from outside its own files.
   await page.setBypassCSP(true);
   await page.setViewport(viewport);
+  // Save as asks the page's own name dialog.
+  await withoutFilePickers(page);
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
   await page.addScriptTag({ path: axePath });
@@ -62,6 +64,17 @@ const States = [
   ['compare', (page) => choose(page, 'compare').then(() => page.waitForSelector('#compare-dialog[open] tbody tr'))],
   ['room', (page) => choose(page, 'room').then(() => page.waitForSelector('#room-dialog[open]'))],
   ['add a model', (page) => choose(page, 'add-model').then(() => page.waitForSelector('#model-dialog[open]'))],
+  // The first model's offsets are a percentage: its offsets' fields are shown.
+  ['edit model', (page) => choose(page, 'edit-model').then(() => page.waitForSelector('#model-dialog[open]'))],
+  ['remove model', (page) => choose(page, 'remove-model').then(() => page.waitForSelector('#confirm-dialog[open]'))],
+  ['other ratio', async (page) => {
+    await page.evaluate(() => document.querySelector('#aspect-menu button:last-child').click());
+    await page.waitForSelector('#aspect-dialog[open]');
+  }],
+  ['report details', (page) => choose(page, 'report-details').then(() => page.waitForSelector('#report-dialog[open]'))],
+  ['copy link', (page) => choose(page, 'copy-link').then(() => page.waitForSelector('#link-dialog[open]'))],
+  ['save as', (page) => choose(page, 'save-as').then(() => page.waitForSelector('#name-dialog[open]'))],
+  ['about', (page) => choose(page, 'about').then(() => page.waitForSelector('#about-dialog[open]'))],
   ['a message', async (page) => {
     // A diagonal far above the model's largest: the range message.
     await page.click('#box-diagonal', { clickCount: 3 });

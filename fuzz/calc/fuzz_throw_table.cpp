@@ -23,9 +23,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     req.offsetConvention = data[1] & 0x80 ? pdc::OffsetConvention::AboveBottomEdge : pdc::OffsetConvention::FromAxis;
     const auto unit = static_cast<pdc::TableUnit>((data[1] & 0x7f) % pdc::TableUnitWords.size());
     const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
-    const pdc::ThrowTableStyle style{(data[0] & 0x40) != 0, req.sizeUnit == pdc::TableUnit::Centimeters};
+    const pdc::ThrowTableStyle style{pdc::NumberStyle{(data[0] & 0x40) != 0, {}},
+                                     req.sizeUnit == pdc::TableUnit::Centimeters};
     const pdc::ThrowTableText table = pdc::parseThrowTable(text, style);
     if (table.lines.size() > pdc::MaxThrowTableRows) std::abort();
+    // Written the other language's way, every row reads the same there.
+    const pdc::NumberStyle other{!style.numbers.decimalComma, (data[1] & 0x40) != 0 ? " " : ""};
+    const pdc::ThrowTableText shown =
+        pdc::parseThrowTable(pdc::throwTableTextIn(text, style.numbers, other), {other, style.sizesInCentimeters});
+    if (table.fault.empty() && shown.fault.empty()) {
+        std::size_t j = 0;
+        for (const pdc::ThrowTableLine& line : table.lines) {
+            while (j < shown.lines.size() && shown.lines[j].lineNumber < line.lineNumber) ++j;
+            if (!line.row) continue;
+            if (j == shown.lines.size() || shown.lines[j].lineNumber != line.lineNumber) std::abort();
+            const auto& a = line.row;
+            const auto& b = shown.lines[j].row;
+            if (!b || a->size != b->size || a->wide != b->wide || a->tele != b->tele || a->offset != b->offset ||
+                a->offsetDecimals != b->offsetDecimals) {
+                std::abort();
+            }
+        }
+    }
     req.source = pdc::ThrowTables{{table.lines, Aspects[(data[0] >> 3) % std::size(Aspects)], unit}};
 
     const pdc::ModelFit fit = pdc::fitModel(req);

@@ -61,7 +61,7 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
         bool anyOffset = false;
         for (const ModelEntryTable& entry : form.tables) {
             ThrowTableSource table{{}, read.aspect(entry.aspect, model_texts::TableAspectField), form.distanceUnit};
-            const ThrowTableStyle style{read.style.decimalComma, form.sizeUnit == TableUnit::Centimeters};
+            const ThrowTableStyle style{read.style, form.sizeUnit == TableUnit::Centimeters};
             ThrowTableText parsed = parseThrowTable(entry.rows, style);
             if (!parsed.fault.empty() && read.fault.empty()) read.fault = parsed.fault;
             // The offset column counts only when the offsets are to come from it.

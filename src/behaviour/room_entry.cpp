@@ -49,34 +49,38 @@ std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit, 
 
 RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_view typed, Unit unit,
                        const NumberStyle& numbers) {
-    RoomEdit edit{room, RoomRefusal::None};
-    const std::string text = numbers.typed(typed);
+    RoomEdit edit{room, RoomRefusal::None, {}};
+    const TypedNumber read = field == RoomField::AmbientLux ? numbers.typedNumber(typed, NumberKind::Integral)
+                                                            : TypedNumber{numbers.typed(typed), false, {}, {}};
+    if (read.ambiguous) return {room, RoomRefusal::AmbiguousNumber, {read.text, read.asThousands, read.asDecimal}};
+    const std::string& text = read.text;
     const bool empty = trimBlanks(text).empty();
     const auto number = parseRoomNumber(text);
-    if (!empty && !number) return {room, RoomRefusal::NotANumber};
+    if (!empty && !number) return {room, RoomRefusal::NotANumber, {}};
     RoomSettings next = room;
     switch (field) {
         case RoomField::Gain:
-            if (empty) return {room, RoomRefusal::NotANumber};
-            if (!isValidScreenGain(*number)) return {room, RoomRefusal::GainOutOfRange};
+            if (empty) return {room, RoomRefusal::NotANumber, {}};
+            if (!isValidScreenGain(*number)) return {room, RoomRefusal::GainOutOfRange, {}};
             next.gain = *number;
             break;
         case RoomField::AmbientLux:
-            if (number && checkAmbientLux(*number) != RoomRefusal::None) return {room, checkAmbientLux(*number)};
+            if (number && checkAmbientLux(*number) != RoomRefusal::None) return {room, checkAmbientLux(*number), {}};
             next.ambientLux = number ? std::optional(takenLux(*number)) : std::nullopt;
             break;
         case RoomField::NearestSeat:
         case RoomField::FarthestSeat: {
             next.*seatOf(field) = number ? std::optional(toInches(*number, unit)) : std::nullopt;
             const RoomRefusal r = checkSeats(next.nearestSeat, next.farthestSeat);
-            if (r != RoomRefusal::None) return {room, r};
+            if (r != RoomRefusal::None) return {room, r, {}};
             break;
         }
         case RoomField::ScreenBottom:
         case RoomField::Ceiling:
         case RoomField::HeadHeight: {
             const std::optional<double> inches = number ? std::optional(toInches(*number, unit)) : std::nullopt;
-            if (inches && checkMountHeight(*inches) != RoomRefusal::None) return {room, RoomRefusal::HeightOutOfRange};
+            if (inches && checkMountHeight(*inches) != RoomRefusal::None)
+                return {room, RoomRefusal::HeightOutOfRange, {}};
             next.*heightOf(field) = inches;
             break;
         }
@@ -101,8 +105,18 @@ std::string refusalText(RoomRefusal refusal, const TextStore& texts) {
             return texts.text(room_texts::FarthestNearer);
         case RoomRefusal::HeightOutOfRange:
             return texts.text(room_texts::HeightOutOfRange);
+        case RoomRefusal::AmbiguousNumber:
+            return texts.text(room_texts::AmbiguousNumber);
     }
     return "";
+}
+
+std::string refusalText(const RoomEdit& edit, const TextStore& texts) {
+    std::string text = refusalText(edit.refusal, texts);
+    for (std::size_t i = 0; i < edit.ambiguity.size(); ++i) {
+        text = replaceText(text, "%" + std::to_string(i + 1), edit.ambiguity[i]);
+    }
+    return text;
 }
 
 }  // namespace pdc

@@ -49,6 +49,8 @@ inline constexpr OptionalText LuxOutOfRange{"msgRoomLux", "The ambient light mus
 inline constexpr OptionalText SeatNotPositive{"msgRoomSeat", "A seat's distance must be above 0."};
 inline constexpr OptionalText FarthestNearer{"msgRoomSeats", "The farthest seat can't be nearer than the nearest."};
 inline constexpr OptionalText HeightOutOfRange{"msgRoomHeight", "A height must be above 0 and at most 100 m."};
+// A lone separator before three digits, which the other way of writing numbers reads otherwise.
+inline constexpr OptionalText AmbiguousNumber{"msgRoomAmbiguous", "\"%1\" is ambiguous: it may be %2 or %3."};
 
 // The mounting's fields and figures.
 inline constexpr OptionalText ScreenBottom{"roomScreenBottom", "Screen's bottom edge above the floor"};

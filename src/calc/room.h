@@ -74,7 +74,8 @@ enum class RoomRefusal {
     LuxOutOfRange,
     SeatNotPositive,
     FarthestNearerThanNearest,
-    HeightOutOfRange
+    HeightOutOfRange,
+    AmbiguousNumber
 };
 // Full daylight is about 100 000 lux.
 inline constexpr double MaxAmbientLux = 1e6;

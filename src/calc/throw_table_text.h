@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/number_style.h"
 #include "common/reason.h"
 
 namespace pdc {
@@ -33,22 +34,30 @@ struct ThrowTableText {
     Reason fault;                       // the whole table can't be used
 };
 
-// How the manual writes its numbers: a decimal comma in the user's language, and the unit the
-// sizes are in, which a size cell may name ("30\"", "30in", "76cm") in it or in the other one.
+// How the manual writes its numbers: as the user's language does, and the unit the sizes are in,
+// which a size cell may name ("30\"", "30in", "76cm") in it or in the other one.
 struct ThrowTableStyle {
-    bool decimalComma = false;
+    NumberStyle numbers;
     bool sizesInCentimeters = false;
 };
 
 // Columns split by tabs, commas or spaces: size, WIDE distance or "-", TELE distance or "-", offset
 // (optional, "-" for none). A first line that isn't numbers is a header; blank lines are
-// skipped; more than MaxThrowTableRows rows are refused. With the decimal comma, a comma between
-// two digits is the decimal point on a line whose columns are split by tabs or spaces.
+// skipped; more than MaxThrowTableRows rows are refused. Each cell is a number as a field of the
+// language reads a measure (its thousands' separator, its decimal comma, an ambiguous one refused);
+// on a line whose columns are split by tabs or spaces a comma between two digits is the number's,
+// elsewhere commas split columns.
 ThrowTableText parseThrowTable(std::string_view text, const ThrowTableStyle& style = {});
+
+// The text with each number that reads in the one way written as the other way writes it, so
+// that every row reads the same there; all else stays as typed. A line split by commas alone
+// that would need a decimal comma is split by tabs instead, an empty cell written "-".
+std::string throwTableTextIn(std::string_view text, const NumberStyle& typed, const NumberStyle& shown);
 
 // The reasons a table's text gives, with their English wording.
 namespace table_reasons {
 inline constexpr OptionalText NotNumber{"addNotNumber", "not a number: \"%1\""};
+inline constexpr OptionalText Ambiguous{"addCellAmbiguous", "ambiguous: \"%1\" may be %2 or %3"};
 inline constexpr OptionalText Columns{"addColumns", "needs 2 to 4 columns (size, WIDE, TELE, offset), has %1"};
 inline constexpr OptionalText NoSize{"addNoSize", "no size"};
 inline constexpr OptionalText NoWide{"addNoWide", "no WIDE distance"};

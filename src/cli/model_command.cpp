@@ -57,7 +57,7 @@ ModelEntryForm formOf(const ModelCommand& c) {
         if (const Failure err = readWholeFile(absolute(c.tables[i]), rows, MaxTableFileBytes)) {
             throw ModelRefused{errorReportText(*err)};
         }
-        const ThrowTableText parsed = parseThrowTable(rows, {false, c.sizeUnit == TableUnit::Centimeters});
+        const ThrowTableText parsed = parseThrowTable(rows, {NumberStyle{}, c.sizeUnit == TableUnit::Centimeters});
         if (!parsed.fault.empty()) throw ModelRefused{c.tables[i] + ": " + parsed.fault.english()};
         const bool offsets = std::any_of(parsed.lines.begin(), parsed.lines.end(),
                                          [](const ThrowTableLine& l) { return l.row && l.row->offset; });

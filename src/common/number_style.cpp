@@ -79,7 +79,8 @@ TypedNumber NumberStyle::typedNumber(std::string_view typedText, NumberKind kind
     // One separator before three digits: a thousands' one in one convention, a point in the other.
     const bool eitherWay =
         separators.size() == 1 && separators[0] != ' ' && leadingGroup(runs[0]) && runs[1].size() == 3;
-    const TypedNumber ambiguous{t, true, grouped, shown(withoutTrailingZeros(pointed))};
+    // Only a lone separator is ambiguous: its digits run together are the thousands' reading.
+    const TypedNumber ambiguous{t, true, sign + runs[0] + runs.back(), shown(withoutTrailingZeros(pointed))};
     if (thousands && point) return kind == NumberKind::Integral ? TypedNumber{grouped, false, {}, {}} : ambiguous;
     if (thousands) return kind == NumberKind::Decimal && eitherWay ? ambiguous : TypedNumber{grouped, false, {}, {}};
     if (point) return kind == NumberKind::Integral && eitherWay ? ambiguous : TypedNumber{pointed, false, {}, {}};

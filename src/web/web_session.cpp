@@ -237,7 +237,7 @@ std::string WebSession::setGain(const std::string& text) { return editRoom(RoomF
 std::string WebSession::editRoom(RoomField field, const std::string& text) {
     const RoomEdit edit =
         editRoomField(logic().room(), field, text, logic().state().unitIndex, numberStyleOf(logic().texts()));
-    m_roomRefusal = refusalText(edit.refusal, logic().texts());
+    m_roomRefusal = refusalText(edit, logic().texts());
     if (field == RoomField::Gain) m_gainTaken = edit.refusal == RoomRefusal::None;
     if (edit.refusal == RoomRefusal::None) m_session.setRoom(edit.room);
     return report(false);

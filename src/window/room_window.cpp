@@ -233,7 +233,7 @@ bool RoomWindow::take(RoomField field) {
                                         numberStyleOf(m_logic.texts()));
     box->setStyleSheet(edit.refusal == RoomRefusal::None ? QString() : QStringLiteral("color: red"));
     if (edit.refusal != RoomRefusal::None) {
-        lblMessage->setText(fromText(refusalText(edit.refusal, m_logic.texts())));
+        lblMessage->setText(fromText(refusalText(edit, m_logic.texts())));
         return false;
     }
     m_shownRoom = edit.room;

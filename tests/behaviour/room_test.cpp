@@ -81,6 +81,37 @@ TEST(RoomEntry, SeatsAreTypedInTheDisplayUnitAndAnEmptyBoxGivesNothing) {
     EXPECT_EQ(editRoomField(ceiling.room, RoomField::Ceiling, "", Unit::Inches).room, RoomSettings{});
 }
 
+// The light is a count of lux: the language's thousands' separator groups, a lone one that the
+// other way of writing reads as a decimal point is refused with both readings.
+TEST(RoomEntry, TheLightReadsTheLanguagesThousandsSeparators) {
+    const NumberStyle english{}, german{true, {}}, french{true, " "};
+    struct Case {
+        const char* text;
+        NumberStyle numbers;
+        std::optional<double> lux;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"1,000", english, 1000, ""},
+        {"1.000", german, 1000, ""},
+        {"1\u202f000", french, 1000, ""},
+        {"12,500.5", english, 12500.5, ""},
+        {"2,5", german, 2.5, ""},
+        {"1.000", english, std::nullopt, "\"1.000\" is ambiguous: it may be 1000 or 1."},
+        {"1,500", german, std::nullopt, "\"1,500\" is ambiguous: it may be 1500 or 1,5."},
+    };
+    const TextStore texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RoomEdit edit = editRoomField(RoomSettings{}, RoomField::AmbientLux, c.text, Unit::Inches, c.numbers);
+        EXPECT_EQ(edit.room.ambientLux, c.lux);
+        EXPECT_EQ(refusalText(edit, texts), c.refusal);
+    }
+    // Lengths read no grouping, as before.
+    EXPECT_EQ(editRoomField(RoomSettings{}, RoomField::NearestSeat, "1,000", Unit::Inches).refusal,
+              RoomRefusal::NotANumber);
+}
+
 // Less than starlight is a dark room, as 0 lux is; a tiny figure is written out, never with an exponent.
 TEST(RoomEntry, LightBelowAThousandthOfALuxIsNoneAndNoFigureHasAnExponent) {
     const TextStore texts;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "calc/geometry.h"
 #include "calc/model_fit.h"
@@ -359,7 +360,7 @@ TEST(ThrowTableText, ADecimalCommaBetweenDigitsOnTabOrSpaceLinesAndSizesWithThei
         double size, wide;
         std::optional<double> tele, offset;
     };
-    const ThrowTableStyle comma{true, false}, commaCm{true, true}, period{};
+    const ThrowTableStyle comma{NumberStyle{true, {}}, false}, commaCm{NumberStyle{true, {}}, true}, period{};
     const Case cases[] = {
         {"30\t1,0\t1,2\t0,008", comma, 30, 1.0, 1.2, 0.008},
         {"30 1,0 1,2", comma, 30, 1.0, 1.2, std::nullopt},
@@ -382,12 +383,79 @@ TEST(ThrowTableText, ADecimalCommaBetweenDigitsOnTabOrSpaceLinesAndSizesWithThei
         EXPECT_EQ(t.lines[0].row->tele, c.tele);
         EXPECT_EQ(t.lines[0].row->offset, c.offset);
     }
-    // A period language keeps the comma a separator; the offset's printed digits come through.
-    EXPECT_EQ(parseThrowTable("30\t1,0\t1,2\t0,008").lines[0].fault.english(),
-              "needs 2 to 4 columns (size, WIDE, TELE, offset), has 7");
+    // A decimal comma is no number in a period language; the offset's printed digits come through.
+    EXPECT_EQ(parseThrowTable("30\t1,0\t1,2\t0,008").lines[0].fault.english(), "not a number: \"1,0\"");
     EXPECT_EQ(parseThrowTable("30\t1,0\t1,2\t0,008", comma).lines[0].row->offsetDecimals, 3);
     // A mark on a distance is no size's.
     EXPECT_FALSE(parseThrowTable("30\t1.0\"", period).lines[0].row);
+}
+
+// Cells read their language's thousands' separators as its boxes do; a lone one before three
+// digits that the other way would read as a decimal point is refused, never guessed.
+TEST(ThrowTableText, ThousandsSeparatorsAsTheLanguageReadsThem) {
+    struct Case {
+        const char* text;
+        ThrowTableStyle style;
+        std::optional<double> wide, tele;
+        const char* fault;
+    };
+    const ThrowTableStyle english{}, german{NumberStyle{true, {}}, false}, french{NumberStyle{true, " "}, false};
+    const Case cases[] = {
+        {"300\t1,200.5\t1,500.25", english, 1200.5, 1500.25, ""},
+        {"300 1,234,567 -", english, 1234567, std::nullopt, ""},
+        {"300\t1.200,5\t1,5", german, 1200.5, 1.5, ""},
+        {"300\t1\u202f200,5\t1\u00a0500", french, 1200.5, 1500, ""},
+        {"300,2.5,3.05", german, 2.5, 3.05, ""},  // split by commas: the period is the point
+        {"300\t1,500", english, std::nullopt, std::nullopt, "ambiguous: \"1,500\" may be 1500 or 1.5"},
+        {"300\t2.413", german, std::nullopt, std::nullopt, "ambiguous: \"2.413\" may be 2413 or 2,413"},
+        {"300\t2,413", german, 2.413, std::nullopt, ""},
+        {"300\t2.413", english, 2.413, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ThrowTableText t = parseThrowTable(c.text, c.style);
+        ASSERT_EQ(t.lines.size(), 1u);
+        EXPECT_EQ(t.lines[0].fault.english(), c.fault);
+        if (!*c.fault) {
+            ASSERT_TRUE(t.lines[0].row);
+            EXPECT_EQ(t.lines[0].row->wide, c.wide);
+            EXPECT_EQ(t.lines[0].row->tele, c.tele);
+        }
+    }
+    // An ambiguous first line is a row refused, not a header.
+    EXPECT_EQ(parseThrowTable("1,000 3.2\n", english).lines.size(), 1u);
+}
+
+// A table typed in one language and written in another's way reads the same rows there.
+TEST(ThrowTableText, WrittenInAnotherLanguageItReadsTheSame) {
+    const NumberStyle english{}, german{true, {}};
+    struct Case {
+        const char* typed;
+        NumberStyle from, to;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Size\tWide\r\n\r\n100\t1,200.5\t3.05\t-0.10\n80\" 2.4 -\n", english, german,
+         "Size\tWide\r\n\r\n100\t1200,5\t3,05\t-0,10\n80\" 2,4 -\n"},
+        {"60,1.8,,0.1\n70,2,3\n", english, german, "60\t1,8\t-\t0,1\n70,2,3\n"},
+        {"100\t1.200,5\t3,050\n60,1.8,,0.1", german, english, "100\t1200.5\t3.050\n60,1.8,,0.1"},
+        {"100\tx,5\t1,0", english, german, "100\tx,5\t1,0"},  // what doesn't read stays as typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string shown = throwTableTextIn(c.typed, c.from, c.to);
+        EXPECT_EQ(shown, c.shown);
+        const ThrowTableText before = parseThrowTable(c.typed, {c.from, false});
+        const ThrowTableText after = parseThrowTable(shown, {c.to, false});
+        ASSERT_EQ(before.lines.size(), after.lines.size());
+        for (std::size_t i = 0; i < before.lines.size(); ++i) {
+            if (!before.lines[i].row) continue;
+            ASSERT_TRUE(after.lines[i].row);
+            const ThrowTableRow &a = *before.lines[i].row, &b = *after.lines[i].row;
+            EXPECT_EQ(std::tie(a.size, a.wide, a.tele, a.offset, a.offsetDecimals),
+                      std::tie(b.size, b.wide, b.tele, b.offset, b.offsetDecimals));
+        }
+    }
 }
 
 }  // namespace

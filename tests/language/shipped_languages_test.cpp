@@ -168,6 +168,7 @@ TEST(ShippedLanguages, NumbersAreReadInEachLanguagesWay) {
     EXPECT_EQ(german.asThousands, "1500");
     EXPECT_EQ(german.asDecimal, "1,5");
     EXPECT_EQ(NumberStyle{}.typedNumber("1,500", Measure).asDecimal, "1.5");
+    EXPECT_EQ(NumberStyle{}.typedNumber("3.500", Count).asThousands, "3500");
 }
 
 }  // namespace

@@ -390,6 +390,8 @@ const roomValue = async (field, text) => {
   return page.$eval('#room-refusal', (e) => e.textContent);
 };
 check((await roomValue('ambientLux', '-5')) === 'The ambient light must be from 0 to 1000000 lux.', 'a light below 0 lux is refused with the room window\'s message');
+check((await roomValue('ambientLux', '1.000')) === '"1.000" is ambiguous: it may be 1000 or 1.', 'a light whose period may group thousands is refused with both readings');
+check((await roomValue('ambientLux', '1,000')) === '' && (await page.$eval('#room-summary', (e) => e.textContent)).includes('1000 lux'), 'a light of 1,000 lux reads the thousands\' separator', await page.$eval('#room-summary', (e) => e.textContent));
 check((await roomValue('ambientLux', '300')) === '' && (await page.$eval('#room-summary', (e) => e.textContent)).includes('300 lux'), 'a light of 300 lux is taken');
 check((await roomValue('farthestSeat', '100')) === '' && (await roomValue('nearestSeat', '200')) === "The farthest seat can't be nearer than the nearest.", 'seats in the wrong order are refused');
 await roomValue('nearestSeat', '50');

@@ -17,16 +17,17 @@ await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeo
 
 // The browser's print of the page as it stands, as text (pdftotext) and its images (pdfimages).
 let prints = 0;
-async function browserPrint() {
+async function browserPrint(from = page) {
   const pdf = join(work, `print-${++prints}.pdf`);
-  writeFileSync(pdf, await page.pdf({ format: 'A4', preferCSSPageSize: true }));
+  writeFileSync(pdf, await from.pdf({ format: 'A4', preferCSSPageSize: true }));
   const text = spawnSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).stdout;
   const images = spawnSync('pdfimages', ['-list', pdf], { encoding: 'utf8' }).stdout.split('\n').slice(2).filter(Boolean)
     .map((line) => line.trim().split(/\s+/)).map((f) => ({ width: Number(f[3]), height: Number(f[4]) }));
-  const words = spawnSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' }).stdout;
-  const lefts = [...words.matchAll(/xMin="([\d.]+)"/g)].map((m) => Number(m[1]));
+  const words = [...spawnSync('pdftotext', ['-bbox', pdf, '-'], { encoding: 'utf8' }).stdout
+    .matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<\/word>/g)]
+    .map((m) => ({ left: Number(m[1]), top: Number(m[2]), right: Number(m[3]), word: m[4] }));
   const pages = Number(/Pages:\s+(\d+)/.exec(spawnSync('pdfinfo', [pdf], { encoding: 'utf8' }).stdout)?.[1]);
-  return { pdf, text, images, left: Math.min(...lefts), pages };
+  return { pdf, text, images, words, left: Math.min(...words.map((w) => w.left)), pages };
 }
 // A line of the details block (under the window): its label, then its value after a gap.
 const detail = (text, label) => text.split('\n').map((line) => line.trim()).filter((line) => new RegExp(`^${label} {2,}`).test(line)).at(-1)?.replace(/^.*? {2,}/, '');
@@ -109,6 +110,25 @@ const german = await browserPrint();
 const inGerman = [detail(german.text, modelWord), detail(german.text, diagonalWord)];
 check(inGerman[0] === model && inGerman[1]?.startsWith(`381 ${unitWord}`), 'after a unit and a language change the print\'s details are in that unit and language',
   JSON.stringify([modelWord, diagonalWord, unitWord, inGerman]));
+
+// A phone prints the desktop's window: in French, whose model caption is wider than the window's
+// layout gives it, the caption clear of the model list on paper too.
+const phoneContext = await browser.createBrowserContext();
+const phone = await phoneContext.newPage();
+await phone.evaluateOnNewDocument(() => Object.defineProperty(navigator, 'languages', { get: () => ['fr'] }));
+await phone.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+await phone.goto(url);
+await phone.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+const [caption, listed] = await phone.evaluate(() => [document.getElementById('lbl-model').textContent,
+  document.getElementById('model').selectedOptions[0].textContent.split(' ')[0]]);
+const onPaper = (await browserPrint(phone)).words;
+// The window's caption is the first on paper (the details' label comes under it); run into the
+// list's text, it makes one word with it.
+const printedCaption = onPaper.filter((w) => w.word.startsWith(caption)).sort((a, b) => a.top - b.top)[0];
+const printedList = onPaper.find((w) => w.word === listed && Math.abs(w.top - printedCaption?.top) < 2);
+check(printedCaption?.word === caption && printedList && printedList.left >= printedCaption.right + 2,
+  'a phone\'s print in French has the model caption clear of the model list', JSON.stringify([caption, printedCaption, printedList]));
+await phoneContext.close();
 
 await browser.close();
 server.kill();

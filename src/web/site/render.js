@@ -23,12 +23,21 @@ function setPlace(element, box) {
 
 const compactLayout = () => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() === 'compact';
 
-// The model list beside its caption, where the behaviour places it for the caption's width (in
-// the window's pixels, unscaled); only the desktop layout places it.
-function placeModelList() {
-  if (compactLayout()) return;
+// The model caption's width in the window's pixels, unscaled, at the window's text size: a phone
+// shows it larger, but prints the window.
+function modelCaptionWidth() {
   const label = $('lbl-model');
-  setPlace($('model'), JSON.parse(session.modelListBox(label.getBoundingClientRect().width / (label.currentCSSZoom ?? 1))));
+  if (!compactLayout()) return label.getBoundingClientRect().width / (label.currentCSSZoom ?? 1);
+  const text = document.createRange();
+  text.selectNodeContents(label);
+  const windowText = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--window-text'));
+  return (text.getBoundingClientRect().width * windowText) / parseFloat(getComputedStyle(label).fontSize);
+}
+
+// The model list beside its caption, where the behaviour places it for the caption's width; the
+// desktop layout and the print show it there.
+function placeModelList() {
+  setPlace($('model'), JSON.parse(session.modelListBox(modelCaptionWidth())));
 }
 
 // The texts of the language in use; the page's language is its code where it is a shipped one.

@@ -117,6 +117,20 @@ for (const language of Languages) {
       await page.evaluate(() => document.querySelectorAll('.open').forEach((m) => m.classList.remove('open')));
     }
     check(out.length === 0, `${where}: the page and its menus: text, targets and labels`, out.join('; '));
+    // The offline cache's notice of a new version, shown as it shows it: whole, in sight and tapped
+    // where it stands, the title beside it whole too.
+    await page.$eval('#updated', (e) => (e.hidden = false));
+    const notice = await page.$eval('#updated', (updated) => {
+      const r = updated.getBoundingClientRect();
+      return {
+        inView: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+        reached: updated.contains(document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)),
+        whole: updated.parentElement.scrollWidth <= updated.parentElement.clientWidth + 1,
+      };
+    });
+    notice.faults = await page.evaluate(faults, '#titlebar');
+    await page.$eval('#updated', (e) => (e.hidden = true));
+    check(notice.inView && notice.reached && notice.whole && notice.faults.length === 0, `${where}: "Updated — reload" in sight and whole beside the title`, JSON.stringify(notice));
     if (language === 'en') {
       // A second tap closes a submenu: the :hover a tap leaves on its title must not keep it open.
       await page.tap('.menu-title[data-menu="mnuOption"]');

@@ -166,6 +166,13 @@ const twice = Object.entries(counts).filter(([, n]) => n > 1).map(([name]) => na
 check(twice.length === 0 && names.every((n) => counts[n] === 1 || n.startsWith('icons/')),
   'a first visit downloads each file once, the page and the offline cache together', JSON.stringify(counts));
 check(!proxy.log.some((e) => e.path.endsWith('.ini')) && counts['data/shipped.json'] === 1, 'the shipped files come in one request');
+// The page's own scripts are one file, and nothing the page names (a preload of a script now
+// joined into it) is missing.
+const scripts = Object.keys(counts).filter((n) => /\.m?js$/.test(n)).sort();
+const missing = proxy.log.filter((e) => e.status === 404).map((e) => e.path);
+check(JSON.stringify(scripts) === JSON.stringify(['app.js', 'calculator.mjs', 'loading.js', 'sw.js']) && missing.length === 0,
+  'a first visit asks for one script of the page, its loader and the two classic scripts, and for no file the site lacks',
+  JSON.stringify({ scripts, missing }));
 proxy.delay = () => 0;
 const appAnswered = proxy.log.find((e) => e.path === '/app.js')?.ended ?? 0;
 const early = ['/calculator.mjs', '/calculator.wasm', '/data/shipped.json'].map((p) => proxy.log.findIndex((e) => e.path === p));

@@ -9,7 +9,7 @@ import { buildFiles, DataFolder, ShippedFolder, refreshPrint } from './files.js'
 import { buildCompare } from './compare.js';
 import { buildRoom } from './room.js';
 import { buildReport } from './report.js';
-import { buildModelDialog, drawConventionPictures } from './model_form.js';
+import { buildModelDialog } from './model_form.js';
 import { fetchShipped, seedDataFolder, takeOthers, writeShipped } from './data_folder.js';
 import { isKeptItem, openStorage, underLock } from './storage.js';
 import { startOffline } from './offline.js';
@@ -55,7 +55,6 @@ async function boot() {
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   startSession(module);
   writeShipped(shipped);
-  drawConventionPictures();
   fitZoom();
   $('window').classList.remove('loading');
   await underLock(async () => {

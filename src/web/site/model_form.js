@@ -148,6 +148,7 @@ async function openForm(model) {
     opened = fieldsOf();
     showModelFit();
   };
+  drawConventionPictures();
   const answer = await openDialog('model-dialog', { fill });
   const form = answer === 'add' ? modelForm() : null;
   edited = null;
@@ -192,8 +193,12 @@ export function buildModelDialog() {
   });
 }
 
-// The offsets' conventions as the core pictures them, each on the button that names it.
-export function drawConventionPictures() {
+// The offsets' conventions as the core pictures them, each on the button that names it; drawn
+// when the form first opens, not on the page's way to its first diagram.
+let picturesDrawn = false;
+function drawConventionPictures() {
+  if (picturesDrawn) return;
+  picturesDrawn = true;
   for (const button of document.querySelectorAll('#m-convention button')) {
     drawSketch(button.querySelector('canvas'), JSON.parse(session.conventionPicture(M.OffsetConvention[button.dataset.convention])));
   }

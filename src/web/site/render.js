@@ -149,8 +149,12 @@ const Margins = 26;
 export function fitZoom() {
   const phone = compactLayout();
   placeModelList();
-  const { offsetWidth: width, offsetHeight: height } = $('window');
-  const zoom = phone ? 1 : Math.max(1, Math.min((innerWidth - Margins) / (width + besideWindow()), (innerHeight - Margins) / height, 2));
+  // Measured only where it is scaled: the measure lays the page out at once.
+  let zoom = 1;
+  if (!phone) {
+    const { offsetWidth: width, offsetHeight: height } = $('window');
+    zoom = Math.max(1, Math.min((innerWidth - Margins) / (width + besideWindow()), (innerHeight - Margins) / height, 2));
+  }
   document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
   draw();
 }

@@ -58,20 +58,10 @@ bool MainLogic::addModel(const ModelEntryForm& form) {
         return writeCatalogueTrial(*m_catalogueFiles, folder, withModelLine(text, report.fit.line));
     };
     // The new line is the file's last model, so the last row.
-    return changeCatalogueFile(folder.temp, ModelTable::Capacity, appendLine,
-                               [&](ModelSources& sources) { sources.put(report.fit.line, form); });
+    return changeCatalogueFile(folder.temp, ModelTable::Capacity, appendLine, [&](ModelSources& sources) {
+        sources.put(report.fit.line, form, numberStyleOf(m_texts));
+    });
 }
-
-namespace {
-// A form made from a line, its numbers written as the language writes them, as a user types them.
-ModelEntryForm shownForm(ModelEntryForm f, const NumberStyle& numbers) {
-    for (ModelEntryTable& table : f.tables) table.rows = numbers.shown(table.rows);
-    for (std::string* field :
-         {&f.lumens, &f.wideThrow, &f.teleThrow, &f.minDiagonal, &f.maxDiagonal, &f.offsetPercent1, &f.offsetPercent2})
-        *field = numbers.shown(*field);
-    return f;
-}
-}  // namespace
 
 std::optional<MainLogic::ModelToEdit> MainLogic::modelToEdit() {
     followCatalogueFile();
@@ -81,8 +71,12 @@ std::optional<MainLogic::ModelToEdit> MainLogic::modelToEdit() {
     const std::string path = dataFile(ModelSourcesFileName);
     // No file, or one that can't be read: the model opens with its line's figures.
     if (m_catalogueFiles->exists(path) && readWholeFile(path, text, MaxModelSourcesFileBytes)) text.clear();
-    if (auto kept = ModelSources::fromText(text).sourceOf(model)) return ModelToEdit{model.modelName, *kept, true};
-    return ModelToEdit{model.modelName, shownForm(formOfLine(model), numberStyleOf(m_texts)), false};
+    // Its numbers as the language writes them, as a user types them, whatever language they were typed in.
+    const NumberStyle numbers = numberStyleOf(m_texts);
+    if (auto kept = ModelSources::fromText(text).sourceOf(model)) {
+        return ModelToEdit{model.modelName, keptFormIn(*kept, model, numbers), true};
+    }
+    return ModelToEdit{model.modelName, formIn(formOfLine(model), NumberStyle{}, numbers), false};
 }
 
 bool MainLogic::editModel(const std::string& name, const ModelEntryForm& form) {
@@ -123,7 +117,7 @@ bool MainLogic::editModel(const std::string& name, const ModelEntryForm& form) {
     };
     return changeCatalogueFile(folder.temp, row, replaceLine, [&](ModelSources& sources) {
         sources.remove(name);
-        sources.put(report.fit.line, form);
+        sources.put(report.fit.line, form, numberStyleOf(m_texts));
     });
 }
 

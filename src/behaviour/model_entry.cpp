@@ -90,8 +90,9 @@ ModelFitRequest requestOf(const ModelEntryForm& form, FieldReader& read) {
 
 // A line edited from its own figures: each end keeps its limits and offsets, which the shared
 // fields can't show, while the field that governs them reads as the line made it.
-void keepLineEnds(const ModelEntryForm& form, const ModelRecord& line, ModelFitRequest& req) {
-    const ModelEntryForm made = formOfLine(line);
+void keepLineEnds(const ModelEntryForm& form, const ModelRecord& line, const NumberStyle& style, ModelFitRequest& req) {
+    // The line's figures as the window shows them in the language.
+    const ModelEntryForm made = formIn(formOfLine(line), NumberStyle{}, style);
     const auto same = [](const std::string& typed, const std::string& shown) {
         return trimBlanks(typed) == trimBlanks(shown);
     };
@@ -155,6 +156,15 @@ ModelFitRequest modelFitRequestOf(const ModelEntryForm& form, const NumberStyle&
     return req;
 }
 
+bool formGivesLine(const ModelEntryForm& form, const NumberStyle& style, const ModelRecord& line) {
+    Reason fault;
+    ModelFitRequest req = modelFitRequestOf(form, style, fault);
+    if (!fault.empty()) return false;
+    keepLineEnds(form, line, style, req);
+    const ModelFit fit = fitModel(req);
+    return fit.record && *fit.record == line;
+}
+
 ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable& catalogue, const TextStore& texts,
                                     std::string_view replaced) {
     ModelEntryReport report;
@@ -163,7 +173,7 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
     read.fault = newModelNameFault(form.name, catalogue, replaced);
     ModelFitRequest req = requestOf(form, read);
     if (const int row = replaced.empty() ? -1 : catalogue.findByName(std::string(replaced)); row >= 0) {
-        keepLineEnds(form, catalogue.row(row), req);
+        keepLineEnds(form, catalogue.row(row), read.style, req);
     }
     report.fieldFault = read.fault;
     report.fit = fitModel(req);

@@ -38,6 +38,10 @@ ModelEntryReport evaluateModelEntry(const ModelEntryForm& form, const ModelTable
 // source kept from it fits back to its line.
 ModelFitRequest modelFitRequestOf(const ModelEntryForm& form, const NumberStyle& style, Reason& fault);
 
+// Whether the fields, numbers read in the style, fit back to the line, as editing the model
+// with them would fit them.
+bool formGivesLine(const ModelEntryForm& form, const NumberStyle& style, const ModelRecord& line);
+
 // How many sample screens the throw ratios' results show, smallest to largest.
 inline constexpr int SampleScreenCount = 5;
 

@@ -8,6 +8,7 @@
 #include "catalogue/model_line.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "language/language_style.h"
 
 namespace pdc {
 
@@ -68,6 +69,13 @@ std::optional<ModelRecord> recordOf(const std::string& line) {
 
 std::string trimmedName(const ModelEntryForm& form) { return trimSpaces(form.name); }
 
+// The thousands' separator as the file writes it: a space as French typesets it, which no
+// editor takes off a line's end.
+std::string groupWord(const NumberStyle& numbers) {
+    const char group = numbers.groupSeparator();
+    return group == ' ' ? "\u202f" : std::string(1, group);
+}
+
 // Applies one "key=value" of a block to its form; a table starts with its ratio.
 void take(KeptSource& kept, const std::string& key, const std::string& value) {
     ModelEntryForm& f = kept.form;
@@ -87,6 +95,13 @@ void take(KeptSource& kept, const std::string& key, const std::string& value) {
     if (key == "offsetPercent2") f.offsetPercent2 = value;
     if (key == "convention" && (value == "above" || value == "below")) {
         f.convention = value == "above" ? OffsetConvention::AboveBottomEdge : OffsetConvention::FromAxis;
+    }
+    // Either order: each key keeps what the other one said.
+    if (key == "decimalSeparator") {
+        kept.numbers = numberStyleOf(value, kept.numbers ? groupWord(*kept.numbers) : "");
+    }
+    if (key == "groupSeparator") {
+        kept.numbers = numberStyleOf(kept.numbers && kept.numbers->decimalComma ? "," : ".", value);
     }
     if (key == "table") f.tables.push_back({value, {}});
     if (key == "rows" && !f.tables.empty()) f.tables.back().rows = value;
@@ -127,6 +142,10 @@ std::string ModelSources::text() const {
         out += "[model]\r\n";
         put("name", f.name);
         put("line", k.line);
+        if (k.numbers) {
+            put("decimalSeparator", k.numbers->decimalComma ? "," : ".");
+            put("groupSeparator", groupWord(*k.numbers));
+        }
         put("panel", f.panel);
         put("lumens", f.lumens);
         put("source", f.source == ModelSource::ThrowRatio ? "ratio" : "table");
@@ -148,18 +167,18 @@ std::string ModelSources::text() const {
     return out;
 }
 
-std::optional<ModelEntryForm> ModelSources::sourceOf(const ModelRecord& model) const {
+std::optional<KeptSource> ModelSources::sourceOf(const ModelRecord& model) const {
     for (const KeptSource& k : m_kept) {
         if (trimmedName(k.form) != model.modelName) continue;
         const auto kept = recordOf(k.line);
-        if (kept && *kept == model) return k.form;
+        if (kept && *kept == model) return k;
     }
     return std::nullopt;
 }
 
-void ModelSources::put(const std::string& line, const ModelEntryForm& form) {
+void ModelSources::put(const std::string& line, const ModelEntryForm& form, const NumberStyle& numbers) {
     remove(trimmedName(form));
-    m_kept.push_back({line, form});
+    m_kept.push_back({line, form, numbers});
 }
 
 void ModelSources::remove(const std::string& name) {
@@ -187,6 +206,43 @@ Failure followModelSources(CatalogueFiles& files, const std::string& path, const
     const std::string after = sources.text();
     if (after == before || (!there && sources.empty())) return std::nullopt;
     return writeFileAtomically(path, after);
+}
+
+namespace {
+std::string numberIn(const std::string& text, NumberKind kind, const NumberStyle& typed, const NumberStyle& shown) {
+    const TypedNumber read = typed.typedNumber(text, kind);
+    return !read.ambiguous && exactNumber(read.text) ? shown.shown(read.text) : text;
+}
+
+std::string aspectIn(const std::string& text, const NumberStyle& typed, const NumberStyle& shown) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return text;
+    const std::string w = typed.typed(text.substr(0, colon)), h = typed.typed(text.substr(colon + 1));
+    return readTypedAspect(w, h).terms ? shown.shown(w) + ":" + shown.shown(h) : text;
+}
+}  // namespace
+
+ModelEntryForm formIn(ModelEntryForm f, const NumberStyle& typed, const NumberStyle& shown) {
+    if (typed.readsAs(shown)) return f;
+    f.panel = aspectIn(f.panel, typed, shown);
+    f.lumens = numberIn(f.lumens, NumberKind::Integral, typed, shown);
+    for (std::string* field :
+         {&f.wideThrow, &f.teleThrow, &f.minDiagonal, &f.maxDiagonal, &f.offsetPercent1, &f.offsetPercent2}) {
+        *field = numberIn(*field, NumberKind::Decimal, typed, shown);
+    }
+    for (ModelEntryTable& table : f.tables) {
+        table.aspect = aspectIn(table.aspect, typed, shown);
+        table.rows = throwTableTextIn(table.rows, typed, shown);
+    }
+    return f;
+}
+
+ModelEntryForm keptFormIn(const KeptSource& kept, const ModelRecord& model, const NumberStyle& shown) {
+    if (kept.numbers) return formIn(kept.form, *kept.numbers, shown);
+    for (const NumberStyle& typed : {shown, NumberStyle{}, NumberStyle{true, "."}, NumberStyle{true, " "}}) {
+        if (formGivesLine(kept.form, typed, model)) return formIn(kept.form, typed, shown);
+    }
+    return kept.form;
 }
 
 ModelEntryForm formOfLine(const ModelRecord& m) {

@@ -17,10 +17,12 @@ inline constexpr const char* ModelSourcesFileName = "ModelSources.ini";
 inline constexpr std::size_t MaxModelSourcesFileBytes = 16 * 1024 * 1024;
 
 // A model's fields with the catalogue line they gave: a source whose line is no longer the
-// model's (a catalogue edited by hand, another catalogue installed) is not its source.
+// model's (a catalogue edited by hand, another catalogue installed) is not its source. The way
+// its numbers were typed goes with it, so that it means the same in every language.
 struct KeptSource {
     std::string line;
     ModelEntryForm form;
+    std::optional<NumberStyle> numbers;  // none in a file kept before it was written
 };
 
 class ModelSources {
@@ -30,8 +32,8 @@ public:
     std::string text() const;
 
     // The source of the model as the catalogue now has it, or nothing.
-    std::optional<ModelEntryForm> sourceOf(const ModelRecord& model) const;
-    void put(const std::string& line, const ModelEntryForm& form);
+    std::optional<KeptSource> sourceOf(const ModelRecord& model) const;
+    void put(const std::string& line, const ModelEntryForm& form, const NumberStyle& numbers);
     void remove(const std::string& name);
     // Only the models the catalogue still lists with the line they were kept with stay.
     void keepOnly(const ModelTable& catalogue);
@@ -47,6 +49,16 @@ private:
 using SourcesChange = std::function<void(ModelSources&)>;
 Failure followModelSources(CatalogueFiles& files, const std::string& path, const ModelTable& installed,
                            const SourcesChange& change);
+
+// The fields with their numbers written in the other way, to mean the same there: each field and
+// each table cell that reads in the one way; all else stays as typed.
+ModelEntryForm formIn(ModelEntryForm form, const NumberStyle& typed, const NumberStyle& shown);
+
+// A kept source's fields as the language writes numbers. A source kept without its way of
+// writing (by an earlier version) is taken in the first way whose reading gives back the model's
+// line: the language's own, the period's, then the decimal comma's with "." or a space for
+// thousands; when none does, as it was typed.
+ModelEntryForm keptFormIn(const KeptSource& kept, const ModelRecord& model, const NumberStyle& shown);
 
 // The fields for a model without a kept source: a throw table computed from its line, five
 // screens from its smallest to its largest, which fits back to the same line.

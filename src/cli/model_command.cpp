@@ -86,7 +86,8 @@ bool addToCatalogue(const CatalogueFolder& folder, const std::string& sourcesPat
     const std::string& name = form.name;
     CatalogueFiles files;
     const auto keepSource = [&](const ModelTable& installed) {
-        return followModelSources(files, sourcesPath, installed, [&](ModelSources& s) { s.put(line, form); });
+        return followModelSources(files, sourcesPath, installed,
+                                  [&](ModelSources& s) { s.put(line, form, NumberStyle{}); });
     };
     const CatalogueChange change = changeCatalogue(
         files, folder,

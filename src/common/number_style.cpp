@@ -52,7 +52,7 @@ std::string NumberStyle::typed(std::string_view text) const {
 }
 
 TypedNumber NumberStyle::typedNumber(std::string_view typedText, NumberKind kind) const {
-    const char group = groupMark.empty() ? (decimalComma ? '.' : ',') : groupMark.front();
+    const char group = groupSeparator();
     std::string t = trimBlanks(typedText);
     if (group == ' ') t = replaceText(replaceText(t, "\u00a0", " "), "\u202f", " ");
     const TypedNumber asTyped{typed(t), false, {}, {}};

@@ -24,6 +24,13 @@ struct NumberStyle {
     // language names another (" " for any space).
     std::string groupMark;
 
+    // The thousands' separator in effect: ',', '.' or ' '.
+    char groupSeparator() const { return groupMark.empty() ? (decimalComma ? '.' : ',') : groupMark.front(); }
+    // Whether the two read every number alike.
+    bool readsAs(const NumberStyle& other) const {
+        return decimalComma == other.decimalComma && groupSeparator() == other.groupSeparator();
+    }
+
     // A text the program made of numbers and words, its decimal points (a period between two
     // digits) written the language's way.
     std::string shown(std::string_view text) const;

@@ -5,11 +5,14 @@
 namespace pdc {
 
 NumberStyle numberStyleOf(const TextStore& texts) {
-    NumberStyle style{trimSpaces(texts.text(DecimalSeparatorKey)) == ",", {}};
+    return numberStyleOf(texts.text(DecimalSeparatorKey), texts.text(GroupSeparatorKey));
+}
+
+NumberStyle numberStyleOf(std::string_view decimalSeparator, std::string_view group) {
+    NumberStyle style{trimSpaces(decimalSeparator) == ",", {}};
     // One mark of its own, never the decimal one; otherwise the default for the decimal separator.
-    const std::string group = texts.text(GroupSeparatorKey);
     const char decimal = style.decimalComma ? ',' : '.';
-    if ((group == "," || group == ".") && group[0] != decimal) style.groupMark = group;
+    if ((group == "," || group == ".") && group[0] != decimal) style.groupMark = std::string(group);
     // A space of any width: French typesetting groups with the narrow no-break one.
     if (group == " " || group == "\u00a0" || group == "\u202f") style.groupMark = " ";
     return style;

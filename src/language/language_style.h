@@ -20,6 +20,8 @@ inline constexpr OptionalText LocaleKey{"Locale", ""};
 inline constexpr OptionalText DateFormatKey{"DateFormat", "M/d/yyyy"};
 
 NumberStyle numberStyleOf(const TextStore& texts);
+// The style the two keys' values name.
+NumberStyle numberStyleOf(std::string_view decimalSeparator, std::string_view groupSeparator);
 
 struct CalendarDate {
     int year = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <tuple>
 
 #include "support/logic_fixture.h"
 
@@ -32,6 +33,13 @@ ModelEntryForm pastedForm(const std::string& name) {
 
 class ModelEntryTest : public StartedLogicTest {
 protected:
+    // The program started again in the shipped language of the code.
+    void speak(const std::string& code) {
+        m_logic->shutDown();
+        m_dir.write("Language.ini", readFile(shippedFile(code == "en" ? "Language.ini" : "Language." + code + ".ini")));
+        m_view = HeadlessView{};
+        ASSERT_TRUE(start());
+    }
     // The catalogue on disk and the work files are as they were.
     void expectDiskUnchanged() {
         EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
@@ -171,6 +179,130 @@ TEST_F(ModelEntryTest, EditModelReopensTheTypedSourceAndReplacesTheLineInPlace) 
     m_logic->modelPicked(5);
     EXPECT_FALSE(m_logic->modelToEdit()->sourceKept);
     EXPECT_EQ(m_dir.read("ModelSources.ini"), "");
+}
+
+// One model typed in each way: a tab table, a row split by commas alone, a thousands' separator in
+// the lumens, a decimal in the offset and the panel.
+struct TypedModel {
+    const char* language;
+    ModelEntryForm form;
+};
+
+TypedModel typedIn(const char* language) {
+    ModelEntryForm f = pastedForm("Typed");
+    const bool english = std::string(language) == "en";
+    f.panel = english ? "1.85:1" : "1,85:1";
+    f.tables[0].aspect = f.panel;
+    f.lumens = english ? "1,500" : "1.500";
+    f.tables[0].rows = english ? "Screen\tWide\tTele\n60\t1.80\t2.71\n80\t2.41\t3.62\n100,3.02,4.53\n"
+                               : "Bild\tWeit\tTele\n60\t1,80\t2,71\n80\t2,41\t3,62\n100,3.02,4.53\n";
+    f.offsets = OffsetSource::Percent;
+    f.offsetPercent1 = english ? "12.5" : "12,5";
+    f.convention = OffsetConvention::AboveBottomEdge;
+    return {language, f};
+}
+
+// A source typed in one language reopens in another with its numbers in that language's way, the
+// same figures and the same line; Replace unchanged leaves the catalogue as it is.
+TEST_F(ModelEntryTest, ASourceTypedInOneLanguageReopensInAnotherWithTheSameFigures) {
+    const TypedModel english = typedIn("en"), german = typedIn("de");
+    struct Case {
+        TypedModel typed;
+        const char* reopenedIn;
+        TypedModel shown;  // the fields as the other language writes them
+    };
+    const Case cases[] = {
+        {english,
+         "de",
+         {"de",
+          [&] {
+              ModelEntryForm f = german.form;
+              f.lumens = "1500";
+              f.tables[0].rows = "Screen\tWide\tTele\n60\t1,80\t2,71\n80\t2,41\t3,62\n100\t3,02\t4,53\n";
+              return f;
+          }()}},
+        {german,
+         "en",
+         {"en",
+          [&] {
+              ModelEntryForm f = english.form;
+              f.lumens = "1500";
+              f.tables[0].rows = "Bild\tWeit\tTele\n60\t1.80\t2.71\n80\t2.41\t3.62\n100,3.02,4.53\n";
+              return f;
+          }()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.language) + " reopened in " + c.reopenedIn);
+        speak(c.typed.language);
+        m_dir.write("ModelInfo.ini", TestCatalogue);
+        m_dir.write("ModelSources.ini", "");
+        ASSERT_TRUE(m_logic->addModel(c.typed.form)) << m_dialogs.messages.at(0).text;
+        const ModelRecord added = m_logic->table().current();
+        EXPECT_EQ(added.lumens, 1500);
+        const std::string catalogue = m_dir.read("ModelInfo.ini");
+
+        speak(c.reopenedIn);
+        m_logic->modelPicked(m_logic->table().findByName("Typed"));
+        const auto opened = m_logic->modelToEdit();
+        ASSERT_TRUE(opened && opened->sourceKept);
+        const ModelEntryForm& f = opened->form;
+        EXPECT_EQ(f.tables.at(0).rows, c.shown.form.tables[0].rows);
+        EXPECT_EQ(std::tie(f.panel, f.tables[0].aspect, f.lumens, f.offsetPercent1),
+                  std::tie(c.shown.form.panel, c.shown.form.tables[0].aspect, c.shown.form.lumens,
+                           c.shown.form.offsetPercent1));
+        EXPECT_EQ(evaluateModelEntry(f, m_logic->table(), m_logic->texts(), "Typed").fit.record, added);
+        ASSERT_TRUE(m_logic->editModel("Typed", f)) << m_dialogs.messages.at(0).text;
+        EXPECT_EQ(m_dir.read("ModelInfo.ini"), catalogue);
+    }
+    // Both ways of typing give the one line.
+    m_dir.write("ModelInfo.ini", TestCatalogue);
+    speak("de");
+    const std::string germanLine = evaluateModelEntry(german.form, m_logic->table(), m_logic->texts()).line;
+    speak("en");
+    EXPECT_EQ(evaluateModelEntry(english.form, m_logic->table(), m_logic->texts()).line, germanLine);
+}
+
+// A file kept before the way of writing went with each source: a source is read in the first way
+// that gives its line back, and one that none gives back opens as it was typed.
+TEST_F(ModelEntryTest, ASourceKeptWithoutItsWayOfWritingIsReadInTheWayThatGivesItsLine) {
+    const auto keptWithoutMarker = [&](const char* language) {
+        speak(language);
+        m_dir.write("ModelInfo.ini", TestCatalogue);
+        m_dir.write("ModelSources.ini", "");
+        EXPECT_TRUE(m_logic->addModel(typedIn(language).form));
+        const std::string kept = m_dir.read("ModelSources.ini");
+        EXPECT_NE(kept.find("decimalSeparator="), std::string::npos);
+        const std::string old =
+            std::regex_replace(kept, std::regex("(decimal|group)Separator=[^\r]*\r\n"), std::string());
+        m_dir.write("ModelSources.ini", old);
+        return old;
+    };
+    // German, reopened in English and in German.
+    keptWithoutMarker("de");
+    speak("en");
+    m_logic->modelPicked(m_logic->table().findByName("Typed"));
+    auto opened = m_logic->modelToEdit();
+    ASSERT_TRUE(opened && opened->sourceKept);
+    EXPECT_EQ(opened->form.lumens, "1500");
+    EXPECT_EQ(opened->form.offsetPercent1, "12.5");
+    EXPECT_EQ(opened->form.tables[0].rows, "Bild\tWeit\tTele\n60\t1.80\t2.71\n80\t2.41\t3.62\n100,3.02,4.53\n");
+    speak("de");
+    m_logic->modelPicked(m_logic->table().findByName("Typed"));
+    EXPECT_EQ(m_logic->modelToEdit()->form.tables[0].rows, typedIn("de").form.tables[0].rows);
+
+    // English in English: as typed; a source whose figures no longer give its line: as typed too.
+    const std::string old = keptWithoutMarker("en");
+    EXPECT_EQ(m_logic->modelToEdit()->form.lumens, "1,500");
+    m_dir.write("ModelSources.ini", replaceText(old, "60\\t1.80", "60\\t1.90"));
+    speak("de");
+    m_logic->modelPicked(m_logic->table().findByName("Typed"));
+    opened = m_logic->modelToEdit();
+    ASSERT_TRUE(opened && opened->sourceKept);
+    EXPECT_EQ(opened->form.lumens, "1,500");
+    EXPECT_NE(opened->form.tables[0].rows.find("60\t1.90"), std::string::npos);
+    // A file read and written again keeps the old source as it was.
+    ASSERT_TRUE(m_logic->addModel(pastedForm("Another")));
+    EXPECT_NE(m_dir.read("ModelSources.ini").find("lumens=1,500\r\n"), std::string::npos);
 }
 
 TEST_F(ModelEntryTest, AModelWithoutAKeptSourceOpensWithItsLinesFigures) {

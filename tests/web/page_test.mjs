@@ -438,6 +438,7 @@ await page.select('#m-source', await page.$eval('#m-source', (e) => e.options[1]
 await page.type('#m-wide', '1.5');
 await page.type('#m-min', '60');
 await page.type('#m-max', '200');
+await page.type('#m-lumens', '1,500');
 const fitted = await page.$eval('#m-line', (e) => e.textContent);
 check(fitted.startsWith('Own projector,') && !(await page.$eval('#m-add', (e) => e.disabled)), 'Add a model shows the fitted catalogue line', fitted);
 const samples = await page.$$eval('#m-table tbody tr', (rows) => rows.map((r) => r.cells[0].textContent));
@@ -482,6 +483,18 @@ check((await page.$eval('#m-line', (e) => e.textContent)) === refitted &&
 await page.keyboard.press('Escape');
 await page.waitForFunction(() => !document.getElementById('model-dialog').open);
 check(!(await page.$eval('#confirm-dialog', (e) => e.open)), 'Esc with nothing changed closes without a question');
+// Typed in English, reopened in German: the same figures in German's way, the same line.
+await menu(page, 'mnuOption', '[data-language="de"]');
+await settled(page);
+await menu(page, 'mnuOption', '[data-action="edit-model"]');
+await page.waitForSelector('#model-dialog[open]');
+const inGerman = [await page.$eval('#m-lumens', (e) => e.value), await page.$eval('#m-wide', (e) => e.value), await page.$eval('#m-line', (e) => e.textContent)];
+check(JSON.stringify(inGerman) === JSON.stringify(['1500', '1,5', refitted]) && refitted.endsWith(',1500'),
+  'a source typed in English reopens in German with its numbers in German\'s way and the same line', JSON.stringify(inGerman));
+await page.keyboard.press('Escape');
+await page.waitForFunction(() => !document.getElementById('model-dialog').open);
+await menu(page, 'mnuOption', '[data-language="en"]');
+await settled(page);
 // Add's form is as it was left before Edit.
 await menu(page, 'mnuOption', '[data-action="add-model"]');
 await page.waitForSelector('#model-dialog[open]');

@@ -94,7 +94,9 @@ ReportSection roomResults(const MainLogic& logic, WithMounting mounting) {
             {text(label), exactInAllUnits(inches, unit, texts, numbers, exactDecimals(logic.state().precision))});
     }
     for (const RoomLine& l : seatAngleLines(figures, texts)) results.lines.push_back({l.label, numbers.shown(l.value)});
-    results.lines.push_back({text(room_texts::Sizes), numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts))});
+    results.lines.push_back(
+        {text(room_texts::Sizes),
+         numbers.shown(sizesValue(logic.sizesAtDistance(), unit, texts, exactDecimals(logic.state().precision)))});
     if (const auto mount = logic.mountFigures(); mount && mounting == WithMounting::Yes) {
         for (const RoomLine& l : mountLines(*mount, unit, texts))
             results.lines.push_back({l.label, numbers.shown(l.value)});

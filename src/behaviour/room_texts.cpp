@@ -55,16 +55,16 @@ std::string farthestRuleValue(const FarthestRule& rule, const TextStore& texts) 
            part(room_texts::Inspection, rule.inspection);
 }
 
-std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore& texts) {
+std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore& texts, int decimals) {
     const std::string& word = texts.caption(captionOf(unit));
     auto size = [&](const OptionalText& name, const std::optional<double>& inches) {
         return texts.text(name) + " " +
-               (inches ? formatFixed(*inches * unitFactor(unit), 1) + " " + word : texts.text(room_texts::None));
+               (inches ? formatFixed(*inches * unitFactor(unit), decimals) + " " + word : texts.text(room_texts::None));
     };
     // A fixed lens makes one size at a distance: no smallest and largest to tell apart.
     if (sizes.fixedLens) {
         const std::optional<double> one = sizes.smallest ? sizes.smallest : sizes.largest;
-        return one ? formatFixed(*one * unitFactor(unit), 1) + " " + word : texts.text(room_texts::None);
+        return one ? formatFixed(*one * unitFactor(unit), decimals) + " " + word : texts.text(room_texts::None);
     }
     return size(room_texts::Smallest, sizes.smallest) + ", " + size(room_texts::Largest, sizes.largest);
 }

@@ -109,8 +109,9 @@ std::string brightnessValue(const RoomFigures& room, const TextStore& texts);
 std::string contrastValue(const RoomFigures& room, const TextStore& texts);
 // "general viewing yes, detailed reading no, inspection no"
 std::string farthestRuleValue(const FarthestRule& rule, const TextStore& texts);
-// "smallest 80.0, largest 100.0" in the display unit with its word, "none" for an end that can't.
-std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore& texts);
+// "smallest 80.0, largest 100.0" in the display unit with its word, "none" for an end that can't;
+// the report's lengths give two decimals at Two decimals.
+std::string sizesValue(const SizesAtDistance& sizes, Unit unit, const TextStore& texts, int decimals = 1);
 
 // A label and its value, as the tooltips and the printed page give the room's figures: the
 // brightness and contrast (the diagonal box's), the seats (the width box's), the sizes at the

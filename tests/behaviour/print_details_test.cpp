@@ -107,26 +107,31 @@ TEST_F(PrintDetailsTest, TheFiguresFollowThePrecision) {
         Precision precision;
         const char* diagonal;
         const char* reportDiagonal;
+        const char* reportSizes;
     };
     m_logic->optionClicked(Unit::Feet);
-    for (const Case& c : {Case{Precision::Whole, "9 Feet (108.0 inches, 274.3 centimeters)",
-                               "9.0 Feet (108.0 inches, 274.3 centimeters)"},
-                          Case{Precision::OneDecimal, "8.3 Feet (99.6 inches, 253.0 centimeters)",
-                               "8.3 Feet (99.6 inches, 253.0 centimeters)"},
-                          Case{Precision::TwoDecimals, "8.25 Feet (99.00 inches, 251.46 centimeters)",
-                               "8.25 Feet (99.00 inches, 251.46 centimeters)"}}) {
+    for (const Case& c :
+         {Case{Precision::Whole, "9 Feet (108.0 inches, 274.3 centimeters)",
+               "9.0 Feet (108.0 inches, 274.3 centimeters)", "smallest 7.2 Feet, largest 9.0 Feet"},
+          Case{Precision::OneDecimal, "8.3 Feet (99.6 inches, 253.0 centimeters)",
+               "8.3 Feet (99.6 inches, 253.0 centimeters)", "smallest 6.6 Feet, largest 8.3 Feet"},
+          Case{Precision::TwoDecimals, "8.25 Feet (99.00 inches, 251.46 centimeters)",
+               "8.25 Feet (99.00 inches, 251.46 centimeters)", "smallest 6.60 Feet, largest 8.25 Feet"}}) {
         SCOPED_TRACE(numberOf(c.precision));
         m_logic->send(command::ChoosePrecision{c.precision});
         type(Box::Diagonal, "8.25");
         EXPECT_EQ(valueOf("Screen Size Diagonal"), c.diagonal);
         EXPECT_EQ(valueOf("Projection Distance").substr(0, m_view.values[Box::Distance].size() + 5),
                   m_view.values[Box::Distance] + " Feet");
-        std::string reported;
+        std::string reported, sizes;
         for (const ReportSection& section : reportContent(*m_logic, {2026, 12, 22}).sections) {
-            for (const DetailLine& l : section.lines)
+            for (const DetailLine& l : section.lines) {
                 if (l.label == "Screen Size Diagonal") reported = l.value;
+                if (l.label == "Screens at this distance") sizes = l.value;
+            }
         }
         EXPECT_EQ(reported, c.reportDiagonal);
+        EXPECT_EQ(sizes, c.reportSizes);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "behaviour/report_content.h"
 #include "behaviour/room_texts.h"
@@ -190,6 +191,17 @@ void RoomWindow::fitResults() {
 void RoomWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     fitResults();
+    // The figures grow it downwards; near the screen's foot its Close button would leave the screen.
+    keepOnScreen();
+}
+
+void RoomWindow::keepOnScreen() {
+    if (!isVisible() || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top()) move(left, top);
 }
 
 void RoomWindow::showEvent(QShowEvent* event) {
@@ -199,6 +211,7 @@ void RoomWindow::showEvent(QShowEvent* event) {
     if (!m_placed) placeBesideOwner();
     QWidget::showEvent(event);
     fitResults();
+    keepOnScreen();
 }
 
 void RoomWindow::placeBesideOwner() {

@@ -52,6 +52,8 @@ private:
     void fitResults();
     // Beside the main window where a side holds it, else over it, on the screen.
     void placeBesideOwner();
+    // Moved back onto the screen where it grew past it.
+    void keepOnScreen();
     void applyTexts();
 
     MainLogic& m_logic;

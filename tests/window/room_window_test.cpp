@@ -278,6 +278,25 @@ private slots:
         QCOMPARE(m_r->cboContent->nextInFocusChain(), static_cast<QWidget*>(m_r->txtScreenBottom));
     }
 
+    // Placed near the screen's foot while it was short, the window grows as the figures come
+    // and moves up rather than past the foot, where its Close button would be out of reach.
+    void itStaysOnTheScreenAsItGrows() {
+        const QRect area = m_r->screen()->availableGeometry();
+        m_r->move(m_r->x(), area.bottom() + 1 - m_r->frameGeometry().height() - 10);
+        QTRY_COMPARE(m_r->frameGeometry().bottom(), area.bottom() - 10);
+        const int shortHeight = m_r->height();
+        m_r->txtLight->setText(QStringLiteral("300"));
+        m_r->txtNearest->setText(QStringLiteral("60"));
+        m_r->txtFarthest->setText(QStringLiteral("200"));
+        m_r->txtScreenBottom->setText(QStringLiteral("36"));
+        m_r->txtCeiling->setText(QStringLiteral("132"));
+        // Grown to hold every line, the sketch under them.
+        QTRY_VERIFY(m_r->height() >= m_r->minimumSizeHint().height() && m_r->height() > shortHeight);
+        QTRY_VERIFY2(
+            area.contains(m_r->frameGeometry()),
+            qPrintable(QStringLiteral("%1 px below the screen").arg(m_r->frameGeometry().bottom() - area.bottom())));
+    }
+
     void seatsAreInTheDisplayUnitAndTheOtherSeatIsCheckedAgain() {
         m_r->txtNearest->setText(QStringLiteral("120"));
         m_r->txtFarthest->setText(QStringLiteral("100"));  // nearer than the nearest: refused

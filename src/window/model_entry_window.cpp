@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -32,6 +33,7 @@ namespace pdc {
 namespace {
 constexpr int RowsBoxHeight = 120;
 constexpr int TableHeight = 180;
+constexpr int SmallScreenTableHeight = 90;  // a header and three rows
 constexpr int MinimumWidth = 620;
 constexpr int RowPadding = 6;
 // The panel and table ratios offered; any other is typed as W:H.
@@ -130,6 +132,26 @@ ModelEntryWindow::ModelEntryWindow(QWidget* owner, MainLogic& logic, UserDialogs
     if (m_edited) setForm(m_edited->form);
     m_opened = form();
     refresh();
+}
+
+void ModelEntryWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitOnScreen();
+}
+
+void ModelEntryWindow::fitOnScreen() {
+    if (!screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const int frame = frameGeometry().height() - height();
+    if (frameGeometry().height() > area.height()) {
+        tblRows->setMinimumHeight(SmallScreenTableHeight);
+        layout()->activate();
+        resize(width(), std::max(minimumSizeHint().height(), area.height() - frame));
+    }
+    QRect at = frameGeometry();
+    at.moveLeft(std::clamp(at.left(), area.left(), std::max(area.left(), area.right() + 1 - at.width())));
+    at.moveTop(std::clamp(at.top(), area.top(), std::max(area.top(), area.bottom() + 1 - at.height())));
+    if (at.topLeft() != frameGeometry().topLeft()) move(at.topLeft());
 }
 
 QWidget* ModelEntryWindow::buildSource() {

@@ -83,11 +83,16 @@ public:
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* buildSource();
     QWidget* buildOffsets();
     QWidget* buildTable();
     void showRows(const ModelEntryReport& report);
+    // On a screen too low for the whole form (a laptop's), the rows' table gives up height.
+    void fitOnScreen();
 
     bool typedSomething() const;
 

@@ -168,6 +168,27 @@ private slots:
     }
 
     // Esc with nothing typed closes at once; with rows typed it asks, and No keeps the rows.
+    // A laptop's screen is no taller than the offscreen one's 800 pixels: Add a model, and Edit
+    // model with its note line above the form, open whole on it, the rows' box unsqueezed and
+    // the buttons in reach.
+    void itOpensWholeOnASmallScreen() {
+        for (bool edit : {false, true}) {
+            if (edit) w()->mnuOptionEditModel->trigger();
+            ModelEntryWindow* entry = edit ? w()->modelEntryWindow() : openAddWindow();
+            QVERIFY(entry && QTest::qWaitForWindowExposed(entry));
+            const QRect area = entry->screen()->availableGeometry();
+            QTRY_VERIFY2(
+                area.contains(entry->frameGeometry()),
+                qPrintable(
+                    QStringLiteral("%1 px below the screen").arg(entry->frameGeometry().bottom() - area.bottom())));
+            QVERIFY(entry->height() >= entry->minimumSizeHint().height());
+            QCOMPARE(entry->txtRows->visibleRegion().boundingRect().height(), entry->txtRows->height());
+            QVERIFY(entry->cmdAdd->isVisible() && !entry->cmdAdd->visibleRegion().isEmpty());
+            entry->reject();
+            QTRY_VERIFY(!w()->modelEntryWindow());
+        }
+    }
+
     void escapeAndCancelWithTypedRowsAskFirst() {
         ModelEntryWindow* add = openAddWindow();
         QVERIFY(add);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,6 +31,11 @@ constexpr std::array<RoomField, 7> TypedFields{RoomField::Gain,         RoomFiel
 constexpr int ContentRow = 4;
 
 QString fromText(const std::string& s) { return QString::fromStdString(s); }
+// A ratio's blanks as no-break spaces: a wrapped line never ends in "(15 :" with "1)" under it.
+QString ratiosKeptWhole(QString s) {
+    static const QRegularExpression blanks(QStringLiteral("(\\d) : (\\d)"));
+    return s.replace(blanks, QStringLiteral("\\1\u00a0:\u00a0\\2"));
+}
 bool isSeat(RoomField field) { return field == RoomField::NearestSeat || field == RoomField::FarthestSeat; }
 }  // namespace
 
@@ -175,7 +181,7 @@ void RoomWindow::showResults() {
         if (!lines.empty()) lines += '\n';
         lines += line.label + ": " + line.value;
     }
-    lblResults->setText(fromText(lines));
+    lblResults->setText(ratiosKeptWhole(fromText(lines)));
     fitResults();
     picRoom->setSketch(m_logic.roomSketch());
 }

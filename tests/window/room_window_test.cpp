@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cstdio>
 #include <memory>
@@ -151,8 +153,8 @@ private slots:
                      sizes);
             if (*c.angles) QVERIFY2(w()->valueBox(Box::Width)->toolTip().contains(QString::fromUtf8(c.angles)), c.what);
 
-            // The room window's own figures, the same words.
-            const QString results = m_r->lblResults->text();
+            // The room window's own figures, the same words (its ratios held on one line by no-break spaces).
+            const QString results = m_r->lblResults->text().replace(QChar::Nbsp, QLatin1Char(' '));
             QCOMPARE(lineValue(results, QStringLiteral("Contrast in the room's light")), contrast);
             QCOMPARE(lineValue(results, QStringLiteral("Screens at this distance")), sizes);
             if (*c.angles) QVERIFY2(results.contains(QString::fromUtf8(c.angles)), c.what);
@@ -276,6 +278,38 @@ private slots:
         QTRY_VERIFY(m_r->lblResults->geometry().bottom() < m_r->picRoom->geometry().top());
         QCOMPARE(m_r->txtFarthest->nextInFocusChain(), static_cast<QWidget*>(m_r->cboContent));
         QCOMPARE(m_r->cboContent->nextInFocusChain(), static_cast<QWidget*>(m_r->txtScreenBottom));
+    }
+
+    // However narrow the window, the figures wrap between words, never inside a ratio: "(15 :"
+    // at a line's end with "1)" under it was how the contrast read at the window's first width.
+    void aRatioIsNeverSplitAcrossLines() {
+        m_s = std::make_unique<testing::StartedWindow>(testing::TestCatalogue + HdRow);
+        QVERIFY(m_s->started);
+        w()->cboModel->setCurrentIndex(5);
+        w()->logic().modelPicked(5);
+        m_s->enter(Box::Diagonal, QStringLiteral("100"));
+        w()->mnuOptionRoom->trigger();
+        m_r = w()->roomWindow();
+        m_r->txtLight->setText(QStringLiteral("300"));
+        const QString text = m_r->lblResults->text();
+        QVERIFY(text.contains(QStringLiteral("(15")));
+        const QRegularExpression ratio(QStringLiteral("\\d\\s:\\s1"));
+        for (int width = 120; width <= 600; ++width) {
+            QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), m_r->lblResults->font());
+            QTextOption wrap;
+            wrap.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(wrap);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(width);
+            layout.endLayout();
+            for (auto match = ratio.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch m = match.next();
+                QVERIFY2(layout.lineForTextPosition(m.capturedStart()).lineNumber() ==
+                             layout.lineForTextPosition(m.capturedEnd() - 1).lineNumber(),
+                         qPrintable(QStringLiteral("\"%1\" split at %2 px").arg(m.captured()).arg(width)));
+            }
+        }
     }
 
     // Placed near the screen's foot while it was short, the window grows as the figures come

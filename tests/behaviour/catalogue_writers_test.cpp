@@ -169,6 +169,22 @@ TEST_F(CatalogueWritersTest, EditModelReopensWhatProjcalcAddedAndReplacesItUncha
     EXPECT_EQ(tele->form.teleThrow, "2");
     ASSERT_TRUE(m_logic->editModel("Tele only", tele->form)) << messageTexts().front();
     EXPECT_EQ(m_dir.read("ModelInfo.ini"), catalogue);
+
+    // In German its numbers open in German's way, the rows split by commas now split by tabs, and
+    // still give the same line.
+    ASSERT_TRUE(exitedWithZero(startProjcalc(
+        {"model", "--name", "Again", "--lumens", "3500", "--table", m_dir.file("t.csv"), "--table-aspect", "16:9",
+         "--distance-unit", "m", "--size-unit", "cm", "--offset-column", "above", "--folder", m_dir.path(), "--add"})));
+    ASSERT_TRUE(restartIn("de"));
+    const std::string withAgain = m_dir.read("ModelInfo.ini");
+    m_logic->modelPicked(m_logic->table().findByName("Again"));
+    const auto german = m_logic->modelToEdit();
+    ASSERT_TRUE(german && german->sourceKept);
+    EXPECT_EQ(german->form.tables.at(0).rows,
+              "Size,WIDE (m),TELE (m),centre above (m)\n152cm\t1,80\t2,71\t0,08\n203cm\t2,41\t3,62\t0,10\n"
+              "254cm\t3,02\t4,53\t0,13\n");
+    ASSERT_TRUE(m_logic->editModel("Again", german->form)) << messageTexts().front();
+    EXPECT_EQ(m_dir.read("ModelInfo.ini"), withAgain);
 }
 
 }  // namespace

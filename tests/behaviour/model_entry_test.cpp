@@ -33,13 +33,6 @@ ModelEntryForm pastedForm(const std::string& name) {
 
 class ModelEntryTest : public StartedLogicTest {
 protected:
-    // The program started again in the shipped language of the code.
-    void speak(const std::string& code) {
-        m_logic->shutDown();
-        m_dir.write("Language.ini", readFile(shippedFile(code == "en" ? "Language.ini" : "Language." + code + ".ini")));
-        m_view = HeadlessView{};
-        ASSERT_TRUE(start());
-    }
     // The catalogue on disk and the work files are as they were.
     void expectDiskUnchanged() {
         EXPECT_EQ(m_dir.read("ModelInfo.ini"), TestCatalogue);
@@ -233,7 +226,7 @@ TEST_F(ModelEntryTest, ASourceTypedInOneLanguageReopensInAnotherWithTheSameFigur
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed.language) + " reopened in " + c.reopenedIn);
-        speak(c.typed.language);
+        ASSERT_TRUE(restartIn(c.typed.language));
         m_dir.write("ModelInfo.ini", TestCatalogue);
         m_dir.write("ModelSources.ini", "");
         ASSERT_TRUE(m_logic->addModel(c.typed.form)) << m_dialogs.messages.at(0).text;
@@ -241,7 +234,7 @@ TEST_F(ModelEntryTest, ASourceTypedInOneLanguageReopensInAnotherWithTheSameFigur
         EXPECT_EQ(added.lumens, 1500);
         const std::string catalogue = m_dir.read("ModelInfo.ini");
 
-        speak(c.reopenedIn);
+        ASSERT_TRUE(restartIn(c.reopenedIn));
         m_logic->modelPicked(m_logic->table().findByName("Typed"));
         const auto opened = m_logic->modelToEdit();
         ASSERT_TRUE(opened && opened->sourceKept);
@@ -256,9 +249,9 @@ TEST_F(ModelEntryTest, ASourceTypedInOneLanguageReopensInAnotherWithTheSameFigur
     }
     // Both ways of typing give the one line.
     m_dir.write("ModelInfo.ini", TestCatalogue);
-    speak("de");
+    ASSERT_TRUE(restartIn("de"));
     const std::string germanLine = evaluateModelEntry(german.form, m_logic->table(), m_logic->texts()).line;
-    speak("en");
+    ASSERT_TRUE(restartIn("en"));
     EXPECT_EQ(evaluateModelEntry(english.form, m_logic->table(), m_logic->texts()).line, germanLine);
 }
 
@@ -266,7 +259,7 @@ TEST_F(ModelEntryTest, ASourceTypedInOneLanguageReopensInAnotherWithTheSameFigur
 // that gives its line back, and one that none gives back opens as it was typed.
 TEST_F(ModelEntryTest, ASourceKeptWithoutItsWayOfWritingIsReadInTheWayThatGivesItsLine) {
     const auto keptWithoutMarker = [&](const char* language) {
-        speak(language);
+        EXPECT_TRUE(restartIn(language));
         m_dir.write("ModelInfo.ini", TestCatalogue);
         m_dir.write("ModelSources.ini", "");
         EXPECT_TRUE(m_logic->addModel(typedIn(language).form));
@@ -279,14 +272,14 @@ TEST_F(ModelEntryTest, ASourceKeptWithoutItsWayOfWritingIsReadInTheWayThatGivesI
     };
     // German, reopened in English and in German.
     keptWithoutMarker("de");
-    speak("en");
+    ASSERT_TRUE(restartIn("en"));
     m_logic->modelPicked(m_logic->table().findByName("Typed"));
     auto opened = m_logic->modelToEdit();
     ASSERT_TRUE(opened && opened->sourceKept);
     EXPECT_EQ(opened->form.lumens, "1500");
     EXPECT_EQ(opened->form.offsetPercent1, "12.5");
     EXPECT_EQ(opened->form.tables[0].rows, "Bild\tWeit\tTele\n60\t1.80\t2.71\n80\t2.41\t3.62\n100,3.02,4.53\n");
-    speak("de");
+    ASSERT_TRUE(restartIn("de"));
     m_logic->modelPicked(m_logic->table().findByName("Typed"));
     EXPECT_EQ(m_logic->modelToEdit()->form.tables[0].rows, typedIn("de").form.tables[0].rows);
 
@@ -294,7 +287,7 @@ TEST_F(ModelEntryTest, ASourceKeptWithoutItsWayOfWritingIsReadInTheWayThatGivesI
     const std::string old = keptWithoutMarker("en");
     EXPECT_EQ(m_logic->modelToEdit()->form.lumens, "1,500");
     m_dir.write("ModelSources.ini", replaceText(old, "60\\t1.80", "60\\t1.90"));
-    speak("de");
+    ASSERT_TRUE(restartIn("de"));
     m_logic->modelPicked(m_logic->table().findByName("Typed"));
     opened = m_logic->modelToEdit();
     ASSERT_TRUE(opened && opened->sourceKept);

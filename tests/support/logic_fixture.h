@@ -25,6 +25,14 @@ protected:
         return m_logic->startUp(m_dir.path());
     }
 
+    // The program started again in the shipped language of the code ("en", "de", ...).
+    bool restartIn(const std::string& code) {
+        m_logic->shutDown();
+        m_dir.write("Language.ini", readFile(shippedFile(code == "en" ? "Language.ini" : "Language." + code + ".ini")));
+        m_view = HeadlessView{};
+        return start();
+    }
+
     // Clicks into a box, types over its whole text and presses Enter.
     void type(Box box, const std::string& text) { Gestures(*m_logic, m_view).clickAndType(box, text); }
 

@@ -314,6 +314,41 @@ private slots:
         QVERIFY(m_s->dialogs.questions.empty());
     }
 
+    // Typed in English, reopened in German: the same figures in German's way, the same line, and
+    // Replace unchanged keeps the catalogue's bytes.
+    void aSourceTypedInEnglishReopensInGermanWithTheSameLine() {
+        ModelEntryWindow* add = openAddWindow();
+        QVERIFY(add);
+        QTest::keyClicks(add->txtName, QStringLiteral("My HD"));
+        QTest::keyClicks(add->txtLumens, QStringLiteral("1,500"));
+        add->cboPanel->setCurrentText(QStringLiteral("16:9"));
+        add->cboTableAspect->setCurrentText(QStringLiteral("16:9"));
+        add->txtRows->setPlainText(ManualRows);
+        const QString added = add->txtLine->text();
+        QVERIFY2(added.endsWith(QStringLiteral(",1500")), qPrintable(added));
+        QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        const std::string catalogue = m_s->dir.read("ModelInfo.ini");
+        const std::string sources = m_s->dir.read("ModelSources.ini");
+
+        m_s = std::make_unique<testing::StartedWindow>(catalogue,
+                                                       testing::readFile(testing::shippedFile("Language.de.ini")));
+        QVERIFY(m_s->started);
+        m_s->dir.write("ModelSources.ini", sources);
+        w()->cboModel->setCurrentIndex(5);
+        emit w()->cboModel->activated(5);
+        w()->mnuOptionEditModel->trigger();
+        ModelEntryWindow* edit = w()->modelEntryWindow();
+        QVERIFY(edit && QTest::qWaitForWindowExposed(edit));
+        QCOMPARE(edit->txtLumens->text(), QStringLiteral("1500"));
+        QCOMPARE(edit->txtRows->toPlainText(), QString(ManualRows).replace(QLatin1Char('.'), QLatin1Char(',')));
+        QCOMPARE(edit->txtLine->text(), added);
+        QTest::mouseClick(edit->cmdAdd, Qt::LeftButton);
+        QTRY_VERIFY(!w()->modelEntryWindow());
+        QVERIFY(m_s->dialogs.messages.empty());
+        QCOMPARE(m_s->dir.read("ModelInfo.ini"), catalogue);
+    }
+
     // A TELE-only lens opens with its TELE column alone and Replace unchanged keeps the catalogue's
     // bytes; one typed by its TELE throw ratio alone is added as one.
     void aTeleOnlyModelOpensReplacesUnchangedAndAddsByItsTeleRatio() {

@@ -199,30 +199,21 @@ TypedModel typedIn(const char* language) {
 // same figures and the same line; Replace unchanged leaves the catalogue as it is.
 TEST_F(ModelEntryTest, ASourceTypedInOneLanguageReopensInAnotherWithTheSameFigures) {
     const TypedModel english = typedIn("en"), german = typedIn("de");
+    // The other language's fields with the lumens and rows it shows.
+    const auto shownAs = [](const TypedModel& other, const char* rows) {
+        TypedModel shown = other;
+        shown.form.lumens = "1500";
+        shown.form.tables[0].rows = rows;
+        return shown;
+    };
     struct Case {
         TypedModel typed;
         const char* reopenedIn;
-        TypedModel shown;  // the fields as the other language writes them
+        TypedModel shown;
     };
     const Case cases[] = {
-        {english,
-         "de",
-         {"de",
-          [&] {
-              ModelEntryForm f = german.form;
-              f.lumens = "1500";
-              f.tables[0].rows = "Screen\tWide\tTele\n60\t1,80\t2,71\n80\t2,41\t3,62\n100\t3,02\t4,53\n";
-              return f;
-          }()}},
-        {german,
-         "en",
-         {"en",
-          [&] {
-              ModelEntryForm f = english.form;
-              f.lumens = "1500";
-              f.tables[0].rows = "Bild\tWeit\tTele\n60\t1.80\t2.71\n80\t2.41\t3.62\n100,3.02,4.53\n";
-              return f;
-          }()}},
+        {english, "de", shownAs(german, "Screen\tWide\tTele\n60\t1,80\t2,71\n80\t2,41\t3,62\n100\t3,02\t4,53\n")},
+        {german, "en", shownAs(english, "Bild\tWeit\tTele\n60\t1.80\t2.71\n80\t2.41\t3.62\n100,3.02,4.53\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed.language) + " reopened in " + c.reopenedIn);

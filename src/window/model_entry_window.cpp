@@ -142,13 +142,17 @@ void ModelEntryWindow::showEvent(QShowEvent* event) {
 void ModelEntryWindow::fitOnScreen() {
     if (!screen()) return;
     const QRect area = screen()->availableGeometry();
-    const int frame = frameGeometry().height() - height();
-    if (frameGeometry().height() > area.height()) {
+    // Not framed yet on its first showing: the main window's frame stands in for its own.
+    const QWidget* owner = parentWidget();
+    const int frame =
+        std::max(frameGeometry().height() - height(), owner ? owner->frameGeometry().height() - owner->height() : 0);
+    if (height() + frame > area.height()) {
         tblRows->setMinimumHeight(SmallScreenTableHeight);
         layout()->activate();
         resize(width(), std::max(minimumSizeHint().height(), area.height() - frame));
     }
     QRect at = frameGeometry();
+    at.setHeight(height() + frame);
     at.moveLeft(std::clamp(at.left(), area.left(), std::max(area.left(), area.right() + 1 - at.width())));
     at.moveTop(std::clamp(at.top(), area.top(), std::max(area.top(), area.bottom() + 1 - at.height())));
     if (at.topLeft() != frameGeometry().topLeft()) move(at.topLeft());

@@ -543,6 +543,9 @@ check((await modelRefusal()) === '' && (await page.$eval('#m-summary', (e) => e.
   (await page.$$eval('#m-table tbody tr', (r) => r.length)) === 20 && (await page.$eval('#m-table thead', (e) => e.textContent)).includes('computed offset'),
   'the right one fits both tables, their rows with the offsets');
 await (await page.$('#model-dialog')).screenshot({ path: join(shots, 'add-two-tables.png') });
+// A cell reads the language's thousands' separator as the fields do: a lone one is ambiguous.
+await page.type('.m-more-table textarea', '200\t1,500\t9.2\t0.25\n');
+check((await modelRefusal()).includes('ambiguous: "1,500" may be 1500 or 1.5'), 'a table cell\'s lone thousands\' separator is refused as ambiguous', await modelRefusal());
 // Cancel with rows typed asks first: No keeps them, Yes closes.
 await page.click('#model-dialog button[value="cancel"]');
 await page.waitForSelector('#confirm-dialog[open]');

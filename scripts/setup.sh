@@ -15,7 +15,7 @@ packages=(
   xvfb xauth imagemagick xdotool
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev clang-format clang-tidy
-  libfast-float-dev libfmt-dev
+  libfmt-dev
 )
 [ $# -gt 0 ] && packages=("$@")
 

@@ -1,32 +1,75 @@
 #include "common/number_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
-#include <fast_float/fast_float.h>
 #include <fmt/format.h>
+#include <locale.h>
 
 namespace pdc {
 
+namespace {
+
+// printf and strtod in the C locale, whatever the program's: the window's toolkit takes the
+// user's, whose decimal comma would otherwise reach the boxes and the files. Per thread.
+class CNumbers {
+public:
+    CNumbers() : m_previous(uselocale(locale())) {}
+    ~CNumbers() { uselocale(m_previous); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t locale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        return c;
+    }
+    locale_t m_previous;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// How many characters of text make a number in the syntax, 0 for none.
+std::size_t numberLength(std::string_view text, DecimalSyntax syntax) {
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    }
+    if (digits == 0) return 0;
+    if (syntax == DecimalSyntax::General && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            while (j < text.size() && isDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+}  // namespace
+
 DecimalRead readDecimal(std::string_view text, DecimalSyntax syntax) {
     DecimalRead out;
-    std::string_view unsignedPart = text;
-    if (!unsignedPart.empty() && unsignedPart.front() == '-') unsignedPart.remove_prefix(1);
-    // fast_float would read "inf" and "nan"; a number here starts with a digit or a point.
-    if (unsignedPart.empty() ||
-        !(unsignedPart.front() == '.' || (unsignedPart.front() >= '0' && unsignedPart.front() <= '9'))) {
-        return out;
-    }
+    const std::size_t length = numberLength(text, syntax);
+    if (length == 0) return out;
+    // strtod reads the number correctly rounded; the syntax was checked above, so nothing else of
+    // what it accepts (blanks, hexadecimal, "inf") reaches it.
+    const std::string number(text.substr(0, length));
     double value = 0;
-    const auto format =
-        syntax == DecimalSyntax::Fixed ? fast_float::chars_format::fixed : fast_float::chars_format::general;
-    const auto res = fast_float::from_chars(text.data(), text.data() + text.size(), value, format);
-    if (res.ec != std::errc()) return out;
-    out.length = static_cast<std::size_t>(res.ptr - text.data());
-    // fast_float saturates where a number is out of range: to an infinity, or to 0 from digits
-    // that are not all zero.
-    const std::string_view taken = text.substr(0, out.length);
-    const std::string_view mantissa = taken.substr(0, taken.find_first_of("eE"));
+    {
+        const CNumbers c;
+        value = std::strtod(number.c_str(), nullptr);
+    }
+    out.length = length;
+    // Out of range, strtod gives an infinity, or 0 from digits that are not all zero.
+    const std::string_view mantissa = std::string_view(number).substr(0, number.find_first_of("eE"));
     if (std::isinf(value) || (value == 0 && mantissa.find_first_of("123456789") != std::string_view::npos)) {
         out.outcome = DecimalOutcome::OutOfRange;
         return out;
@@ -58,22 +101,11 @@ struct ShortestDigits {
 ShortestDigits shortestDigits(double value) {
     ShortestDigits out;
     out.negative = std::signbit(value);
-    // {fmt}'s "{}" writes the shortest round-trip digits, fixed or with an exponent.
-    const std::string text = fmt::format("{}", std::fabs(value));
-    const auto e = text.find('e');
-    const std::string mantissa = text.substr(0, e);
-    const auto point = std::min(mantissa.find('.'), mantissa.size());
-    std::string digits;
-    for (char c : mantissa) {
-        if (c != '.') digits.push_back(c);
-    }
-    const auto first = digits.find_first_not_of('0');
-    int exponent = static_cast<int>(point) - 1 - static_cast<int>(first);
-    if (e != std::string::npos) exponent += std::stoi(text.substr(e + 1));
-    digits = digits.substr(first);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    out.digits = digits;
-    out.exponent = exponent;
+    // {fmt}'s Dragonbox: the shortest digits that read back to the value, the nearest of them.
+    const auto shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+    out.digits = std::to_string(shortest.significand);
+    out.exponent = shortest.exponent + static_cast<int>(out.digits.size()) - 1;
+    out.digits.erase(out.digits.find_last_not_of('0') + 1);
     return out;
 }
 
@@ -95,14 +127,24 @@ std::string scientificLayout(const ShortestDigits& d) {
     std::string out = d.negative ? "-" : "";
     out += d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    return out + fmt::format("e{}{:02}", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+    const int size = std::abs(d.exponent);
+    return out + (d.exponent < 0 ? "e-" : "e+") + (size < 10 ? "0" : "") + std::to_string(size);
 }
 
-std::string exactWhole(double value) { return fmt::format("{:.0f}", value); }
+// printf's "%.*f" or "%.*g": the exact value correctly rounded, ties to even.
+std::string printed(const char* format, double value, int precision) {
+    const CNumbers c;
+    std::string out(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, precision, value)), '\0');
+    std::snprintf(out.data(), out.size() + 1, format, precision, value);
+    return out;
+}
+
+std::string exactWhole(double value) { return printed("%.*f", value, 0); }
 
 std::string zeroOrNotFinite(double value) {
     if (value == 0) return std::signbit(value) ? "-0" : "0";
-    return fmt::format("{}", value);
+    const char* sign = std::signbit(value) ? "-" : "";
+    return std::string(sign) + (std::isnan(value) ? "nan" : "inf");
 }
 
 }  // namespace
@@ -121,10 +163,15 @@ std::string shortestFixedText(double value) {
     return fixedLayout(shortestDigits(value));
 }
 
-std::string significantText(double value, int digits) { return fmt::format("{:.{}g}", value, digits); }
+std::string significantText(double value, int digits) { return printed("%.*g", value, digits); }
 
-std::string decimalsText(double value, int decimals) { return fmt::format("{:.{}f}", value, decimals); }
+std::string decimalsText(double value, int decimals) { return printed("%.*f", value, decimals); }
 
-std::string hexText(std::uint64_t value, int width) { return fmt::format("{:0{}x}", value, width); }
+std::string hexText(std::uint64_t value, int width) {
+    const auto whole = static_cast<unsigned long long>(value);
+    std::string out(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%0*llx", width, whole)), '\0');
+    std::snprintf(out.data(), out.size() + 1, "%0*llx", width, whole);
+    return out;
+}
 
 }  // namespace pdc

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-// Every number read from text or written as text goes through here (fast_float and {fmt}), so
-// the desktop, the command line and the browser build give the same bytes.
+// Every number read from text or written as text goes through here (the C library's strtod and
+// printf in the C locale, {fmt}'s Dragonbox for the shortest digits), so the desktop, the command
+// line and the browser build give the same bytes.
 namespace pdc {
 
 // Decimal syntax: an optional '-', digits with an optional point, and for General an optional

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "common/number_text.h"
@@ -88,6 +92,42 @@ TEST(NumberText, ReadDecimalKeepsTheOldRefusals) {
     EXPECT_EQ(readWholeNumber("42"), 42);
     EXPECT_EQ(readWholeNumber("-3"), -3);
     for (const char* bad : {"", "+1", "1.5", " 1", "99999999999"}) EXPECT_FALSE(readWholeNumber(bad)) << bad;
+}
+
+// Every finite value reads back from its shortest text and from 17 significant digits; the
+// halfway text between two neighbours reads as the even one.
+TEST(NumberText, TextsReadBackExactly) {
+    std::mt19937_64 bits(20270102);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t pattern = bits();
+        double value = 0;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value) || std::fpclassify(value) == FP_SUBNORMAL) continue;
+        ASSERT_EQ(readDecimal(shortestText(value), DecimalSyntax::General).value, value) << shortestText(value);
+        ASSERT_EQ(readDecimal(significantText(value, 17), DecimalSyntax::General).value, value);
+    }
+    EXPECT_EQ(readDecimal("9007199254740993", DecimalSyntax::General).value, 9007199254740992.0);
+    EXPECT_EQ(readDecimal("9007199254740995", DecimalSyntax::General).value, 9007199254740996.0);
+    EXPECT_EQ(readDecimal("9007199254740993.000000000000000000001", DecimalSyntax::General).value, 9007199254740994.0);
+}
+
+// The window's toolkit takes the user's locale; a decimal comma there never reaches a number.
+TEST(NumberText, TheLocalesDecimalCommaIsNeverUsed) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            comma = name;
+            break;
+        }
+    }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    EXPECT_EQ(decimalsText(1.25, 2), "1.25");
+    EXPECT_EQ(significantText(0.5, 3), "0.5");
+    EXPECT_EQ(shortestText(1e20), "1e+20");
+    EXPECT_EQ(readDecimal("1.5", DecimalSyntax::General).value, 1.5);
+    EXPECT_EQ(readDecimal("1,5", DecimalSyntax::General).length, 1u);
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace

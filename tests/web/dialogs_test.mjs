@@ -66,6 +66,23 @@ for (const [width, height] of [[1280, 800], [1920, 1080], [800, 420]]) {
   await page.close();
 }
 
+// The headers wrap in every language: the columns fit at 1280 px with German's long words too.
+for (const language of ['de', 'fr', 'es']) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument((code) => Object.defineProperty(navigator, 'languages', { get: () => [code] }), language);
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+  await page.click('.menu-title[data-menu="mnuOption"]');
+  await page.click('[data-action="compare"]');
+  await page.waitForSelector('#compare-dialog[open] tbody tr');
+  const sideways = await page.$eval('#compare-dialog .table-scroll', (s) => s.scrollWidth - s.clientWidth);
+  await page.screenshot({ path: join(root, `build-web/screenshots/compare-${language}-1280x800.png`) });
+  check(sideways <= 0, `${language} at 1280 × 800: the compare columns fit without a sideways scroll`, String(sideways));
+  await context.close();
+}
+
 await browser.close();
 server.kill();
 rmSync(work, { recursive: true, force: true });

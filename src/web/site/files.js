@@ -1,7 +1,7 @@
 // The module's file system and the File menu: a picked file in, a saved one offered as a download,
 // the print of the calculation as it is now.
 import { $, M, session, texts, view } from './page.js';
-import { act } from './render.js';
+import { act, placeModelList } from './render.js';
 import { askName, message } from './dialogs.js';
 import { showPrintViews } from './print_views.js';
 import { canOpenFiles, canSaveFiles, forgetHandle, handleOf, keepHandle, mayWrite, pickToOpen, pickToSave, writeTo } from './file_access.js';
@@ -143,10 +143,12 @@ export async function save() {
   else offerSaved(state);
 }
 
-// The print shows the calculation as it is now: the details refreshed, the views as vectors. Run
-// for the page's Print and for the browser's own (its menu, Ctrl+P, a phone's Share → Print).
+// The print shows the calculation as it is now: the details refreshed, the views as vectors, the
+// model list where the window has it. Run for the page's Print and for the browser's own (its
+// menu, Ctrl+P, a phone's Share → Print).
 export function refreshPrint() {
   if (!session) return;
+  placeModelList({ printing: true });
   fillDetails();
   if (view) showPrintViews(view);
 }

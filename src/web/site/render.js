@@ -34,9 +34,11 @@ function modelCaptionWidth() {
   return (text.getBoundingClientRect().width * windowText) / parseFloat(getComputedStyle(label).fontSize);
 }
 
-// The model list beside its caption, where the behaviour places it for the caption's width; the
-// desktop layout and the print show it there.
-function placeModelList() {
+// The model list beside its caption, where the behaviour places it for the caption's width: the
+// desktop layout shows it there, and so does a phone's print, placed only when it prints (a
+// phone's start measures nothing it does not show).
+export function placeModelList({ printing = false } = {}) {
+  if (compactLayout() && !printing) return;
   setPlace($('model'), JSON.parse(session.modelListBox(modelCaptionWidth())));
 }
 

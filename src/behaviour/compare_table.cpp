@@ -53,13 +53,17 @@ ComparedScreen comparedScreenOf(const CalcState& st) {
 CompareTable buildCompareTable(const ModelTable& table, const ComparedScreen& screen, const TextStore& texts,
                                const std::optional<DistanceRange>& range, const RoomSettings& room) {
     const auto& columns = compareColumns();
-    const CompareContext c{table, screen, texts, range, texts.text(compare_texts::OutOfRange), room};
+    const CompareContext c{
+        table, screen, texts, range, texts.text(compare_texts::OutOfRange), room, shortUnitWord(screen.unit, texts)};
+    // A file is data: its headers keep the units' symbols in every language.
+    CompareContext inFile = c;
+    inFile.unitWord = unitWord(screen.unit);
     CompareTable out;
     out.screen = screen;
     out.range = range;
     out.headers = reportHeaders(columns, c);
     for (const auto& column : columns) out.keys.push_back(column.jsonKey);
-    out.fileHeaders = reportFieldHeaders(columns, c);
+    out.fileHeaders = reportFieldHeaders(columns, inFile);
     out.context = csvContext(screen, texts, range, room);
     // Two lines at the first space, but a zoom end's name of two words ("Gran angular") stays whole.
     for (const std::string& header : out.headers) {
@@ -103,8 +107,8 @@ std::string comparedScreenText(const CalcState& st, const TextStore& t) {
     const Unit unit = st.unitIndex;
     return t.text(compare_texts::Screen) + ": " +
            numberStyleOf(t).shown(formatFixed(st.screenDiagonal * unitFactor(unit), exactDecimals(st.precision))) +
-           " " + unitWord(unit) + " " + t.text(compare_texts::Diagonal) + ", " + formatPlain(st.aspectWidth()) + " : " +
-           formatPlain(st.aspectHeight());
+           " " + shortUnitWord(unit, t) + " " + t.text(compare_texts::Diagonal) + ", " + formatPlain(st.aspectWidth()) +
+           " : " + formatPlain(st.aspectHeight());
 }
 
 std::string fitCountText(const CompareTable& table, const TextStore& t) {

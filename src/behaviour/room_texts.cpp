@@ -21,6 +21,18 @@ LengthWords lengthWords(const TextStore& texts) {
     return {texts.text(InchesWord), texts.text(FeetWord), texts.text(CentimetersWord)};
 }
 
+std::string shortUnitWord(Unit unit, const TextStore& texts) {
+    switch (unit) {
+        case Unit::Feet:
+            return texts.text(FeetWord);
+        case Unit::Centimeters:
+            return texts.text(CentimetersWord);
+        case Unit::Inches:
+            break;
+    }
+    return texts.text(InchesWord);
+}
+
 std::string roomSummary(const RoomSettings& room, const TextStore& texts) {
     const std::string light =
         isLit(room.ambientLux)

@@ -90,11 +90,14 @@ inline constexpr OptionalText Largest{"roomLargest", "largest"};
 inline constexpr OptionalText None{"roomNone", "none"};
 }  // namespace room_texts
 
-// The units' short words in the tooltips, with their English defaults.
+// The units' short words as the language writes them after a figure (the tooltips, the room and
+// compare windows), with their English defaults; files keep the units' symbols (unitWord).
 inline constexpr OptionalText InchesWord{"unitShortIn", "in"};
 inline constexpr OptionalText FeetWord{"unitShortFt", "ft"};
 inline constexpr OptionalText CentimetersWord{"unitShortCm", "cm"};
 LengthWords lengthWords(const TextStore& texts);
+// The unit's short word in the language.
+std::string shortUnitWord(Unit unit, const TextStore& texts);
 
 // The name of a content, as the room window lists it.
 std::string contentName(ViewingContent content, const TextStore& texts);

@@ -21,9 +21,7 @@ ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     ValueTips tips{
         {exact(st.projectionDistance), exact(st.screenDiagonal), exact(st.screenWidth), exact(st.screenHeight)},
         {exact(st.offset1), exact(st.offset2)}};
-    const std::string unitWord = st.unitIndex == Unit::Feet          ? words.feet
-                                 : st.unitIndex == Unit::Centimeters ? words.centimeters
-                                                                     : words.inches;
+    const std::string unitWord = shortUnitWord(st.unitIndex, t);
     for (Box box : AllBoxes) {
         const std::string step = numbers.shown(formatGeneral(displayStep(box, st.unitIndex, st.precision)));
         const OptionalText& how = st.zoomMode == ZoomEnd::Wide ? RoundedUpTip : RoundedDownTip;

@@ -59,7 +59,7 @@ ViewState viewStateOf(const MainLogic& logic, const WindowControls& controls) {
     s.aspectEntry = static_cast<int>(aspectChoiceOf(logic.aspectTerms()));
     for (const AspectTerms& a : AspectChoices) s.aspectChoices.push_back(aspectText(a, " : "));
     for (const PrecisionChoice& c : PrecisionChoices) s.precisionChoices.push_back(logic.texts().text(c.caption));
-    s.unitWord = unitWord(logic.state().unitIndex);
+    s.unitWord = shortUnitWord(logic.state().unitIndex, logic.texts());
     s.unitName = logic.texts().caption(captionOf(logic.state().unitIndex));
     s.currentFile = logic.currentFile();
     s.figures = logic.state();
@@ -83,7 +83,7 @@ CompareView compareViewOf(const MainLogic& logic, const CompareTable& table, con
     c.badTo = reading.badTo;
     c.ranged = reading.range.has_value();
     c.fitCount = reading.range ? fitCountText(table, t) : reading.fault;
-    c.unit = unitWord(logic.state().unitIndex);
+    c.unit = shortUnitWord(logic.state().unitIndex, t);
     c.reference = t.text(compare_texts::Reference) + ": " + formatGeneral(CinemaReferenceFootLamberts) + " fL";
     c.current = logic.table().currentModel();
     c.headers = table.headers;

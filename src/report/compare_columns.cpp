@@ -18,7 +18,7 @@ using Context = CompareContext;
 using Column = ReportColumn<CompareContext, ComparedModel>;
 
 std::string zoomWord(const Context& c, ZoomEnd zoom) { return c.texts.caption(captionOf(zoom)); }
-std::string unitWord(const Context& c) { return pdc::unitWord(c.screen.unit); }
+const std::string& unitWord(const Context& c) { return c.unitWord; }
 // A length from its exact figure, at one decimal or the precision's two.
 std::string exact(const Context& c, double inches) {
     return formatFixed(inches * unitFactor(c.screen.unit), exactDecimals(c.screen.precision));

@@ -16,7 +16,8 @@ namespace pdc {
 inline constexpr double OutOfRangeSortKey = std::numeric_limits<double>::infinity();
 
 // What the compare window's cells are made in: the catalogue, the compared screen, the texts, the
-// distance range and the room (its gain, light and content).
+// distance range, the room (its gain, light and content) and the word after a length in a header
+// (the language's in the table, the unit's symbol in a file).
 struct CompareContext {
     const ModelTable& table;
     const ComparedScreen& screen;
@@ -24,6 +25,7 @@ struct CompareContext {
     const std::optional<DistanceRange>& range;
     std::string outOfRange;
     const RoomSettings& room;
+    std::string unitWord;
 };
 
 // After a contrast that meets the content's minimum.

@@ -105,7 +105,7 @@ struct CompareView {
     bool badTo = false;
     bool ranged = false;
     std::string fitCount;  // or why the range is not one
-    std::string unit;
+    std::string unit;      // the display unit's short word in the language
     std::string reference;
     int current = 0;  // the main window's catalogue row
     std::vector<std::string> headers;
@@ -134,8 +134,8 @@ struct ViewState {
     int aspectEntry = 0;  // the Aspect ratio menu's checked entry
     std::vector<std::string> aspectChoices;
     std::vector<std::string> precisionChoices;  // Option > Precision's entries; figures.precision checks one
-    std::string unitWord;
-    std::string unitName;  // the display unit as its option's caption says it
+    std::string unitWord;                       // the display unit's short word in the language
+    std::string unitName;                       // the display unit as its option's caption says it
     std::string currentFile;
     CalcState figures;
     std::optional<double> throwRatio;

@@ -234,7 +234,7 @@ void CompareWindow::refresh() {
     CompareTable table = buildCompareTable(m_logic.table(), comparedScreenOf(st), t, reading.range, m_logic.room());
     lblScreen->setText(QString::fromStdString(comparedScreenText(st, t)));
     lblRange->setText(QString::fromStdString(t.text(compare_texts::Range)));
-    lblRangeUnit->setText(QString::fromStdString(pdc::unitWord(unit)));
+    lblRangeUnit->setText(QString::fromStdString(shortUnitWord(unit, t)));
     lblRoom->setText(QString::fromStdString(numberStyleOf(t).shown(roomSummary(m_logic.room(), t))));
     int fitting = 0;
     for (const CompareRow& row : table.rows) fitting += row.fits ? 1 : 0;

@@ -99,12 +99,18 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 CompareWindow* MainWindow::compareWindow() {
-    if (!m_compare) m_compare = new CompareWindow(this, m_logic, m_dialogs, m_exports, [this] { showRoomWindow(); });
+    if (!m_compare) {
+        m_compare = new CompareWindow(this, m_logic, m_dialogs, m_exports, [this] { showRoomWindow(); });
+        shareWindowKeys(m_compare);
+    }
     return m_compare;
 }
 
 RoomWindow* MainWindow::roomWindow() {
-    if (!m_room) m_room = new RoomWindow(this, m_logic);
+    if (!m_room) {
+        m_room = new RoomWindow(this, m_logic);
+        shareWindowKeys(m_room);
+    }
     return m_room;
 }
 

@@ -144,6 +144,7 @@ private:
     void buildDiagrams(QWidget* client);
     void buildOptions(QWidget* client);
     void buildMenus();
+    void shareWindowKeys(QWidget* companion);
     void buildAspectMenu();
     void checkAspectChoice();
     void buildPrecisionMenu();

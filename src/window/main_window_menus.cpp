@@ -99,6 +99,12 @@ void MainWindow::buildMenus() {
     });
 }
 
+// The keys that open the windows work while Compare or Room is the active window too: the window
+// takes the menu's own actions, so the keys are defined once.
+void MainWindow::shareWindowKeys(QWidget* companion) {
+    companion->addActions({mnuOptionCompare, mnuOptionRoom, mnuOptionAddModel});
+}
+
 ModelEntryWindow* MainWindow::modelEntryWindow() const { return m_modelEntry; }
 
 void MainWindow::openModelEntry(std::optional<MainLogic::ModelToEdit> edited) {

@@ -148,7 +148,7 @@ void RoomWindow::applyTexts() {
     for (QLineEdit* box : {txtScreenBottom, txtCeiling, txtHeadHeight})
         box->setToolTip(fromText(t.text(room_texts::HeightTip)));
     m_units[0]->setText(fromText(t.text(room_texts::Lux)));
-    const QString unit = QString::fromLatin1(unitWord(m_logic.state().unitIndex));
+    const QString unit = fromText(shortUnitWord(m_logic.state().unitIndex, t));
     for (std::size_t i = 1; i < m_units.size(); ++i) m_units[i]->setText(unit);
     for (std::size_t i = 0; i < ContentRules.size(); ++i) {
         cboContent->setItemText(static_cast<int>(i), fromText(contentName(ContentRules[i].content, t)));

@@ -149,6 +149,41 @@ TEST_F(CompareModelsTest, CsvNamesItsInputsAndKeepsEachNumberInAFieldOfItsOwn) {
               "a\r\n");
 }
 
+// The table and its screen line write the units as the language does; a CSV is data and keeps
+// the units' symbols in every language.
+TEST_F(CompareModelsTest, TheTableWritesUnitsInTheLanguageAndTheCsvKeepsTheirSymbols) {
+    m_dir.write("Language.ini", readFile(std::string(PDC_DATA_DIR) + "/Language.de.ini"));
+    ASSERT_TRUE(start());
+    type(Box::Diagonal, "100");
+    struct Case {
+        Unit unit;
+        const char* shown;
+        const char* screen;
+        const char* symbol;
+    };
+    for (const Case& c : {Case{Unit::Inches, "Zoll", "Bild: 100,0 Zoll Diagonale, 4 : 3", "in"},
+                          Case{Unit::Feet, "Fu\u00DF", "Bild: 8,3 Fu\u00DF Diagonale, 4 : 3", "ft"},
+                          Case{Unit::Centimeters, "cm", "Bild: 254,0 cm Diagonale, 4 : 3", "cm"}}) {
+        SCOPED_TRACE(c.symbol);
+        m_logic->optionClicked(c.unit);
+        const CompareTable t = table(DistanceRange{100, 200});
+        const std::string shown = std::string(" ") + c.shown, symbol = std::string(" ") + c.symbol;
+        EXPECT_EQ(t.headers[columnOf(compare_keys::WideDistance)], "Weitwinkel Abstand" + shown);
+        EXPECT_EQ(t.headers[columnOf(compare_keys::Span)], "Abst\u00E4nde" + shown);
+        EXPECT_EQ(comparedScreenText(m_logic->state(), m_logic->texts()), c.screen);
+        const std::string csv = compareTableCsv(t, {BothRow});
+        EXPECT_NE(csv.find("Bild Diagonale" + symbol + ","), std::string::npos) << csv;
+        EXPECT_NE(csv.find("Abstandsbereich von" + symbol + ",100"), std::string::npos) << csv;
+        EXPECT_NE(csv.find(",Weitwinkel Abstand" + symbol + ",Weitwinkel Versatz" + symbol + ","), std::string::npos)
+            << csv;
+        EXPECT_NE(csv.find(",Abst\u00E4nde von" + symbol + ",Abst\u00E4nde bis" + symbol + ","), std::string::npos)
+            << csv;
+        if (c.unit != Unit::Centimeters) {
+            EXPECT_EQ(csv.find(c.shown), std::string::npos) << csv;
+        }
+    }
+}
+
 TEST_F(CompareModelsTest, BrightnessColumnAtTheGainSortsByLuminance) {
     m_dir.write("ModelInfo.ini", TestCatalogue + "Dim,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,1000\r\n" +
                                      "Bright,40,300,40,250,0.5,0,0.4,0,0.5,0.25,0,0.35,,4000\r\n" +

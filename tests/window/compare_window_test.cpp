@@ -106,23 +106,40 @@ private slots:
             const QList<QKeySequence> platform = QKeySequence::keyBindings(k.standard);
             QCOMPARE(k.action->shortcuts(), platform.isEmpty() ? QList<QKeySequence>{k.usual} : platform);
         }
-        // Compare, Room and Add a model by key, from the main window.
+        // Compare, Room and Add a model by key, from the main window and from Compare and Room too,
+        // typed where the focus is as a user would: in one of the window's boxes.
         m_c->close();
+        struct Window {
+            const char* name;
+            QWidget* window;
+            QWidget* box;
+        };
+        const Window main{"main", w(), w()->txtValue[boxIndex(Box::Diagonal)]};
+        const Window compare{"compare", w()->compareWindow(), w()->compareWindow()->txtFrom};
+        const Window room{"room", w()->roomWindow(), w()->roomWindow()->txtGain};
         struct Opens {
             const char* keys;
             std::function<QWidget*()> window;
         };
-        for (const Opens& o :
-             {Opens{"Ctrl+M", [this] { return static_cast<QWidget*>(w()->compareWindow()); }},
-              Opens{"Ctrl+R", [this] { return static_cast<QWidget*>(w()->roomWindow()); }},
-              Opens{"Ctrl+Shift+A", [this] { return static_cast<QWidget*>(w()->modelEntryWindow()); }}}) {
-            w()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w()));
-            const QKeySequence key(QString::fromUtf8(o.keys));
-            QTest::keySequence(w(), key);
-            QWidget* opened = o.window();
-            QVERIFY2(opened && opened->isVisible(), o.keys);
-            opened->close();
+        const Opens opens[] = {{"Ctrl+M", [this] { return static_cast<QWidget*>(w()->compareWindow()); }},
+                               {"Ctrl+R", [this] { return static_cast<QWidget*>(w()->roomWindow()); }},
+                               {"Ctrl+Shift+A", [this] { return static_cast<QWidget*>(w()->modelEntryWindow()); }}};
+        for (const Window& from : {main, compare, room}) {
+            for (const Opens& o : opens) {
+                if (o.window() == from.window) continue;
+                const QByteArray where = QByteArray(from.name) + " " + o.keys;
+                from.window->show();
+                from.window->activateWindow();
+                QVERIFY2(QTest::qWaitForWindowActive(from.window), where);
+                from.box->setFocus();
+                QTest::keySequence(from.box, QKeySequence(QString::fromUtf8(o.keys)));
+                QWidget* opened = o.window();
+                QVERIFY2(opened && opened->isVisible(), where);
+                QVERIFY2(QTest::qWaitForWindowActive(opened), where);
+                opened->close();
+                QTRY_VERIFY2(!w()->modelEntryWindow(), where);
+            }
+            if (from.window != w()) from.window->close();
         }
     }
 

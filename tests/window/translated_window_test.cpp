@@ -105,7 +105,7 @@ private slots:
         QVERIFY(c->txtFrom->styleSheet().isEmpty() && c->txtTo->styleSheet().isEmpty());
         QCOMPARE(c->lblFits->text(), QStringLiteral("4 / 5 Modelle passen"));
         // The table shows the comma too; its CSV keeps the period.
-        QVERIFY(c->lblScreen->text().contains(QStringLiteral("100,0 in")));
+        QVERIFY(c->lblScreen->text().contains(QStringLiteral("100,0 Zoll")));
         QCOMPARE(c->tblModels->model()->index(0, 3).data().toString(), QStringLiteral("2,50"));
         QVERIFY(QString::fromStdString(c->csv()).contains(QStringLiteral(",2.50,")));
         testing::StartedWindow::clickOption(w()->optUnits[2]);
@@ -127,6 +127,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(room));
         QCOMPARE(room->txtGain->text(), QStringLiteral("1,5"));
         QCOMPARE(room->txtNearest->text(), QStringLiteral("250,5"));
+
+        // Both windows write the unit as the language does, and follow a change of it.
+        testing::StartedWindow::clickOption(w()->optUnits[1]);
+        QCOMPARE(c->lblRangeUnit->text(), QString::fromUtf8("Fuß"));
+        QVERIFY(c->lblScreen->text().contains(QString::fromUtf8(" Fuß Diagonale")));
+        QStringList units;
+        for (const QLabel* label : room->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && label->text().size() <= 4) units << label->text();
+        }
+        QCOMPARE(units, (QStringList{QStringLiteral("Lux"), QString::fromUtf8("Fuß"), QString::fromUtf8("Fuß"),
+                                     QString::fromUtf8("Fuß"), QString::fromUtf8("Fuß"), QString::fromUtf8("Fuß")}));
     }
 
     void englishKeepsThePeriod() {
@@ -159,9 +170,9 @@ private slots:
         CompareWindow* c = openCompare();
         QVERIFY(c);
         const QAbstractItemModel* m = c->tblModels->model();
-        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Gran angular\ndistancia in"));
-        QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Tele\ndistancia in"));
-        // The CSV keeps the header on one line.
+        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Gran angular\ndistancia pulg"));
+        QCOMPARE(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Tele\ndistancia pulg"));
+        // The CSV keeps the header on one line, and the unit's symbol.
         QVERIFY(QString::fromStdString(c->csv()).contains(QStringLiteral(",Gran angular distancia in,")));
     }
 };

@@ -39,7 +39,40 @@ function measure(id, textPart) {
   };
 }
 
-for (const [width, height] of [[1280, 800], [1920, 1080], [800, 420]]) {
+// Compare and Room at the window's foot, in at most 55 % of the height: the compare dialog itself
+// does not scroll, its table does, under its headers, the range boxes in view; the room's first
+// figures are in view beside (or below) its fields, unscrolled.
+function docked(id) {
+  const dialog = document.getElementById(id);
+  const r = dialog.getBoundingClientRect();
+  const within = (el) => {
+    const e = el.getBoundingClientRect();
+    return e.top >= r.top - 0.5 && e.bottom <= r.bottom + 0.5;
+  };
+  const out = { share: r.height / innerHeight };
+  if (id === 'compare-dialog') {
+    const scroller = dialog.querySelector('.table-scroll');
+    out.dialogScrolls = dialog.scrollHeight > dialog.clientHeight + 1;
+    out.tableScrolls = scroller.scrollHeight > scroller.clientHeight;
+    scroller.scrollTop = scroller.scrollHeight;
+    const box = scroller.getBoundingClientRect();
+    const head = scroller.querySelector('thead th').getBoundingClientRect();
+    const last = scroller.querySelector('tbody tr:last-child').getBoundingClientRect();
+    out.underHeaders = head.top >= box.top - 0.5 && last.top >= head.bottom - 0.5 && last.bottom <= box.bottom + 0.5;
+    out.rangeInView = within(document.getElementById('cmp-from'));
+    scroller.scrollTop = 0;
+    out.ok = out.share <= 0.551 && !out.dialogScrolls && out.underHeaders && out.rangeInView;
+  } else {
+    const range = document.createRange();
+    range.selectNodeContents(document.getElementById('room-results'));
+    const first = range.getClientRects()[0];
+    out.figuresInView = first.top >= r.top && first.bottom <= r.bottom;
+    out.ok = out.share <= 0.551 && out.figuresInView;
+  }
+  return out;
+}
+
+for (const [width, height] of [[1280, 800], [1920, 1080], [800, 420], [740, 360]]) {
   const page = await browser.newPage();
   await page.setViewport({ width, height });
   await page.goto(url);
@@ -51,6 +84,10 @@ for (const [width, height] of [[1280, 800], [1920, 1080], [800, 420]]) {
     await page.click(`.menu-title[data-menu="${menu}"]`);
     await page.click(`[data-action="${action}"]`);
     await page.waitForSelector(`#${id}[open]`);
+    if (action === 'compare' || action === 'room') {
+      const foot = await page.evaluate(docked, id);
+      check(foot.ok, `at ${width} × ${height} ${action} at the foot: ${action === 'compare' ? 'the table scrolls under its headers, the range in view' : 'its figures in view beside its fields'}`, JSON.stringify(foot));
+    }
     results[id] = await page.evaluate(measure, id, textPart);
     if (action === 'compare') await page.screenshot({ path: join(root, `build-web/screenshots/compare-${width}x${height}.png`) });
     await page.keyboard.press('Escape');

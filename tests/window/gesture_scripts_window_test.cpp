@@ -76,14 +76,9 @@ public:
         const int row = m_w.cboModel->findText(QString::fromStdString(model), Qt::MatchExactly);
         if (row < 0) throw std::runtime_error("no model \"" + model + "\" in the list");
         settle();
-        QTest::mouseClick(m_w.cboModel, Qt::LeftButton);
-        QAbstractItemView* view = m_w.cboModel->view();
-        waitFor([&] { return view->isVisible(); }, "the model list open");
-        QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list ignores an early release
-        view->scrollTo(view->model()->index(row, 0));
-        const QRect place = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
-        waitFor([&] { return !view->isVisible(); }, "the model list closed");
+        if (!testing::StartedWindow::clickListEntry(m_w.cboModel, row)) {
+            throw std::runtime_error("the model list did not take the click on \"" + model + "\"");
+        }
     }
 
     std::string shown(const std::string& part) override {

@@ -41,15 +41,7 @@ class FrmMainTest : public QObject {
         m_w = nullptr;
     }
     // Opens the model list with a click and clicks one of its entries.
-    void clickModelEntry(int row) {
-        QTest::mouseClick(m_w->cboModel, Qt::LeftButton);
-        QAbstractItemView* view = m_w->cboModel->view();
-        QTRY_VERIFY(view->isVisible());
-        QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list ignores an early release
-        const QRect entry = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-        QTRY_VERIFY(!view->isVisible());
-    }
+    void clickModelEntry(int row) { QVERIFY(testing::StartedWindow::clickListEntry(m_w->cboModel, row)); }
 
 private slots:
     void init() {

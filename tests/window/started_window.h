@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -116,6 +118,22 @@ struct StartedWindow {
     }
     // On the button's indicator, where a click always lands.
     static void clickOption(QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    // Opens the list and clicks its entry; false when the list stays open or shut. The list
+    // ignores a release until its double-click timer has run, which a loaded machine may deliver
+    // late: the click is repeated while the list is still open.
+    static bool clickListEntry(QComboBox* box, int row) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* view = box->view();
+        if (!QTest::qWaitFor([&] { return view->isVisible(); })) return false;
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        view->scrollTo(view->model()->index(row, 0));
+        const QRect entry = view->visualRect(view->model()->index(row, 0));
+        for (int tries = 0; tries < 20 && view->isVisible(); ++tries) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+            if (view->isVisible()) QTest::qWait(QApplication::doubleClickInterval());
+        }
+        return QTest::qWaitFor([&] { return !view->isVisible(); });
+    }
     // Clicks into the box and types; the box's own got-focus step selects its text.
     void typeInto(Box box, const QString& text) {
         QLineEdit* b = w->txtValue[boxIndex(box)];

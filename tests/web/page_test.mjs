@@ -433,6 +433,12 @@ check((await page.$eval('#room-ambientLux', (e) => e.value)) === '300', 'the roo
 // Add a model...: the fit shown while typing; Add appends it to the catalogue and selects it.
 await menu(page, 'mnuOption', '[data-action="add-model"]');
 await page.waitForSelector('#model-dialog[open]');
+// The offsets' two conventions are pictured by the time the form is open (drawn at its first opening).
+const inked = await page.$$eval('#m-convention canvas', (canvases) => canvases.map((c) => {
+  const pixels = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  return pixels.some((value, i) => i % 4 === 3 && value > 0);
+}));
+check(inked.length === 2 && inked.every(Boolean), 'the form opens with both offset conventions pictured', JSON.stringify(inked));
 await page.type('#m-name', 'Own projector');
 await page.select('#m-source', await page.$eval('#m-source', (e) => e.options[1].value));
 await page.type('#m-wide', '1.5');

@@ -2,7 +2,7 @@
 // WebAssembly module. This module starts it; each job of the page is a module of its own.
 import createCalculator from './calculator.mjs';
 import { $, session, startSession, view } from './page.js';
-import { fitZoom, show } from './render.js';
+import { fitZoom, scaleWindow, show } from './render.js';
 import { buildControls } from './controls.js';
 import { buildMenus } from './menus.js';
 import { buildFiles, DataFolder, ShippedFolder, refreshPrint } from './files.js';
@@ -55,10 +55,12 @@ async function boot() {
   const [module, shipped] = await Promise.all([createCalculator({ instantiateWasm }), fetchShipped()]);
   startSession(module);
   writeShipped(shipped);
-  fitZoom();
-  $('window').classList.remove('loading');
+  // Scaled before the first state is shown, which places the model list and draws the views; the
+  // window's controls appear with it, not a frame before, empty.
+  scaleWindow();
   await underLock(async () => {
     await seedDataFolder();
+    $('window').classList.remove('loading');
     show(session.start(DataFolder, ShippedFolder));
     addEventListener('storage', (event) => {
       if (isKeptItem(event.key)) underLock(takeOthers);

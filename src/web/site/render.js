@@ -51,7 +51,6 @@ function applyTexts(t, languages) {
   for (const el of document.querySelectorAll('[data-text]')) showCaption(el, t.optional[el.dataset.text]);
   for (const el of document.querySelectorAll('[data-caption]')) el.textContent = lines(t.captions[el.dataset.caption]);
   showControlTexts(t);
-  placeModelList();
   showAspectText(t);
   showCompareTexts(t);
   $('about-text').textContent = t.about;
@@ -101,6 +100,8 @@ export function show(json) {
   $('cmp-gain').classList.toggle('refused', !s.gainTaken);
   showRoom(s);
   showResults(s);
+  // The caption measured once the state is in, so that it and the diagrams take one layout.
+  if (s.texts) placeModelList();
   draw();
   if ($('compare-dialog').open) showCompare();
   refuseAllButRestore(s.catalogueRefused);
@@ -147,16 +148,20 @@ function refuseAllButRestore(refused) {
 }
 
 // A desktop shows the window's layout scaled to the room it has, its own size (unscaled) measured.
+// Measured only where it is scaled: the measure lays the page out at once.
 const Margins = 26;
-export function fitZoom() {
-  const phone = compactLayout();
-  placeModelList();
-  // Measured only where it is scaled: the measure lays the page out at once.
+export function scaleWindow() {
   let zoom = 1;
-  if (!phone) {
+  if (!compactLayout()) {
     const { offsetWidth: width, offsetHeight: height } = $('window');
     zoom = Math.max(1, Math.min((innerWidth - Margins) / (width + besideWindow()), (innerHeight - Margins) / height, 2));
   }
   document.documentElement.style.setProperty('--zoom', String(Math.floor(zoom * 20) / 20));
+}
+
+// A new size, or another layout: the model list placed again, the window scaled, the views drawn.
+export function fitZoom() {
+  placeModelList();
+  scaleWindow();
   draw();
 }

@@ -4,7 +4,7 @@
 // start whose network accepts and never answers; the bytes sent to the browser on a first visit
 // (the offline cache's install included) and on a repeat visit; the site's files gzipped. Each
 // time and byte count is the median of 5 rounds.
-// usage: node bench/web/page_bench.mjs
+// usage: node bench/web/page_bench.mjs (SITE=FOLDER: another build's site, to compare it in turn)
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +14,7 @@ import { createRequire } from 'node:module';
 import { startProxy } from '../../tests/web/site_proxy.mjs';
 
 const root = new URL('../..', import.meta.url).pathname;
-const site = join(root, 'build-web/site');
+const site = process.env.SITE ?? join(root, 'build-web/site');
 // puppeteer-core as the web tests install it.
 const puppeteer = createRequire(join(root, 'tests/web/package.json'))('puppeteer-core');
 const Rounds = 5;

@@ -50,8 +50,11 @@ std::string roomFieldText(const RoomSettings& room, RoomField field, Unit unit, 
 RoomEdit editRoomField(const RoomSettings& room, RoomField field, std::string_view typed, Unit unit,
                        const NumberStyle& numbers) {
     RoomEdit edit{room, RoomRefusal::None, {}};
-    const TypedNumber read = field == RoomField::AmbientLux ? numbers.typedNumber(typed, NumberKind::Integral)
-                                                            : TypedNumber{numbers.typed(typed), false, {}, {}};
+    // The light is a count, the seats and heights are lengths; the gain reads no grouping.
+    const TypedNumber read =
+        field == RoomField::Gain
+            ? TypedNumber{numbers.typed(typed), false, {}, {}}
+            : numbers.typedNumber(typed, field == RoomField::AmbientLux ? NumberKind::Integral : NumberKind::Decimal);
     if (read.ambiguous) return {room, RoomRefusal::AmbiguousNumber, {read.text, read.asThousands, read.asDecimal}};
     const std::string& text = read.text;
     const bool empty = trimBlanks(text).empty();

@@ -107,9 +107,47 @@ TEST(RoomEntry, TheLightReadsTheLanguagesThousandsSeparators) {
         EXPECT_EQ(edit.room.ambientLux, c.lux);
         EXPECT_EQ(refusalText(edit, texts), c.refusal);
     }
-    // Lengths read no grouping, as before.
-    EXPECT_EQ(editRoomField(RoomSettings{}, RoomField::NearestSeat, "1,000", Unit::Inches).refusal,
-              RoomRefusal::NotANumber);
+}
+
+// Seats and heights are lengths, read as the model form reads a measure: grouped thousands, the
+// language's decimal comma, and a lone separator before three digits that may be a decimal point
+// refused with both readings; the gain reads no grouping.
+TEST(RoomEntry, SeatsAndHeightsReadTheLanguagesThousandsSeparators) {
+    const NumberStyle english{}, german{true, {}}, french{true, " "};
+    struct Case {
+        RoomField field;
+        const char* text;
+        NumberStyle numbers;
+        std::optional<double> centimeters;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {RoomField::FarthestSeat, "1,200.5", english, 1200.5, ""},
+        {RoomField::FarthestSeat, "1.200,5", german, 1200.5, ""},
+        {RoomField::FarthestSeat, "1 200,5", french, 1200.5, ""},
+        {RoomField::NearestSeat, "2,413", german, 2.413, ""},
+        {RoomField::NearestSeat, "1.500", english, 1.5, ""},
+        {RoomField::Ceiling, "1,500", english, std::nullopt, "\"1,500\" is ambiguous: it may be 1500 or 1.5."},
+        {RoomField::ScreenBottom, "1.500", german, std::nullopt, "\"1.500\" is ambiguous: it may be 1500 or 1,5."},
+        {RoomField::HeadHeight, "1,2", english, std::nullopt, "Type a number, with a period for decimals."},
+        {RoomField::Ceiling, "10.001,5", german, std::nullopt, "A height must be above 0 and at most 100 m."},
+    };
+    const TextStore texts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const RoomEdit edit = editRoomField(RoomSettings{}, c.field, c.text, Unit::Centimeters, c.numbers);
+        EXPECT_EQ(refusalText(edit, texts), c.refusal);
+        const std::optional<double> inches = c.field == RoomField::FarthestSeat   ? edit.room.farthestSeat
+                                             : c.field == RoomField::NearestSeat  ? edit.room.nearestSeat
+                                             : c.field == RoomField::Ceiling      ? edit.room.ceiling
+                                             : c.field == RoomField::ScreenBottom ? edit.room.screenBottom
+                                                                                  : edit.room.headHeight;
+        ASSERT_EQ(inches.has_value(), c.centimeters.has_value());
+        if (inches) {
+            EXPECT_NEAR(*inches * CentimetersPerInch, *c.centimeters, 1e-9);
+        }
+    }
+    EXPECT_EQ(editRoomField(RoomSettings{}, RoomField::Gain, "1,300", Unit::Inches).refusal, RoomRefusal::NotANumber);
 }
 
 // Less than starlight is a dark room, as 0 lux is; a tiny figure is written out, never with an exponent.

@@ -407,6 +407,10 @@ await roomValue('ambientLux', '300');
 check(await page.$eval('#room-sketch', (e) => e.hidden), 'no sketch of the room before the screen\'s height is given');
 check((await roomValue('screenBottom', '36')) === '' && (await roomValue('ceiling', '132')) === '', 'the screen\'s bottom edge and the ceiling are taken');
 check((await roomValue('ceiling', '4000')) === 'A height must be above 0 and at most 100 m.', 'a ceiling beyond 100 m is refused');
+check((await roomValue('ceiling', '1,500')) === '"1,500" is ambiguous: it may be 1500 or 1.5.', 'a height whose comma may be a decimal point is refused with both readings');
+await roomValue('ceiling', '1320');
+const highCeiling = await roomResults();
+check((await roomValue('ceiling', '1,320.0')) === '' && (await roomResults()) === highCeiling, 'a height reads the thousands\' separator as 1320 does', await roomResults());
 await roomValue('ceiling', '132');
 check((await roomResults()).includes('Lens centre above the floor: '), 'the dialog shows the mounting', await roomResults());
 check(!(await page.$eval('#room-sketch', (e) => e.hidden)) && (await page.$eval('#box-distance', (e) => e.dataset.tip)).includes('Lens centre above the floor: '),

@@ -88,6 +88,7 @@ private slots:
             {m_r->txtNearest, "-2", "A seat's distance must be above 0."},
             {m_r->txtGain, "0", "The screen gain must be a number above 0 and at most 100."},
             {m_r->txtGain, "100.5", "The screen gain must be a number above 0 and at most 100."},
+            {m_r->txtCeiling, "1,500", "\"1,500\" is ambiguous: it may be 1500 or 1.5."},
         };
         for (const Case& c : cases) {
             const RoomSettings before = room();
@@ -101,6 +102,10 @@ private slots:
         }
         QVERIFY(m_r->lblMessage->text().isEmpty());
         QVERIFY(!room().ambientLux);
+        // A length reads the language's thousands' separator, as the light does.
+        m_r->txtFarthest->setText(QStringLiteral("1,200.5"));
+        QVERIFY(!marked(m_r->txtFarthest));
+        QCOMPARE(room().farthestSeat, std::optional(1200.5));
     }
 
     // The same figures in the window's tooltips, the compare window, the printed page and projcalc.

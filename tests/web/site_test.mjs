@@ -231,15 +231,33 @@ check(leftover.length === 0, 'the old version\'s cache is gone', JSON.stringify(
 await taken.close();
 await browser.close();
 
-// A first visit whose page arrives but whose module never does says so.
+// A first visit whose page arrives but whose module never does says so, in the first of the
+// browser's languages that is shipped (by its language part), else in English: the words the
+// shipped language files give.
 const fresh = await launch();
 proxy.stall = (path) => path.startsWith('/calculator.');
-const waiting = await fresh.newPage();
-// The module held, the page never finishes loading: no waiting for its load.
-waiting.goto(proxy.url).catch(() => {});
-const said = await waiting.waitForSelector('#stalled:not([hidden])', { timeout: 12000 }).then(() => waiting.$eval('#stalled', (e) => e.textContent), () => null);
-await waiting.screenshot({ path: join(shots, 'module-stalled.png') });
-check(said !== null && said.includes('network'), 'a first visit whose module never arrives says so within 10 s', String(said));
+const stalledWords = (file) => readFileSync(join(root, 'data', file), 'utf8').match(/^webStalled=(.*?)\r?$/m)[1];
+const stallCases = [
+  [['de-AT', 'en'], 'Language.de.ini', 'de'],
+  [['eo', 'fr-CA', 'es'], 'Language.fr.ini', 'fr'],
+  [['es'], 'Language.es.ini', 'es'],
+  [['fi-FI', 'esperanto'], 'Language.ini', 'en'],
+];
+// Each in its own context: held requests of one would take another's connections to the host.
+const stallResults = await Promise.all(stallCases.map(async ([languages, file, code]) => {
+  const waiting = await (await fresh.createBrowserContext()).newPage();
+  await waiting.evaluateOnNewDocument((list) => Object.defineProperty(navigator, 'languages', { get: () => list }), languages);
+  // The module held, the page never finishes loading: no waiting for its load.
+  waiting.goto(proxy.url).catch(() => {});
+  const said = await waiting.waitForSelector('#stalled:not([hidden])', { timeout: 12000 })
+    .then(() => waiting.$eval('#stalled', (e) => [e.textContent, e.lang]), () => null);
+  await waiting.screenshot({ path: join(shots, `module-stalled-${code}.png`) });
+  return { languages, said, expected: [stalledWords(file), code] };
+}));
+for (const { languages, said, expected } of stallResults) {
+  check(JSON.stringify(said) === JSON.stringify(expected),
+    `a first visit whose module never arrives says so within 10 s, for a browser in ${languages.join(',')}`, JSON.stringify(said));
+}
 proxy.release(false);
 await fresh.close();
 

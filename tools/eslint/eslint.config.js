@@ -15,6 +15,11 @@ export default [
     languageOptions: { sourceType: 'script', globals: globals.serviceworker },
   },
   {
+    // A classic script, its words put before it at build time (src/web/loading_words.mjs).
+    files: ['src/web/site/loading.js'],
+    languageOptions: { sourceType: 'script', globals: { ...globals.browser, StalledWords: 'readonly' } },
+  },
+  {
     // Node scripts; the page's globals too, for the callbacks they run in the page.
     files: ['tests/web/**/*.mjs'],
     languageOptions: { sourceType: 'module', globals: { ...globals.node, ...globals.browser } },

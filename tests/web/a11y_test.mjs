@@ -212,6 +212,44 @@ const centimeters = [await name(desk, '#box-diagonal'), await labelled('#offset1
 check(/Distance.*inches/s.test(inches[0]) && /Offset.*inches/s.test(inches[1]) && /Diagonal.*centimeters/s.test(centimeters[0]) &&
   /Offset.*second offset.*centimeters/s.test(centimeters[1]), 'the value boxes and offsets are named with their caption and unit', JSON.stringify([inches, centimeters]));
 
+// Add a model's chosen convention is shown by its border, tint and tick, not by an outline, so
+// that the focus ring, outside the border, shows the focus on the chosen button as on the other.
+await choose(desk, 'add-model');
+await desk.waitForSelector('#model-dialog[open]');
+await desk.select('#m-offsets', 'Percent');
+await desk.click('#m-convention [data-convention="FromAxis"]');
+const conventionLook = () => desk.evaluate(() => Object.fromEntries([...document.querySelectorAll('#m-convention button')].map((b) => {
+  const s = getComputedStyle(b);
+  const tick = getComputedStyle(b, '::after');
+  const dialog = getComputedStyle(document.getElementById('model-dialog')).backgroundColor;
+  return [b.dataset.convention, {
+    focused: b.matches(':focus-visible'), outline: s.outlineStyle === 'none' ? 'none' : `${s.outlineStyle} ${s.outlineWidth} ${s.outlineColor}`,
+    offset: parseFloat(s.outlineOffset), ring: window.contrastOf(s.outlineColor, dialog), tick: tick.content !== 'none',
+    tickContrast: window.contrastOf(tick.borderRightColor, s.backgroundColor), border: window.contrastOf(s.borderTopColor, dialog),
+    shadow: s.boxShadow, fill: s.backgroundColor,
+  }];
+})));
+await desk.keyboard.press('ArrowLeft');
+await desk.keyboard.press('ArrowRight');
+const chosenFocused = await conventionLook();
+await desk.keyboard.press('ArrowRight');
+const otherFocused = await conventionLook();
+const [chosen, other] = [chosenFocused.FromAxis, chosenFocused.AboveBottomEdge];
+const lookFaults = [
+  !chosen.focused && 'the chosen button has not the focus',
+  chosen.outline !== otherFocused.AboveBottomEdge.outline && 'the focus ring differs on the chosen button',
+  !(chosen.offset >= 0) && 'the focus ring is inside the border',
+  !(chosen.ring >= 3) && 'the focus ring is faint',
+  other.outline !== 'none' && 'an unfocused button has an outline',
+  (!chosen.tick || other.tick) && 'the tick is not on the chosen button alone',
+  !(chosen.tickContrast >= 3 && chosen.border >= 3) && 'the chosen button\'s tick or border is faint',
+  chosen.shadow === other.shadow && chosen.fill === other.fill && 'the chosen button looks like the other',
+].filter(Boolean);
+check(lookFaults.length === 0, 'the chosen convention is shown by a border, tint and tick at 3 : 1, the focus ring outside it, as on the other button',
+  JSON.stringify({ lookFaults, chosenFocused, otherFocused }));
+await desk.screenshot({ path: join(root, 'build-web/screenshots/model-convention-focus.png') });
+await closeDialogs(desk);
+
 // Collapsed, the panel gives the window its room.
 const before = (await box(desk, '#window')).right - (await box(desk, '#window')).left;
 await desk.click('#results summary');

@@ -268,6 +268,35 @@ for (const [letter, dialog] of [['c', 'compare-dialog'], ['d', 'model-dialog']])
   await untilClosed(dialog);
 }
 check(byLetter.every(Boolean), 'Alt+O then C opens Compare models, then D Add a model', JSON.stringify(byLetter));
+
+// Add a model's offset conventions are one radio group: one Tab stop (the chosen button, the first
+// while none is), the arrows move round it and choose.
+await page.focus('#box-diagonal');
+await chord(['Alt'], 'o');
+await press('d');
+await page.waitForSelector('#model-dialog[open]', { timeout: 10000 });
+await page.select('#m-offsets', 'Percent');
+const convention = () => page.evaluate(() => {
+  const el = document.activeElement;
+  const chosen = document.querySelector('#m-convention [aria-checked="true"]')?.dataset.convention ?? 'none';
+  return `${el.closest('#m-convention') ? el.dataset.convention : 'out'}/${chosen}`;
+});
+const walk = [];
+await page.focus('#m-percent2');
+for (const keys of [['Tab'], ['Tab'], [['Shift'], 'Tab'], ['ArrowRight'], ['ArrowRight'], ['ArrowLeft'], ['ArrowDown'], [' '], ['Tab'], [['Shift'], 'Tab']]) {
+  if (Array.isArray(keys[0])) await chord(...keys);
+  else await press(...keys);
+  walk.push(await convention());
+}
+check(JSON.stringify(walk) === JSON.stringify(['AboveBottomEdge/none', 'out/none', 'AboveBottomEdge/none', 'FromAxis/FromAxis',
+  'AboveBottomEdge/AboveBottomEdge', 'FromAxis/FromAxis', 'AboveBottomEdge/AboveBottomEdge', 'AboveBottomEdge/AboveBottomEdge',
+  'out/AboveBottomEdge', 'AboveBottomEdge/AboveBottomEdge']),
+'the offset conventions are one Tab stop, the arrows move round them and choose, Tab comes back to the chosen one', JSON.stringify(walk));
+await press('ArrowRight', 'Tab');
+await chord(['Shift'], 'Tab');
+check((await convention()) === 'FromAxis/FromAxis', 'Shift+Tab comes back to the second convention once it is chosen', await convention());
+await press('Escape');
+await untilClosed('model-dialog');
 const keyFaults = () => page.evaluate(() => {
   const found = [];
   const lists = [[...document.querySelectorAll('.menu-title')], ...[...document.querySelectorAll('.menu-items')].map((list) =>

@@ -7,6 +7,18 @@ import { drawSketch } from './room.js';
 
 // A convention's button: the number of the convention it names; -1 for none chosen.
 const conventionOf = (button) => (button ? M.OffsetConvention[button.dataset.convention].value : -1);
+const conventionButtons = () => [...document.querySelectorAll('#m-convention button')];
+
+// The conventions are one choice of radio buttons: the chosen one checked, and the group one Tab
+// stop, on the chosen button (the first while none is).
+function markConvention(isChosen) {
+  const buttons = conventionButtons();
+  const chosen = buttons.find(isChosen);
+  for (const button of buttons) {
+    button.setAttribute('aria-checked', String(button === chosen));
+    button.tabIndex = button === (chosen ?? buttons[0]) ? 0 : -1;
+  }
+}
 
 // A list's choice: its options' values are the names of the module's choices of that kind.
 const pick = (id, kind) => kind[$(id).value];
@@ -62,7 +74,7 @@ function setFields(f) {
   showPick('m-distance-unit', M.TableUnit, f.distanceUnit);
   showPick('m-size-unit', M.TableUnit, f.sizeUnit);
   showPick('m-offsets', M.OffsetSource, f.offsets);
-  for (const button of document.querySelectorAll('#m-convention button')) button.setAttribute('aria-checked', String(conventionOf(button) === f.convention));
+  markConvention((button) => conventionOf(button) === f.convention);
   $('m-table-aspect').value = f.tables[0]?.aspect ?? '4:3';
   $('m-rows').value = f.tables[0]?.rows ?? '';
   for (const entry of document.querySelectorAll('.m-more-table')) entry.remove();
@@ -174,11 +186,21 @@ export function buildModelDialog() {
   const dialog = $('model-dialog');
   $('m-add-table').addEventListener('click', addModelTable);
   // How the manual measures the offsets: one of two pictures, neither chosen at first.
-  document.querySelectorAll('#m-convention button').forEach((button) => {
-    button.addEventListener('click', () => {
-      for (const other of document.querySelectorAll('#m-convention button')) other.setAttribute('aria-checked', String(other === button));
-      showModelFit();
-    });
+  markConvention(() => false);
+  const choose = (button) => {
+    markConvention((other) => other === button);
+    showModelFit();
+  };
+  for (const button of conventionButtons()) button.addEventListener('click', () => choose(button));
+  // The arrows move to the next or previous convention, round the ends, and choose it.
+  $('m-convention').addEventListener('keydown', (event) => {
+    const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[event.key];
+    if (!step || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    const buttons = conventionButtons();
+    const next = buttons[(buttons.indexOf(event.target.closest('button')) + step + buttons.length) % buttons.length];
+    choose(next);
+    next.focus();
   });
   dialog.addEventListener('input', showModelFit);
   dialog.addEventListener('change', showModelFit);

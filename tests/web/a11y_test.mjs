@@ -211,6 +211,28 @@ const labelled = (selector) => desk.$eval(selector, (e) => e.getAttribute('aria-
 const centimeters = [await name(desk, '#box-diagonal'), await labelled('#offset1')];
 check(/Distance.*inches/s.test(inches[0]) && /Offset.*inches/s.test(inches[1]) && /Diagonal.*centimeters/s.test(centimeters[0]) &&
   /Offset.*second offset.*centimeters/s.test(centimeters[1]), 'the value boxes and offsets are named with their caption and unit', JSON.stringify([inches, centimeters]));
+// The room's boxes likewise: the light in lux, the lengths in the unit in use, in the language's
+// words (German's "Zentimeter", not the box's short "cm").
+const roomNames = async () => {
+  await choose(desk, 'room');
+  await desk.waitForSelector('#room-dialog[open]');
+  const names = [];
+  for (const field of ['ambientLux', 'nearestSeat', 'farthestSeat', 'screenBottom', 'ceiling', 'headHeight']) names.push(await name(desk, `#room-${field}`));
+  await closeDialogs(desk);
+  return names;
+};
+const RoomCaptions = { en: ['Ambient light on the screen lux', 'Nearest seat', 'Farthest seat', 'Screen\'s bottom edge above the floor', 'Ceiling height', 'Seated viewer\'s head height'],
+  de: ['Umgebungslicht auf der Leinwand Lux', 'Vorderster Sitzplatz'] };
+const roomNamed = { en: await roomNames() };
+await desk.$eval('#language-menu button[data-language="de"]', (e) => e.click());
+await desk.waitForFunction(() => document.documentElement.lang === 'de', { timeout: 10000 }).catch(() => {});
+roomNamed.de = await roomNames();
+await desk.$eval('#language-menu button[data-language="en"]', (e) => e.click());
+await desk.waitForFunction(() => document.documentElement.lang === 'en', { timeout: 10000 }).catch(() => {});
+const unitWords = { en: 'centimeters', de: 'Zentimeter' };
+const misnamed = Object.entries(roomNamed).flatMap(([code, names]) => names.filter((n, i) =>
+  i === 0 ? n !== RoomCaptions[code][0] : !(n === `${RoomCaptions[code][i] ?? n.replace(/ \S+$/, '')} ${unitWords[code]}`)));
+check(misnamed.length === 0, 'the room\'s boxes are named with their caption and unit, lux and the length unit in the language\'s words', JSON.stringify(roomNamed));
 
 // Add a model's chosen convention is shown by its border, tint and tick, not by an outline, so
 // that the focus ring, outside the border, shows the focus on the chosen button as on the other.

@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -53,6 +54,56 @@ std::size_t numberLength(std::string_view text, DecimalSyntax syntax) {
     return i;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> ExactTens{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double FastLimit = 0x1p50;  // whole numbers and halves below it are exact
+
+// A whole number of at most 19 digits and its power of ten: digits·10^exponent. None for a number
+// with more digits or an exponent beyond any double.
+struct DecimalDigits {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+std::optional<DecimalDigits> decimalDigits(std::string_view number) {
+    DecimalDigits out;
+    int significant = 0;
+    std::size_t i = number.front() == '-' ? 1 : 0;
+    bool afterPoint = false;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (significant > 0 || number[i] != '0') {
+            if (++significant > 19) return std::nullopt;
+            out.digits = out.digits * 10 + static_cast<std::uint64_t>(number[i] - '0');
+        }
+        if (afterPoint) --out.exponent;
+    }
+    if (i < number.size()) {
+        const std::string_view power = number.substr(i + 1);
+        const bool negative = power.front() == '-';
+        int value = 0;
+        for (const char c : power.substr(power.front() == '-' || power.front() == '+' ? 1 : 0)) {
+            if (value > 100000) return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        out.exponent += negative ? -value : value;
+    }
+    return out;
+}
+
+// Digits up to 2^53 times or divided by an exact power of ten: one correctly rounded operation on
+// exact values, so strtod's own double, at a fraction of its time; none for other numbers.
+std::optional<double> exactQuotient(std::string_view number) {
+    const auto d = decimalDigits(number);
+    if (!d || d->digits > (std::uint64_t{1} << 53) || d->exponent < -22 || d->exponent > 22) return std::nullopt;
+    const auto whole = static_cast<double>(d->digits);
+    const double value = d->exponent >= 0 ? whole * ExactTens[d->exponent] : whole / ExactTens[-d->exponent];
+    return number.front() == '-' ? -value : value;
+}
+
 }  // namespace
 
 DecimalRead readDecimal(std::string_view text, DecimalSyntax syntax) {
@@ -63,7 +114,9 @@ DecimalRead readDecimal(std::string_view text, DecimalSyntax syntax) {
     // what it accepts (blanks, hexadecimal, "inf") reaches it.
     const std::string number(text.substr(0, length));
     double value = 0;
-    {
+    if (const auto exact = exactQuotient(number)) {
+        value = *exact;
+    } else {
         const CNumbers c;
         value = std::strtod(number.c_str(), nullptr);
     }
@@ -131,6 +184,60 @@ std::string scientificLayout(const ShortestDigits& d) {
     return out + (d.exponent < 0 ? "e-" : "e+") + (size < 10 ? "0" : "") + std::to_string(size);
 }
 
+// a·b exactly as hi + lo (Dekker), for factors far from overflow and underflow.
+struct ExactProduct {
+    double hi = 0, lo = 0;
+};
+ExactProduct exactProduct(double a, double b) {
+    const auto split = [](double x) {
+        const double c = 134217729.0 * x;  // 2^27 + 1
+        const double high = c - (c - x);
+        return std::pair{high, x - high};
+    };
+    const auto [ah, al] = split(a);
+    const auto [bh, bl] = split(b);
+    const double p = a * b;
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+// The exact t = hi + lo rounded to a whole number, ties to even (|hi| below FastLimit).
+double wholeNearest(const ExactProduct& t) {
+    const double n = std::nearbyint(t.hi);
+    const double r = t.hi - n;  // exact, at most one half
+    // r + lo as s + error exactly (Knuth's two-sum).
+    const double s = r + t.lo;
+    const double b = s - r;
+    const double error = (r - (s - b)) + (t.lo - b);
+    const auto even = [](double x) { return static_cast<std::uint64_t>(x) % 2 == 0; };
+    if (s > 0.5 || (s == 0.5 && error > 0)) return n + 1;
+    if (s == 0.5 && error == 0) return even(n) ? n : n + 1;
+    if (s < -0.5 || (s == -0.5 && error < 0)) return n - 1;
+    if (s == -0.5 && error == 0) return even(n) ? n : n - 1;
+    return n;
+}
+
+// Whether a value's product with a power of ten is exact and far enough from the edges.
+bool fastScale(double magnitude) { return magnitude < FastLimit && (magnitude == 0 || magnitude >= 0x1p-900); }
+
+// A whole number as printf writes it with that many decimals: the last ones after the point.
+std::string withDecimals(bool negative, double whole, int decimals) {
+    std::string digits = std::to_string(static_cast<std::uint64_t>(whole));
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+    return negative ? "-" + digits : digits;
+}
+
+// printf's "%.*f" where the scaled value stays below FastLimit; none elsewhere.
+std::optional<std::string> fastDecimals(double value, int decimals) {
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 22 || !fastScale(magnitude)) return std::nullopt;
+    const ExactProduct t = exactProduct(magnitude, ExactTens[decimals]);
+    if (!(t.hi < FastLimit)) return std::nullopt;
+    return withDecimals(std::signbit(value), wholeNearest(t), decimals);
+}
+
 // printf's "%.*f" or "%.*g": the exact value correctly rounded, ties to even.
 std::string printed(const char* format, double value, int precision) {
     const CNumbers c;
@@ -165,7 +272,10 @@ std::string shortestFixedText(double value) {
 
 std::string significantText(double value, int digits) { return printed("%.*g", value, digits); }
 
-std::string decimalsText(double value, int decimals) { return printed("%.*f", value, decimals); }
+std::string decimalsText(double value, int decimals) {
+    if (auto fast = fastDecimals(value, decimals)) return *fast;
+    return printed("%.*f", value, decimals);
+}
 
 std::string hexText(std::uint64_t value, int width) {
     const auto whole = static_cast<unsigned long long>(value);

@@ -57,6 +57,17 @@ TEST(NumberText, SignificantAndDecimals) {
     EXPECT_EQ(decimalsText(1e21, 1), "1000000000000000000000.0");
     EXPECT_EQ(decimalsText(0.1, 20), "0.10000000000000000555");
     EXPECT_EQ(hexText(0x1f, 4), "001f");
+    // Rounding into fixed notation and into an exponent; where decimals' quick exact path for
+    // ordinary sizes meets printf's own.
+    EXPECT_EQ(significantText(9.999999999999995, 15), "9.99999999999999");
+    EXPECT_EQ(significantText(0.00012345678901234567, 15), "0.000123456789012346");
+    EXPECT_EQ(significantText(9.999999999999999e-05, 15), "0.0001");  // rounds up into fixed notation
+    EXPECT_EQ(significantText(999999999999999.5, 15), "1e+15");       // and up into an exponent
+    EXPECT_EQ(decimalsText(1125899906842623.5, 0), "1125899906842624");
+    EXPECT_EQ(decimalsText(2.675, 2), "2.67");
+    EXPECT_EQ(decimalsText(0.3, 22), "0.2999999999999999888978");
+    EXPECT_EQ(decimalsText(1e-7, 22), "0.0000001000000000000000");
+    EXPECT_EQ(decimalsText(5e-324, 3), "0.000");
 }
 
 TEST(NumberText, ReadDecimalKeepsTheOldRefusals) {

@@ -14,7 +14,7 @@ for arg in "$@"; do
   esac
 done
 
-packages=(emscripten chromium cmake ninja-build libfmt-dev)
+packages=(emscripten chromium cmake ninja-build libfmt-dev default-jre-headless)
 # A node from elsewhere (with its own npm) is kept; Debian's otherwise.
 command -v node > /dev/null || packages+=(nodejs)
 command -v npm > /dev/null || packages+=(npm)

@@ -16,6 +16,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file
   clang libclang-rt-14-dev clang-format clang-tidy
   libfmt-dev
+  locales
 )
 [ $# -gt 0 ] && packages=("$@")
 

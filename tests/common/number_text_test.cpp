@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "common/number_text.h"
+#include "support/temp_dir.h"
 
 // The bytes every file, JSON document and figure was written with before the number libraries
 // came in; each row is where a library's own default differs.
@@ -122,23 +125,37 @@ TEST(NumberText, TextsReadBackExactly) {
     EXPECT_EQ(readDecimal("9007199254740993.000000000000000000001", DecimalSyntax::General).value, 9007199254740994.0);
 }
 
+// A locale whose decimal separator is a comma: the system's, else one built for the test from
+// the system's locale sources (a bare machine has only C); null when neither can be had.
+const char* commaLocale(const testing::TempDir& dir) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"}) {
+        if (std::setlocale(LC_ALL, name)) return name;
+    }
+    const std::string build = "localedef -i de_DE -f UTF-8 '" + dir.file("de_DE.UTF-8") + "' > /dev/null 2>&1";
+    if (std::system(build.c_str()) != 0) return nullptr;
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+}
+
 // The window's toolkit takes the user's locale; a decimal comma there never reaches a number.
 TEST(NumberText, TheLocalesDecimalCommaIsNeverUsed) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    const char* comma = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            comma = name;
-            break;
-        }
-    }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    const char* path = std::getenv("LOCPATH");
+    const std::string pathBefore = path ? path : "";
+    const testing::TempDir dir;
+    const char* comma = commaLocale(dir);
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma, and localedef could not build one";
+    char written[16];
+    std::snprintf(written, sizeof written, "%.2f", 1.25);
+    EXPECT_STREQ(written, "1,25") << comma << " is no comma locale";
     EXPECT_EQ(decimalsText(1.25, 2), "1.25");
     EXPECT_EQ(significantText(0.5, 3), "0.5");
     EXPECT_EQ(shortestText(1e20), "1e+20");
     EXPECT_EQ(readDecimal("1.5", DecimalSyntax::General).value, 1.5);
     EXPECT_EQ(readDecimal("1,5", DecimalSyntax::General).length, 1u);
     std::setlocale(LC_ALL, before.c_str());
+    if (path) setenv("LOCPATH", pathBefore.c_str(), 1);
+    else unsetenv("LOCPATH");
 }
 
 }  // namespace

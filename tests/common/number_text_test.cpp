@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -154,8 +154,10 @@ TEST(NumberText, TheLocalesDecimalCommaIsNeverUsed) {
     EXPECT_EQ(readDecimal("1.5", DecimalSyntax::General).value, 1.5);
     EXPECT_EQ(readDecimal("1,5", DecimalSyntax::General).length, 1u);
     std::setlocale(LC_ALL, before.c_str());
-    if (path) setenv("LOCPATH", pathBefore.c_str(), 1);
-    else unsetenv("LOCPATH");
+    if (path)
+        setenv("LOCPATH", pathBefore.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
 }
 
 }  // namespace

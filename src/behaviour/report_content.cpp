@@ -20,6 +20,19 @@ namespace rt = report_texts;
 
 std::string oneLine(const std::string& caption) { return replaceText(replaceText(caption, "-\r\n", ""), "\r\n", " "); }
 
+// A catalogue line in pieces that each end after a comma: it may break there only.
+std::vector<std::string> piecesAfterCommas(const std::string& line) {
+    std::vector<std::string> pieces;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t comma = line.find(',', at);
+        const std::size_t end = comma == std::string::npos ? line.size() : comma + 1;
+        pieces.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return pieces;
+}
+
 std::string joinedNames(const ReportDetails& d, const std::string& separator) {
     std::string out;
     for (const std::string* name : {&d.project, &d.customer, &d.room}) {
@@ -81,7 +94,7 @@ ReportSection roomResults(const MainLogic& logic, WithMounting mounting) {
     const NumberStyle numbers = numberStyleOf(texts);
     auto text = [&texts](const OptionalText& t) { return texts.text(t); };
 
-    ReportSection results{text(rt::RoomResults), {}};
+    ReportSection results{text(rt::RoomResults), {}, {}};
     const RoomFigures figures = logic.roomFigures();
     if (figures.illuminance)
         results.lines.push_back(
@@ -127,7 +140,7 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
     report.fileName = fileNameFromText(
         (names.empty() ? (calculation.empty() ? text(rt::Report) : calculation) : names) + " " + isoDateText(today));
 
-    ReportSection projector{text(rt::Projector), {}};
+    ReportSection projector{text(rt::Projector), {}, {}};
     projector.lines.push_back({caption(Caption::Model), row.modelName});
     projector.lines.push_back(
         {text(rt::Lumens), row.lumens ? numbers.shown(formatPlain(*row.lumens)) + " lm" : text(rt::Unknown)});
@@ -135,7 +148,7 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
     projector.lines.push_back({caption(Caption::Position), caption(captionOf(st.screenPosition))});
     report.sections.push_back(std::move(projector));
 
-    ReportSection screen{text(rt::Screen), {}};
+    ReportSection screen{text(rt::Screen), {}, {}};
     screen.lines.push_back(
         {caption(Caption::Diagonal), exactInAllUnits(st.screenDiagonal, unit, texts, numbers, decimals)});
     screen.lines.push_back({caption(Caption::Aspect), aspectText(st.aspect, " : ")});
@@ -144,7 +157,7 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
         {caption(Caption::Height), exactInAllUnits(st.screenHeight, unit, texts, numbers, decimals)});
     report.sections.push_back(std::move(screen));
 
-    ReportSection distances{text(rt::Distances), {}};
+    ReportSection distances{text(rt::Distances), {}, {}};
     std::optional<double> wide, tele;
     distances.lines.push_back({caption(Caption::Wide), endDistance(logic, ZoomEnd::Wide, numbers, wide)});
     distances.lines.push_back({caption(Caption::Tele), endDistance(logic, ZoomEnd::Tele, numbers, tele)});
@@ -157,7 +170,7 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
     }
     report.sections.push_back(std::move(distances));
 
-    ReportSection mounting{text(rt::Mounting), {}};
+    ReportSection mounting{text(rt::Mounting), {}, {}};
     const ResultTexts shown = formatResults(st, row);
     std::string offsets = exactInAllUnits(shown.offsetInches[0], unit, texts, numbers, decimals);
     if (hasSecondOffset(row, st.zoomMode))
@@ -171,7 +184,7 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
     report.diagramsAfter = report.sections.size();
 
     const RoomSettings& room = logic.room();
-    ReportSection inputs{text(rt::RoomInputs), {}};
+    ReportSection inputs{text(rt::RoomInputs), {}, {}};
     inputs.lines.push_back({text(room_texts::Gain), numbers.shown(formatPlain(room.gain))});
     inputs.lines.push_back(
         {text(room_texts::Light), isLit(room.ambientLux)
@@ -191,11 +204,11 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
 
     report.sections.push_back(roomResults(logic, WithMounting::No));
 
-    ReportSection about{text(rt::About), {}};
+    ReportSection about{text(rt::About), {}, {}};
     about.lines.push_back(
         {text(rt::Program), std::string(version::ProgramTitle) + ", " +
                                 version::versionText(version::Major, version::Minor, version::Revision)});
-    about.lines.push_back({text(rt::CatalogueLine), modelLine(row)});
+    about.wideLines.push_back({text(rt::CatalogueLine), piecesAfterCommas(modelLine(row))});
     report.sections.push_back(std::move(about));
     return report;
 }

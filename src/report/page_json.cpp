@@ -76,9 +76,18 @@ std::string reportContentJson(const ReportContent& content) {
                                        return JsonObject()
                                            .text("heading", section.heading)
                                            .raw("lines", detailsJson(section.lines))
+                                           .raw("wideLines", jsonArray(section.wideLines,
+                                                                       [](const ReportWideLine& line) {
+                                                                           return JsonObject()
+                                                                               .text("label", line.label)
+                                                                               .raw("pieces",
+                                                                                    jsonArray(line.pieces, jsonString))
+                                                                               .done();
+                                                                       }))
                                            .done();
                                    }))
         .number("diagramsAfter", static_cast<double>(content.diagramsAfter))
+        .number("labelShare", ReportLabelShare)
         .text("fileName", content.fileName)
         .done();
 }

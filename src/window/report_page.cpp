@@ -17,7 +17,6 @@ constexpr double LineGapMm = 0.8;
 constexpr double LabelGapMm = 5;
 constexpr double RuleGapMm = 2;
 constexpr double DiagramGapMm = 6;
-constexpr double MaxLabelShare = 0.42;  // of the width; longer labels wrap
 const QColor SectionColour(0, 0, 128);  // the diagrams' navy
 const QColor RuleColour(160, 160, 160);
 
@@ -84,9 +83,11 @@ private:
             widest = std::max(widest, metrics(m_label).horizontalAdvance(qt(l.label)));
         };
         for (const DetailLine& l : m_c.heading) measure(l);
-        for (const ReportSection& s : m_c.sections)
+        for (const ReportSection& s : m_c.sections) {
             for (const DetailLine& l : s.lines) measure(l);
-        m_labelWidth = std::min(widest + 1, m_area.width() * MaxLabelShare);
+            for (const ReportWideLine& l : s.wideLines) measure({l.label, {}});
+        }
+        m_labelWidth = std::min(widest + 1, m_area.width() * ReportLabelShare);
         m_valueLeft = m_area.left() + m_labelWidth + mm(LabelGapMm);
     }
 
@@ -106,7 +107,37 @@ private:
         y += mm(SectionGapMm);
         y += text(QRectF(m_area.left(), y, m_area.width(), 0), m_section, SectionColour, s.heading) + mm(LineGapMm);
         for (const DetailLine& l : s.lines) y = line(y, l);
+        for (const ReportWideLine& l : s.wideLines) y = wideLine(y, l);
         return y;
+    }
+
+    // The label in its column, then the pieces across the whole width on the rows under it, a
+    // row ending only between two pieces (a piece wider than a row fills rows of its own).
+    double wideLine(double y, const ReportWideLine& l) {
+        y = line(y, {l.label, {}});
+        const QFontMetricsF fm = metrics(m_body);
+        m_p.setFont(m_body);
+        m_p.setPen(Qt::black);
+        const double left = m_area.left(), width = m_area.width();
+        double x = left;
+        for (const std::string& piece : l.pieces) {
+            QString rest = qt(piece);
+            while (!rest.isEmpty()) {
+                QString part = rest;
+                if (x + fm.horizontalAdvance(part) > left + width) {
+                    if (x > left) {
+                        x = left;
+                        y += fm.lineSpacing();
+                        continue;
+                    }
+                    while (part.size() > 1 && fm.horizontalAdvance(part) > width) part.chop(1);
+                }
+                if (m_draw) m_p.drawText(QPointF(x, y + fm.ascent()), part);
+                x += fm.horizontalAdvance(part);
+                rest.remove(0, part.size());
+            }
+        }
+        return y + fm.lineSpacing() + mm(LineGapMm);
     }
 
     // The two views side by side, each as wide as it can be at the same scale of its pixels.

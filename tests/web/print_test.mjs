@@ -3,7 +3,7 @@
 // margins; File → Print report… prints the report instead, once. A screenshot of the print's first page goes to build-web/screenshots.
 // usage: node tests/web/print_test.mjs
 import { spawnSync } from 'node:child_process';
-import { rmSync, writeFileSync } from 'node:fs';
+import { readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { makeChecks, openSite, root } from './harness.mjs';
 
@@ -89,6 +89,15 @@ check(missing.length === 0 && detail(report.text, 'Model') === model && !report.
   'Print report… prints the report: heading, model and lumens, both ends, the room, the catalogue line', JSON.stringify(missing) + report.text);
 check(report.images.length > 0 && report.images.every((i) => i.width === 192 && i.height === 192) && named.startsWith('Aula - City '),
   'its only picture is the logo (the views are vectors), and it is named after the details', JSON.stringify([report.images, named]));
+// The catalogue line on a row of its own, whole: never broken inside the name or a number.
+const catalogueLine = readFileSync(join(root, 'data/ModelInfo.ini'), 'utf8').split(/\r?\n/).find((l) => l.startsWith(`${model},`));
+// The same fields as the catalogue's, the numbers as the program writes them ("1" for "1.0").
+const sameFields = (line) => {
+  const [a, b] = [line.split(','), catalogueLine.split(',')];
+  return a.length === b.length && a.every((f, i) => f === b[i] || (f !== '' && Number(f) === Number(b[i])));
+};
+const printedWhole = (text) => text.split('\n').some((line) => sameFields(line.trim()));
+check(catalogueLine && printedWhole(report.text), 'the report prints the catalogue line whole on a row of its own', `${catalogueLine}\n${report.text}`);
 const today = new Date();
 check(report.pages === 1 && detail(report.text, 'Date') === `${today.getMonth() + 1}/${today.getDate()}/${today.getFullYear()}`,
   'the report is one page, dated as the desktop dates it', `${report.pages} pages\n${report.text}`);
@@ -110,6 +119,12 @@ const german = await browserPrint();
 const inGerman = [detail(german.text, modelWord), detail(german.text, diagonalWord)];
 check(inGerman[0] === model && inGerman[1]?.startsWith(`381 ${unitWord}`), 'after a unit and a language change the print\'s details are in that unit and language',
   JSON.stringify([modelWord, diagonalWord, unitWord, inGerman]));
+// German's longer labels and decimal commas leave the catalogue line whole too.
+await page.click('.menu-title[data-menu="mnuFile"]');
+await page.click('[data-action="print-report"]');
+const germanReport = await browserPrint();
+check(printedWhole(germanReport.text), 'the German report prints the catalogue line whole', germanReport.text);
+spawnSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', '-singlefile', germanReport.pdf, join(root, 'build-web/screenshots/print-report-de')]);
 
 // A phone prints the desktop's window: in French, whose model caption is wider than the window's
 // layout gives it, the caption clear of the model list on paper too.

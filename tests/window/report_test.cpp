@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -21,9 +22,9 @@ namespace pdc {
 
 namespace {
 // The shipped catalogue's first line: 3200 lumens on a 4 : 3 panel.
-const std::string LumoraCatalogue =
-    std::string(testing::TestCatalogue.substr(0, testing::TestCatalogue.find("\r\n") + 2)) +
-    "Lumora LX-200,30,300,30,250,0.8333,0.5,0.6944,0.3,0.5,0.5,0,0,,3200\r\n";
+const std::string LumoraLine = "Lumora LX-200,30,300,30,250,0.8333,0.5,0.6944,0.3,0.5,0.5,0,0,,3200";
+const std::string CatalogueHeader(testing::TestCatalogue.substr(0, testing::TestCatalogue.find("\r\n") + 2));
+const std::string LumoraCatalogue = CatalogueHeader + LumoraLine + "\r\n";
 
 QString afterLabel(const QString& text, const QString& label) {
     for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -144,6 +145,40 @@ private slots:
             QFile::copy(pdf, QString::fromUtf8(keep));
     }
 
+    // A catalogue line too long for a row breaks only after its commas, in every language: never
+    // inside the model's name or a number.
+    void theCatalogueLineBreaksOnlyAfterItsCommas() {
+        const std::string line =
+            "Lumora LX-200 Ultra-Short-Throw Laser Edition 2027 ceiling-mounted white,30,300,30,250,"
+            "0.8333,0.5,0.6944,0.3,0.5,0.5,0,0,16:10,12500";
+        for (const char* code : {"en", "de", "es"}) {
+            m_s = std::make_unique<testing::StartedWindow>(
+                CatalogueHeader + line + "\r\n",
+                testing::readFile(testing::shippedFile(
+                    code == std::string("en") ? "Language.ini" : std::string("Language.") + code + ".ini")));
+            QVERIFY(m_s->started);
+            w()->cboModel->setCurrentIndex(1);
+            m_s->typeInto(Box::Diagonal, QStringLiteral("100\r"));
+            const QString pdf = exported(std::string("long.") + code + ".pdf");
+            QVERIFY2(pdf.endsWith(QStringLiteral(".pdf")), qPrintable(pdf));
+            const QStringList rows = testing::pdfText(pdf).split(QLatin1Char('\n'));
+            const qsizetype first = rows.indexOf(QRegularExpression(QStringLiteral("^\\s*Lumora LX-200 Ultra.*")));
+            QVERIFY2(first >= 0, code);
+            QString joined;
+            qsizetype n = 0;
+            for (qsizetype i = first; i < rows.size() && joined.size() < static_cast<qsizetype>(line.size());
+                 ++i, ++n) {
+                const QString row = rows[i].trimmed();
+                QVERIFY2(joined.isEmpty() || joined.endsWith(QLatin1Char(',')), qPrintable(joined + " | " + row));
+                joined += row;
+            }
+            QCOMPARE(joined, QString::fromStdString(line));
+            QVERIFY2(n >= 2, code);
+            if (const QByteArray keep = qgetenv("PDC_KEEP_REPORT"); !keep.isEmpty())
+                QFile::copy(pdf, QString::fromUtf8(keep) + QStringLiteral(".long.") + QLatin1String(code));
+        }
+    }
+
     // Each language's texts and decimal separator; the menu entries take the language's words.
     void everyLanguageWordsTheReport() {
         const struct {
@@ -169,6 +204,8 @@ private slots:
             QVERIFY2(pdf.endsWith(QStringLiteral(".pdf")), qPrintable(pdf));
             const QString text = w()->mnuFileExportReport->text() + QLatin1Char('\n') + testing::pdfText(pdf);
             for (const char* expected : c.expected) QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+            // The catalogue line on a row of its own, whole: the value column broke it after "LX-".
+            QVERIFY2(text.contains(QString::fromStdString(LumoraLine)), qPrintable(text));
             const QString date = QDate::currentDate().toString(QString::fromLatin1(c.dateOrder));
             QVERIFY2(afterLabel(text, QString::fromStdString(w()->logic().texts().text(DateText))) == date,
                      qPrintable(date + QLatin1Char('\n') + text));

@@ -29,7 +29,15 @@ function addLines(t, lines) {
   }
 }
 
-// A row across both columns: a section's heading or the views.
+// A value across both columns under its label, a row ending only between two of its pieces.
+function addWideLines(t, lines) {
+  for (const line of lines) {
+    addLines(t, [{ label: line.label, value: '' }]);
+    addWide(t, 'wide-line', ...line.pieces.map((piece) => Object.assign(document.createElement('span'), { textContent: piece })));
+  }
+}
+
+// A row across both columns: a section's heading, a wide line or the views.
 function addWide(t, className, ...children) {
   const cell = t.insertRow().insertCell();
   cell.colSpan = 2;
@@ -68,6 +76,7 @@ function fillReport(content) {
     if (i === content.diagramsAfter && view) addViews(t);
     addWide(t, 'section', Object.assign(document.createElement('h2'), { textContent: section.heading }));
     addLines(t, section.lines);
+    addWideLines(t, section.wideLines);
   });
   if (content.diagramsAfter >= content.sections.length && view) addViews(t);
   $('report').replaceChildren(header, t);
@@ -76,11 +85,22 @@ function fillReport(content) {
 // A4 less the page's 15 mm margins, in CSS pixels.
 const PageHeight = ((297 - 30) / 25.4) * 96;
 
+// As the desktop's, the label column as wide as the widest label, at most its share of the
+// report's width: a longer label wraps.
+function fitLabelColumn(report, share) {
+  const labels = [...report.querySelectorAll('th')];
+  const widest = Math.max(0, ...labels.map((th) => th.scrollWidth - parseFloat(getComputedStyle(th).paddingRight)));
+  const most = share * report.querySelector('table').getBoundingClientRect().width;
+  if (widest <= most) return;
+  for (const th of labels) Object.assign(th.style, { width: `${most}px`, boxSizing: 'content-box', whiteSpace: 'normal' });
+}
+
 // As the desktop's, a report taller than the page is drawn smaller to fit it.
-function fitOnePage() {
+function fitOnePage(content) {
   const report = $('report');
   report.style.zoom = '';
   report.classList.add('measured');
+  fitLabelColumn(report, content.labelShare);
   const height = report.getBoundingClientRect().height;
   report.classList.remove('measured');
   if (height > PageHeight) report.style.zoom = String((0.98 * PageHeight) / height);
@@ -90,7 +110,7 @@ export function printReport() {
   const today = new Date();
   const content = JSON.parse(session.reportContent(today.getFullYear(), today.getMonth() + 1, today.getDate()));
   fillReport(content);
-  fitOnePage();
+  fitOnePage(content);
   document.body.classList.add('print-report');
   // A browser's "save as PDF" names the file after the page's title.
   pageTitle = document.title;

@@ -13,6 +13,11 @@
 
 namespace pdc {
 
+namespace {
+// Characters on a line of the tip's rounding explanation, which runs to 300: a readable width.
+constexpr std::size_t TipLineWidth = 72;
+}  // namespace
+
 ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     const CalcState& st = logic.state();
     const TextStore& t = logic.texts();
@@ -25,7 +30,9 @@ ValueTips valueTips(const MainLogic& logic, const NumberStyle& numbers) {
     for (Box box : AllBoxes) {
         const std::string step = numbers.shown(formatGeneral(displayStep(box, st.unitIndex, st.precision)));
         const OptionalText& how = st.zoomMode == ZoomEnd::Wide ? RoundedUpTip : RoundedDownTip;
-        tips.boxes[box] += "\n" + replaceText(t.text(how), "%1", step + " " + unitWord) + " " + t.text(RoundingWhyTip);
+        tips.boxes[box] +=
+            "\n" + wrappedText(replaceText(t.text(how), "%1", step + " " + unitWord) + " " + t.text(RoundingWhyTip),
+                               TipLineWidth);
     }
     const std::string ratio = numbers.shown(throwRatioText(st.throwRatio()));
     if (!ratio.empty()) tips.boxes[Box::Distance] += "\n" + t.text(ThrowRatioTip) + " " + ratio;

@@ -215,4 +215,31 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(b, e - b + 1));
 }
 
+std::string wrappedText(std::string_view text, std::size_t width) {
+    const auto characters = [](std::string_view s) {
+        std::size_t n = 0;
+        for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    };
+    std::string out;
+    std::size_t column = 0, at = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (at > 0 && text[at - 1] == ' ') {
+            const bool breaks = column > 0 && column + 1 + characters(word) > width;
+            out += breaks ? '\n' : ' ';
+            column = breaks ? 0 : column + 1;
+        }
+        out += word;
+        column += characters(word);
+        if (end == text.size()) return out;
+        if (text[end] == '\n') {
+            out += '\n';
+            column = 0;
+        }
+        at = end + 1;
+    }
+}
+
 }  // namespace pdc

@@ -37,6 +37,10 @@ std::string escapeControls(std::string_view text);
 // Whether the text holds a character escapeControls would escape, or a line end.
 bool hasControlCharacter(std::string_view text);
 
+// The text with each of its lines broken at spaces into lines of at most `width` characters where
+// its words allow (a longer word stands on a line of its own); no-break spaces hold.
+std::string wrappedText(std::string_view text, std::size_t width);
+
 std::string trimSpaces(std::string_view text);  // spaces only
 std::string trimBlanks(std::string_view text);  // spaces and tabs
 

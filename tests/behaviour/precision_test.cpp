@@ -1,9 +1,15 @@
 #include "support/logic_fixture.h"
 
+#include <algorithm>
+
 #include "behaviour/design_sizes.h"
+#include "behaviour/precision_choices.h"
 #include "behaviour/value_tips.h"
+#include "common/text.h"
+#include "common/text_file.h"
 #include "common/units.h"
 #include "files/settings_file.h"
+#include "language/language_style.h"
 
 namespace pdc::testing {
 namespace {
@@ -74,6 +80,34 @@ TEST_F(PrecisionTest, TheTooltipSaysHowTheBoxIsRounded) {
     m_logic->send(command::ChoosePrecision{Precision::OneDecimal});
     EXPECT_NE(tip(Box::Distance).find("\nShown rounded down to steps of 0.1 cm."), std::string::npos)
         << tip(Box::Distance);
+}
+
+// The rounding explanation runs to 300 characters: in every shipped language it comes on lines of
+// at most 72, the same words.
+TEST_F(PrecisionTest, TheRoundingExplanationIsOnLinesOfAReadableWidth) {
+    const auto characters = [](const std::string& s) {
+        std::size_t n = 0;
+        for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    };
+    for (const char* code : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(restartIn(code));
+        const std::string how = m_logic->texts().text(RoundedUpTip);
+        const std::string why = m_logic->texts().text(RoundingWhyTip);
+        const std::string tip = valueTips(*m_logic, numberStyleOf(m_logic->texts())).boxes[Box::Distance];
+        const std::vector<std::string> lines = splitLines(tip);
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.starts_with(how.substr(0, how.find("%1"))); });
+        std::string joined;
+        std::size_t count = 0;
+        for (; line != lines.end() && !joined.ends_with(why); ++line, ++count) {
+            EXPECT_LE(characters(*line), 72u) << *line;
+            joined += (joined.empty() ? "" : " ") + *line;
+        }
+        EXPECT_TRUE(joined.ends_with(" " + why)) << tip;
+        EXPECT_GE(count, 3u) << tip;
+    }
 }
 
 }  // namespace

@@ -110,6 +110,24 @@ TEST(Trim, SpacesOnlyOrSpacesAndTabs) {
     EXPECT_EQ(trimSpaces("   "), "");
 }
 
+// Lines broken at spaces only, counted in characters, not bytes; a word longer than a line stands
+// alone, no-break spaces and the text's own line breaks hold.
+TEST(WrappedText, BreaksAtSpacesWithinTheWidth) {
+    const struct {
+        const char* text;
+        std::size_t width;
+        const char* wrapped;
+    } cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"a extraordinary b", 5, "a\nextraordinary\nb"},
+        {"ab cd\nef gh ij", 5, "ab cd\nef gh\nij"},
+        {"gr\u00f6\u00dfe gr\u00f6\u00dfe", 11, "gr\u00f6\u00dfe gr\u00f6\u00dfe"},
+        {"x 15\u00a0:\u00a01", 6, "x\n15\u00a0:\u00a01"},
+        {"short", 72, "short"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrappedText(c.text, c.width), c.wrapped) << c.text;
+}
+
 // A spreadsheet runs a field that starts like a formula; numbers, negative ones too, stay numbers.
 TEST(CsvField, QuotesAndDefusesFormulas) {
     const std::pair<const char*, const char*> cases[] = {

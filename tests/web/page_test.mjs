@@ -247,6 +247,18 @@ const precisionChecked = await page.$$eval('#precision-menu [aria-checked="true"
 const roundingTip = await page.$eval('#box-diagonal', (e) => e.dataset.tip);
 check(precisionKept === 'precision=1\r\n' && JSON.stringify(precisionChecked) === '["One decimal"]' && roundingTip.includes('\nShown rounded up to steps of 0.1 in.'),
   'the precision is checked, kept in storage, and the tip says how the box is rounded', JSON.stringify([precisionKept, precisionChecked, roundingTip]));
+// The rounding's explanation comes on lines of its own, each shown as one line.
+await page.mouse.move(0, 0);
+await page.hover('#box-diagonal');
+await page.waitForFunction(() => !document.getElementById('tip').hidden);
+const tipRows = await page.$eval('#tip', (tip) => {
+  const range = document.createRange();
+  range.selectNodeContents(tip);
+  const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+  return [tops.size, tip.textContent.split('\n').length, Math.max(...tip.textContent.split('\n').map((l) => l.length))];
+});
+check(tipRows[0] === tipRows[1] && tipRows[2] <= 72, 'the tip shows each of its lines whole, none longer than 72 characters', JSON.stringify(tipRows));
+await page.mouse.move(0, 0);
 // The compare table shows the distance as its box does, at the precision in use.
 await menu(page, 'mnuOption', '[data-action="compare"]');
 await page.waitForSelector('#compare-dialog[open] tbody tr.current');

@@ -28,10 +28,12 @@
 namespace pdc {
 
 namespace {
-// What a box's tip says of its rounding, in inches at WIDE.
+// What a box's tip says of its rounding, in inches at WIDE, on lines of a readable width.
 QString roundedUpToInches() {
-    return QString::fromUtf8(replaceText(RoundedUpTip.englishDefault, "%1", "1 in") + " " +
-                             std::string(RoundingWhyTip.englishDefault));
+    return QStringLiteral(
+        "Shown rounded up to steps of 1 in. WIDE rounds up and TELE down, so that\n"
+        "the shown figure stays inside the lens's range; one screen's width and\n"
+        "height can thus differ by one step between the ends.");
 }
 }  // namespace
 

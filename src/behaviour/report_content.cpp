@@ -206,8 +206,8 @@ ReportContent reportContent(const MainLogic& logic, CalendarDate today) {
 
     ReportSection about{text(rt::About), {}, {}};
     about.lines.push_back(
-        {text(rt::Program), std::string(version::ProgramTitle) + ", " +
-                                version::versionText(version::Major, version::Minor, version::Revision)});
+        {text(rt::Program), std::string(version::ProgramTitle) + ", " + text(rt::VersionWord) + " " +
+                                version::versionNumber(version::Major, version::Minor, version::Revision)});
     about.wideLines.push_back({text(rt::CatalogueLine), piecesAfterCommas(modelLine(row))});
     report.sections.push_back(std::move(about));
     return report;

@@ -44,6 +44,7 @@ inline constexpr OptionalText NotGiven{"rptNotGiven", "not given"};
 inline constexpr OptionalText Dark{"rptDark", "none, a dark room"};
 inline constexpr OptionalText About{"rptAbout", "Calculated with"};
 inline constexpr OptionalText Program{"rptProgram", "Program"};
+inline constexpr OptionalText VersionWord{"rptVersion", "Version"};
 inline constexpr OptionalText CatalogueLine{"rptCatalogueLine", "Catalogue line"};
 }  // namespace report_texts
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "behaviour/report_content.h"
+#include "common/version.h"
 #include "files/calculation_file.h"
 #include "support/pdf_tools.h"
 #include "window/main_window.h"
@@ -183,17 +184,23 @@ private slots:
     void everyLanguageWordsTheReport() {
         const struct {
             const char* code;
-            const char* dateOrder;  // the date as the page writes it too, a four-digit year
+            const char* dateOrder;    // the date as the page writes it too, a four-digit year
+            const char* versionWord;  // the program line's; the number is the about window's
             std::vector<const char*> expected;
         } cases[] = {
             {"de",
              "d.M.yyyy",
+             "Version",
              {"Bericht als PDF e&xportieren", "Projektionsabstand", "100,0 Zoll (8,3 Fuß, 254,0 Zentimeter)",
               "Beleuchtungsstärke des Bildes", "1033,3 Lux", "Katalogzeile"}},
             {"es",
              "d/M/yyyy",
+             "Versión",
              {"Exportar in&forme a PDF", "Distancia de proyección", "Iluminancia de la imagen", "Línea del catálogo"}},
-            {"fr", "dd/MM/yyyy", {"Exporter le rapport en &PDF", "Distance de projection", "Ligne du catalogue"}},
+            {"fr",
+             "dd/MM/yyyy",
+             "Version",
+             {"Exporter le rapport en &PDF", "Distance de projection", "Ligne du catalogue"}},
         };
         for (const auto& c : cases) {
             m_s = std::make_unique<testing::StartedWindow>(
@@ -206,6 +213,11 @@ private slots:
             for (const char* expected : c.expected) QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
             // The catalogue line on a row of its own, whole: the value column broke it after "LX-".
             QVERIFY2(text.contains(QString::fromStdString(LumoraLine)), qPrintable(text));
+            const QString program =
+                QStringLiteral("Projection Distance Calculator, %1 %2")
+                    .arg(QString::fromUtf8(c.versionWord), QString::fromStdString(version::versionNumber(
+                                                               version::Major, version::Minor, version::Revision)));
+            QVERIFY2(text.contains(program), qPrintable(program + QLatin1Char('\n') + text));
             const QString date = QDate::currentDate().toString(QString::fromLatin1(c.dateOrder));
             QVERIFY2(afterLabel(text, QString::fromStdString(w()->logic().texts().text(DateText))) == date,
                      qPrintable(date + QLatin1Char('\n') + text));

@@ -31,6 +31,12 @@ constexpr OptionalText LinkToCopy{"webLinkCopy", "Copy the link to this calculat
 // Save back to the user's file refused by the browser.
 constexpr OptionalText SaveFailed{"webSaveFailed",
                                   "\"%1\" could not be written (%2); the calculation is downloaded instead."};
+// Save back where the browser does not allow the page to write the file (asked again after a reload).
+constexpr OptionalText SaveNotAllowed{
+    "webSaveNotAllowed",
+    "\"%1\" may not be written: the browser did not allow it; the calculation is downloaded instead."};
+// Save back to a file deleted or moved since it was opened or saved.
+constexpr OptionalText SaveGone{"webSaveGone", "\"%1\" is no longer there; the calculation is downloaded instead."};
 // The panel that lists the tips' figures for the keyboard, touch and screen readers.
 constexpr OptionalText FiguresText{"webFigures", "Results"};
 // The name of Add a model's choice between a throw table and the panel's throw ratio.
@@ -129,6 +135,8 @@ const std::array PageTexts{
     LinkCopied,
     LinkToCopy,
     SaveFailed,
+    SaveNotAllowed,
+    SaveGone,
     FiguresText,
     ModelSourceText,
 };

@@ -1,7 +1,7 @@
 // The user's files in the browser: where the page may write them (the browser's file pickers,
 // stood in for here by handles that keep what is written), File → Open then Save writes back to
-// the file opened and Save as to the one chosen; elsewhere Save downloads under the calculation's
-// name. The messages name a file by its name and the data files by what they are.
+// the file opened and Save as to the one chosen, after a reload too; elsewhere Save downloads under
+// the calculation's name. The messages name a file by its name and the data files by what they are.
 // usage: node tests/web/files_test.mjs NATIVE_PROJCALC
 import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -138,6 +138,87 @@ const fallback = await nthDownload(downloaded, 1);
 check(refused.startsWith('"other.cf" could not be written (The disk is full)') && fallback.name === 'other.cf' && sameBytes(fallback.bytes, expected),
   'a write the browser refuses is said and the calculation is downloaded instead', refused);
 await page.close();
+
+// ---- Across a reload: the file stays the calculation's. The origin's private file system gives
+// real handles (IndexedDB keeps them as it keeps the pickers'); the pickers themselves can't be
+// driven headless, so the stand-in pickers hand them over.
+const privateFile = (page, name) =>
+  page.evaluate(async (n) => {
+    const file = await (await (await navigator.storage.getDirectory()).getFileHandle(n)).getFile();
+    return Array.from(new Uint8Array(await file.arrayBuffer()));
+  }, name).then((a) => Buffer.from(a));
+async function openPrivate(page, name, bytes) {
+  await page.evaluate(async (n, b) => {
+    const handle = await (await navigator.storage.getDirectory()).getFileHandle(n, { create: true });
+    const writable = await handle.createWritable();
+    await writable.write(new Uint8Array(b));
+    await writable.close();
+    window.toOpen = handle;
+  }, name, bytes);
+  await menu(page, 'mnuFile', '[data-action="open"]');
+  await page.waitForFunction((n) => document.title.includes(`[${n}]`), {}, name.replace(/\.cf$/, ''));
+}
+async function reload(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 15000 });
+}
+const until = async (test) => {
+  for (const end = Date.now() + 20000; !(await test()) && Date.now() < end; ) await new Promise((r) => setTimeout(r, 100));
+  return test();
+};
+{
+  const { page: tab, downloaded: got } = await open(true);
+  await openPrivate(tab, 'kept.cf', [...start]);
+  await enter(tab, 'diagonal', '120');
+  // The handle stored before the reload, as a user's reload comes after it.
+  await tab.waitForFunction(() => new Promise((resolve) => {
+    const request = indexedDB.open('projection-calculator');
+    request.onsuccess = () => {
+      const get = request.result.transaction('files').objectStore('files').get('projection-calculator.handles');
+      get.onsuccess = () => resolve(Boolean(get.result?.some((entry) => entry.handle.name === 'kept.cf')));
+    };
+  }), { polling: 200 });
+  await reload(tab);
+  await menu(tab, 'mnuFile', '[data-action="save"]');
+  const written = await until(async () => sameBytes(await privateFile(tab, 'kept.cf'), expected));
+  check(written && got.length === 0 && (await tab.title()).includes('[kept]'),
+    'after a reload Save writes back to the file opened, nothing downloaded', (await privateFile(tab, 'kept.cf')).toString('latin1'));
+
+  // The browser refuses the write after a reload, then the file is gone: each said, each downloaded.
+  await reload(tab);
+  await tab.evaluate(() => {
+    FileSystemHandle.prototype.queryPermission = async () => 'prompt';
+    FileSystemHandle.prototype.requestPermission = async () => 'denied';
+  });
+  await menu(tab, 'mnuFile', '[data-action="save"]');
+  const notAllowed = await message(tab);
+  const refusedCopy = await nthDownload(got, 1);
+  check(notAllowed.startsWith('"kept.cf" may not be written') && refusedCopy.name === 'kept.cf' && sameBytes(refusedCopy.bytes, expected),
+    'a write the browser does not allow after a reload is said and downloaded', notAllowed);
+  await reload(tab);
+  await tab.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry('kept.cf'));
+  await menu(tab, 'mnuFile', '[data-action="save"]');
+  const gone = await message(tab);
+  const goneCopy = await nthDownload(got, 2);
+  check(gone.startsWith('"kept.cf" is no longer there') && goneCopy.name === 'kept.cf' && sameBytes(goneCopy.bytes, expected),
+    'a file gone since is said and the calculation downloaded', gone);
+
+  // A link's calculation is a new one: Save doesn't write it over the file, now or after a reload.
+  await openPrivate(tab, 'linked.cf', [...start]);
+  await tab.evaluate(() => (location.hash = `#calc=${sessionStorage.getItem('projection-calculator.calculation')}`));
+  await tab.waitForFunction(() => location.hash === '');
+  await enter(tab, 'diagonal', '120');
+  await menu(tab, 'mnuFile', '[data-action="save"]');
+  const linkCopy = await nthDownload(got, 3);
+  await reload(tab);
+  await tab.evaluate(() => (window.saveName = 'new.cf'));
+  await menu(tab, 'mnuFile', '[data-action="save"]');
+  await tab.waitForFunction(() => window.writes === 1);
+  check(sameBytes(await privateFile(tab, 'linked.cf'), start) && linkCopy.name === 'linked.cf' &&
+    (await tab.evaluate(() => window.suggested)) === 'Calculate.cf' && sameBytes(await writtenBytes(tab, 'new.cf'), expected),
+    'after a link Save leaves the file before alone and, after a reload, asks where to save');
+  await tab.close();
+}
 
 // ---- Without them: Save downloads under the calculation's name.
 const plain = await open(false);

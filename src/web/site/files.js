@@ -4,7 +4,20 @@ import { $, M, session, texts, view } from './page.js';
 import { act, placeModelList } from './render.js';
 import { askName, message } from './dialogs.js';
 import { showPrintViews } from './print_views.js';
-import { canOpenFiles, canSaveFiles, forgetHandle, handleOf, keepHandle, mayWrite, pickToOpen, pickToSave, writeTo } from './file_access.js';
+import {
+  canOpenFiles,
+  canSaveFiles,
+  fileLeftByReload,
+  forgetHandle,
+  handleOf,
+  keepHandle,
+  leaveFile,
+  mayWrite,
+  pickToOpen,
+  pickToSave,
+  useHandle,
+  writeTo,
+} from './file_access.js';
 
 export const DataFolder = '/data/';
 export const ShippedFolder = '/shipped/';
@@ -96,18 +109,22 @@ function offerSaved(state) {
   if (bytes && !state.messages.length) download(bytes, baseName(path), 'application/octet-stream');
 }
 
-// The file the behaviour saved, written over the user's file; a write the browser refuses is said,
-// and the calculation downloaded instead.
+// The file the behaviour saved, written over the user's file; a write the browser refuses, or a
+// file no longer there, is said, and the calculation downloaded instead.
 async function writeBack(handle, state) {
   const bytes = state.currentFile && readFile(state.currentFile);
   if (!bytes || state.messages.length) return;
   try {
     await writeTo(handle, bytes);
   } catch (error) {
-    message(texts.optional.webSaveFailed.replace('%1', handle.name).replace('%2', String(error?.message ?? error)));
+    if (error?.name === 'NotFoundError') message(texts.optional.webSaveGone.replace('%1', handle.name));
+    else message(texts.optional.webSaveFailed.replace('%1', handle.name).replace('%2', String(error?.message ?? error)));
     download(bytes, baseName(state.currentFile), 'application/octet-stream');
   }
 }
+
+// Asked while the user's click still counts; a refusal or a failure is false.
+const allowed = (handle) => mayWrite(handle).catch(() => false);
 
 export async function saveAs() {
   const start = view.currentFile ? baseName(view.currentFile) : 'Calculate.cf';
@@ -126,21 +143,39 @@ export async function saveAs() {
   const name = await askName(start);
   if (!name) return;
   ensureFolder(SavedFolder);
-  offerSaved(act(() => session.saveAs(SavedFolder + withSuffix(baseName(name)))));
+  const path = SavedFolder + withSuffix(baseName(name));
+  const state = act(() => session.saveAs(path));
+  if (state.currentFile === path) leaveFile();
+  offerSaved(state);
 }
 
-// Save: back to the file opened or saved last where the browser lets the page write it, else a
-// download of the calculation's name.
+// Save: back to the file opened or saved last where the browser lets the page write it (after a
+// reload too, once the browser allows it again), else a download of the calculation's name.
 export async function save() {
-  if (!view.currentFile) {
+  const left = view.currentFile ? null : await fileLeftByReload();
+  if (!view.currentFile && !left) {
     await saveAs();
     return;
   }
-  const handle = handleOf(view.currentFile);
-  const writable = handle && (await mayWrite(handle).catch(() => false));
-  const state = act(() => session.save(view.currentFile));
-  if (writable) await writeBack(handle, state);
-  else offerSaved(state);
+  const handle = left ?? handleOf(view.currentFile);
+  const writable = Boolean(handle) && (await allowed(handle));
+  let state;
+  if (left) {
+    // Saved under the file's name, which the calculation takes back as its own.
+    ensureFolder(SavedFolder);
+    const path = SavedFolder + withSuffix(baseName(left.name));
+    state = act(() => session.saveAs(path));
+    if (state.currentFile !== path) return;
+    useHandle(path, left);
+  } else {
+    state = act(() => session.save(view.currentFile));
+  }
+  if (writable) {
+    await writeBack(handle, state);
+    return;
+  }
+  if (handle && !state.messages.length) message(texts.optional.webSaveNotAllowed.replace('%1', handle.name));
+  offerSaved(state);
 }
 
 // The print shows the calculation as it is now: the details refreshed, the views as vectors, the
@@ -176,7 +211,7 @@ function fillDetails() {
 export function buildFiles() {
   $('pick-calculation').addEventListener('change', async (event) => {
     const path = await picked(event.target);
-    if (path) act(() => session.open(path));
+    if (path && act(() => session.open(path)).currentFile === path) leaveFile();
   });
   $('pick-catalogue').addEventListener('change', async (event) => {
     const path = await picked(event.target);

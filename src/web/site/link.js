@@ -5,6 +5,7 @@
 import { $, session, texts } from './page.js';
 import { act } from './render.js';
 import { openDialog } from './dialogs.js';
+import { leaveFile, takeBackFile } from './file_access.js';
 
 const TabKey = 'projection-calculator.calculation';
 const LastKey = 'projection-calculator.last-calculation';
@@ -50,7 +51,13 @@ export function startKept(state) {
   pending = fromLink ?? stored(sessionStorage, TabKey) ?? stored(localStorage, LastKey);
   // A calculation taken back is no new one: the other tabs' last one stays the last one.
   restoring = fromLink === null;
-  if (fromLink !== null) dropFragment();
+  // A link's calculation is a new one: Save never writes it over the file the tab had.
+  if (fromLink !== null) {
+    dropFragment();
+    leaveFile();
+  } else {
+    takeBackFile();
+  }
   keeping = true;
   keepCalculation(state);
   // A link opened in a tab that is already open.
@@ -58,6 +65,7 @@ export function startKept(state) {
     const linked = fragmentCode();
     if (linked === null) return;
     dropFragment();
+    leaveFile();
     act(() => session.openLink(linked));
   });
 }

@@ -173,3 +173,31 @@ export async function keepChanged(before, now) {
   }
   return { written, refused };
 }
+
+// The user's files the calculations kept in tabs belong to: the browser's handles, which IndexedDB
+// keeps as they are, in one record of the latest few, each under the id its tab keeps.
+const HandlesKey = `${Prefix}handles`;
+const KeptHandles = 16;
+
+export function keepFileHandle(id, handle) {
+  return underLock(async () => {
+    const transaction = (await openFiles()).transaction('files', 'readwrite');
+    const store = transaction.objectStore('files');
+    const done = finished(transaction);
+    const request = store.get(HandlesKey);
+    request.onsuccess = () => {
+      const others = (Array.isArray(request.result) ? request.result : []).filter((entry) => entry.id !== id);
+      store.put([{ id, handle }, ...others].slice(0, KeptHandles), HandlesKey);
+    };
+    await done;
+  });
+}
+
+// The handle kept under the id, null when there is none.
+export async function storedFileHandle(id) {
+  const transaction = (await openFiles()).transaction('files', 'readonly');
+  const request = transaction.objectStore('files').get(HandlesKey);
+  await finished(transaction);
+  const entries = Array.isArray(request.result) ? request.result : [];
+  return entries.find((entry) => entry.id === id)?.handle ?? null;
+}

@@ -58,9 +58,13 @@ QRect companionPlace(const QRect& owner, const QSize& wanted, const QSize& minim
     if (roomiest == 1) r.moveTop(strip.top());
     if (roomiest == 2) r.moveRight(strip.right());
     if (roomiest == 3) r.moveBottom(strip.bottom());
-    r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
-    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
-    return r;
+    return keptOnScreen(r, area);
+}
+
+QRect keptOnScreen(QRect frame, const QRect& area) {
+    frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    return frame;
 }
 
 }  // namespace pdc

@@ -195,9 +195,7 @@ void CompareWindow::placeBesideOwner() {
     resize(at.size() - frame);
     // The layout may hold the window larger than the place: keep what it became on the screen.
     at.setSize(size() + frame);
-    at.moveLeft(std::clamp(at.left(), area.left(), std::max(area.left(), area.right() - at.width() + 1)));
-    at.moveTop(std::clamp(at.top(), area.top(), std::max(area.top(), area.bottom() - at.height() + 1)));
-    move(at.topLeft());
+    move(keptOnScreen(at, area).topLeft());
 }
 
 int CompareWindow::columnsWidth() const {

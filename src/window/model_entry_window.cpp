@@ -25,6 +25,7 @@
 #include "common/text.h"
 #include "diagrams/room_sketch.h"
 #include "language/language_style.h"
+#include "window/companion_place.h"
 #include "window/residual_table_model.h"
 #include "window/sketch_view.h"
 
@@ -153,8 +154,7 @@ void ModelEntryWindow::fitOnScreen() {
     }
     QRect at = frameGeometry();
     at.setHeight(height() + frame);
-    at.moveLeft(std::clamp(at.left(), area.left(), std::max(area.left(), area.right() + 1 - at.width())));
-    at.moveTop(std::clamp(at.top(), area.top(), std::max(area.top(), area.bottom() + 1 - at.height())));
+    at = keptOnScreen(at, area);
     if (at.topLeft() != frameGeometry().topLeft()) move(at.topLeft());
 }
 

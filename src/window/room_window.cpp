@@ -203,11 +203,9 @@ void RoomWindow::resizeEvent(QResizeEvent* event) {
 
 void RoomWindow::keepOnScreen() {
     if (!isVisible() || !screen()) return;
-    const QRect area = screen()->availableGeometry();
     const QRect frame = frameGeometry();
-    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top()) move(left, top);
+    const QRect at = keptOnScreen(frame, screen()->availableGeometry());
+    if (at.topLeft() != frame.topLeft()) move(at.topLeft());
 }
 
 void RoomWindow::showEvent(QShowEvent* event) {
